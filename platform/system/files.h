@@ -1,0 +1,46 @@
+// Files and folders, by paths in either form.
+#pragma once
+
+#include "platform/system/text.h"
+
+#include <optional>
+
+bool FileExists(std::string_view path);
+bool FolderExists(std::string_view path);
+
+// The names, sorted without regard to case, that match the * and ? in the last part of the pattern.
+CStringArray FindFiles(std::string_view pattern);
+CStringArray FindFolders(std::string_view pattern);
+
+std::optional<std::string> ReadFileBytes(std::string_view path);
+// Replaces the file atomically. A write-protected file, and any file after a failure, stays as it was.
+[[nodiscard]] bool WriteFileBytes(std::string_view path, std::string_view bytes);
+
+// The suite's text files: code page 936 and CR LF on disk, UTF-8 and LF in memory.
+std::optional<CString> ReadTextFile(std::string_view path);
+[[nodiscard]] bool WriteTextFile(std::string_view path, std::string_view text);
+[[nodiscard]] bool AppendTextFile(std::string_view path, std::string_view text);
+
+[[nodiscard]] bool CopyFile(std::string_view from, std::string_view to);
+[[nodiscard]] bool MoveFile(std::string_view from, std::string_view to);
+bool DeleteFile(std::string_view path);
+// Makes the folder and those above it; true when it exists afterwards.
+bool MakeFolder(std::string_view path);
+
+// Hands an existing file to the desktop's program for it.
+bool ShellOpen(std::string_view path);
+
+// A private folder that goes, with all that it holds, when its owner does.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+    ~TemporaryFolder();
+
+    // In suite form.
+    const CString& Path() const { return m_path; }
+
+private:
+    CString m_path;
+};

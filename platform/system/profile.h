@@ -1,0 +1,34 @@
+// Profile (INI) files. Names ignore case, blanks around values are dropped, and a write keeps every other
+// line. No section, key or value can add a line or a section: such a write fails.
+#pragma once
+
+#include "platform/system/text.h"
+
+#include <cstddef>
+#include <span>
+#include <utility>
+
+class ProfileFile {
+public:
+    explicit ProfileFile(CString path) : m_path(std::move(path)) {}
+
+    const CString& Path() const { return m_path; }
+
+    CString GetString(std::string_view section, std::string_view key, std::string_view fallback = {}) const;
+    int GetInt(std::string_view section, std::string_view key, int fallback) const;
+    // Bytes in hexadecimal with a check sum; false when the size or the sum is wrong.
+    bool GetStruct(std::string_view section, std::string_view key, std::span<std::byte> data) const;
+    CStringArray GetSectionNames() const;
+    // The section's entries as "key=value", without comments.
+    CStringArray GetSection(std::string_view section) const;
+
+    bool WriteString(std::string_view section, std::string_view key, std::string_view value) const;
+    bool WriteStruct(std::string_view section, std::string_view key, std::span<const std::byte> data) const;
+    // Replaces all entries of the section by the given "key=value" texts.
+    bool WriteSection(std::string_view section, const CStringArray& entries) const;
+    bool DeleteKey(std::string_view section, std::string_view key) const;
+    bool DeleteSection(std::string_view section) const;
+
+private:
+    CString m_path;
+};
