@@ -1,0 +1,49 @@
+// The command line: runs what the user types at the idle prompt, each line as one undo step.
+#pragma once
+
+#include "host/commands/session.h"
+
+#include <functional>
+
+namespace host {
+
+// The window's main loop is `while (!session.HasEnded()) commandLine.Step();`.
+class CommandLine {
+public:
+    struct Outcome {
+        // Set for what ends a script: an unknown command, or an OPEN or SAVEAS that failed.
+        // The user has been told already.
+        std::optional<std::string> failure;
+    };
+
+    // Gets the main entity under a double click; what it does is one undo step.
+    using EditAction = std::function<void(const sds_name& entity)>;
+
+    explicit CommandLine(Session& session, EditAction edit = {});
+
+    // Runs a queued line, or else prompts and acts on the user's next line or double click.
+    Outcome Step();
+    // Runs a command, an alias, a c: function or an expression, as if it had been typed.
+    Outcome Execute(std::string_view line);
+
+private:
+    Outcome AwaitUser();
+    Outcome RunAsCommand(const std::function<void()>& work);
+
+    Session& m_session;
+    EditAction m_edit;
+    std::string m_lastCommand;
+};
+
+// Makes the file the current drawing, zoomed to its extents, and does not tell the modules: for the start.
+// Throws a std::runtime_error whose message names the file.
+void OpenDrawing(Session& session, std::string_view path);
+
+// Offers to save a changed drawing; false when the user cancels or the save fails.
+// For closing the window while the command line is idle.
+bool ConfirmLeaving(Session& session);
+
+// Runs ATTEDIT on a block reference; does nothing when the entity has no attributes.
+void EditAttributes(Session& session, const sds_name& reference);
+
+} // namespace host

@@ -1,0 +1,77 @@
+// One run of the host: its open drawings, and what commands and modules share between them.
+#pragma once
+
+#include "host/commands/applications.h"
+#include "host/commands/document.h"
+#include "host/commands/user_interface.h"
+#include "platform/system/text.h"
+
+#include <deque>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace host {
+
+// There is one at a time. It starts with an untitled drawing.
+class Session {
+public:
+    // The constructor and the destructor do not call `user`.
+    explicit Session(UserInterface& user);
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+    ~Session();
+
+    // The session that the sds_* functions work on.
+    static Session& Current();
+
+    UserInterface& User() const { return m_user; }
+
+    // The open drawings form a stack that is never empty; the top one is current.
+    Document& CurrentDocument() const { return *m_documents.back(); }
+    Drawing& CurrentDrawing() const { return CurrentDocument().GetDrawing(); }
+    std::size_t DocumentCount() const { return m_documents.size(); }
+    void PushDocument(std::unique_ptr<Document> document);
+    void ReplaceDocument(std::unique_ptr<Document> document);
+    // An untitled drawing takes the place of the last one.
+    void PopDocument();
+
+    void AddSupportFolder(std::string_view folder);
+    // Looks for a file as given, beside the current drawing and in the support folders; in suite form.
+    std::optional<std::string> FindFile(std::string_view name) const;
+
+    // Reads lines "ALIAS, *COMMAND" from a file that FindFile finds.
+    bool ReadAliasFile(std::string_view name);
+    // The command that an alias stands for; any other name stays as it is.
+    std::string ResolveAlias(std::string_view name) const;
+
+    // Lines that run when the command line is idle.
+    void QueueLine(std::string line) { m_queuedLines.push_back(std::move(line)); }
+    std::optional<std::string> TakeQueuedLine();
+
+    // Null while no module host is attached.
+    Applications* Modules() const { return m_modules; }
+    void AttachModules(Applications* modules) { m_modules = modules; }
+    void NotifyModules(int event) const;
+
+    // From then on every prompt is cancelled at once.
+    void End() { m_ended = true; }
+    bool HasEnded() const { return m_ended; }
+
+    // Whether the user has pressed Esc since the typed command began.
+    bool escapePressed = false;
+    // The last place of the cursor, in world coordinates.
+    sds_point cursor;
+
+private:
+    UserInterface& m_user;
+    std::vector<std::unique_ptr<Document>> m_documents;
+    CStringArray m_supportFolders;
+    std::map<std::string, std::string, LessNoCase> m_aliases;
+    std::deque<std::string> m_queuedLines;
+    Applications* m_modules = nullptr;
+    bool m_ended = false;
+};
+
+} // namespace host
