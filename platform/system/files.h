@@ -20,9 +20,14 @@ std::optional<std::string> ReadFileBytes(std::string_view path);
 std::optional<CString> ReadTextFile(std::string_view path);
 [[nodiscard]] bool WriteTextFile(std::string_view path, std::string_view text);
 [[nodiscard]] bool AppendTextFile(std::string_view path, std::string_view text);
+// The bytes in code page 936, for changing a part and keeping the rest exactly. A missing file has none.
+std::optional<std::string> ReadTextFileForUpdate(std::string_view path);
 
+// Replaces a file that is in the way.
 [[nodiscard]] bool CopyFile(std::string_view from, std::string_view to);
+// Fails when a file is in the way.
 [[nodiscard]] bool MoveFile(std::string_view from, std::string_view to);
+// A write-protected file stays.
 bool DeleteFile(std::string_view path);
 // Makes the folder and those above it; true when it exists afterwards.
 bool MakeFolder(std::string_view path);

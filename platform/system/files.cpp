@@ -1,0 +1,263 @@
+#include "platform/system/files.h"
+
+#include "platform/system/code_page.h"
+#include "platform/system/descriptor.h"
+#include "platform/system/paths.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::file_type TypeOf(const fs::path& native)
+{
+    std::error_code error;
+    return fs::status(native, error).type();
+}
+
+// The mode is looked at as well because the system lets the administrator write to anything.
+bool IsWriteProtected(const CString& native)
+{
+    struct stat status {};
+    return stat(native.c_str(), &status) == 0 &&
+           ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || access(native.c_str(), W_OK) != 0);
+}
+
+bool MatchesWildcards(std::string_view name, std::string_view pattern)
+{
+    const auto skipCharacter = [](std::string_view& text) {
+        text.remove_prefix(std::max<std::size_t>(LeftCharacters(text, 1).size(), 1));
+    };
+    // Where to go on when the last star has to take one more character.
+    std::optional<std::string_view> afterStar;
+    std::string_view retry;
+    while (!name.empty()) {
+        if (pattern.starts_with('*')) {
+            pattern.remove_prefix(1);
+            afterStar = pattern;
+            retry = name;
+        } else if (pattern.starts_with('?')) {
+            pattern.remove_prefix(1);
+            skipCharacter(name);
+        } else if (StartsWithNoCase(pattern, name.substr(0, 1))) {
+            pattern.remove_prefix(1);
+            name.remove_prefix(1);
+        } else if (afterStar) {
+            skipCharacter(retry);
+            name = retry;
+            pattern = *afterStar;
+        } else {
+            return false;
+        }
+    }
+    // "*.*" also stands for names without an extension.
+    return pattern == ".*" || pattern.find_first_not_of('*') == pattern.npos;
+}
+
+CStringArray Find(std::string_view pattern, fs::file_type type)
+{
+    const CString wildcards = FileNameOf(pattern);
+    const CString folder = ToNativePath(pattern.substr(0, pattern.size() - wildcards.size()));
+    CStringArray names;
+    std::error_code error;
+    for (fs::directory_iterator entry(folder.empty() ? "." : folder, error); entry != end(entry);
+         entry.increment(error)) {
+        CString name = entry->path().filename();
+        if (MatchesWildcards(name, wildcards) && TypeOf(entry->path()) == type)
+            names.push_back(std::move(name));
+    }
+    std::ranges::sort(names);
+    std::ranges::stable_sort(names, LessNoCase());
+    return names;
+}
+
+bool WriteAll(const Descriptor& file, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t written = write(file.Number(), bytes.data(), bytes.size());
+        if (written > 0)
+            bytes.remove_prefix(written);
+        else if (written == 0 || errno != EINTR)
+            return false;
+    }
+    return true;
+}
+
+// The file that a write to the path replaces: behind a symbolic link, the one that it points to.
+fs::path ReplacedFile(std::string_view path)
+{
+    const fs::path native = ToNativePath(path);
+    std::error_code error;
+    const fs::path resolved = fs::canonical(native, error);
+    return error ? native : resolved;
+}
+
+std::string EncodeTextFile(std::string_view text)
+{
+    return ToCodePage(ReplaceAll(ReplaceAll(text, "\r\n", "\n"), "\n", "\r\n"));
+}
+
+} // namespace
+
+bool FileExists(std::string_view path)
+{
+    return TypeOf(ToNativePath(path)) == fs::file_type::regular;
+}
+
+bool FolderExists(std::string_view path)
+{
+    return TypeOf(ToNativePath(path)) == fs::file_type::directory;
+}
+
+CStringArray FindFiles(std::string_view pattern)
+{
+    return Find(pattern, fs::file_type::regular);
+}
+
+CStringArray FindFolders(std::string_view pattern)
+{
+    return Find(pattern, fs::file_type::directory);
+}
+
+std::optional<std::string> ReadFileBytes(std::string_view path)
+{
+    // A pipe or a device could keep the caller waiting or never end, so only plain files are read.
+    const Descriptor file(open(ToNativePath(path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    struct stat status {};
+    if (!file.IsOpen() || fstat(file.Number(), &status) != 0 || !S_ISREG(status.st_mode))
+        return std::nullopt;
+    std::string bytes(status.st_size, '\0');
+    for (std::size_t filled = 0; filled < bytes.size();) {
+        const ssize_t count = read(file.Number(), bytes.data() + filled, bytes.size() - filled);
+        if (count > 0)
+            filled += count;
+        else if (count == 0)
+            bytes.resize(filled);
+        else if (errno != EINTR)
+            return std::nullopt;
+    }
+    return bytes;
+}
+
+bool WriteFileBytes(std::string_view path, std::string_view bytes)
+{
+    const fs::path target = ReplacedFile(path);
+    struct stat old {};
+    const bool exists = stat(target.c_str(), &old) == 0;
+    if (!target.has_filename() || (exists && (!S_ISREG(old.st_mode) || IsWriteProtected(target))))
+        return false;
+
+    const fs::path beside = target.parent_path() / Format(".velda-%d.tmp", getpid());
+    unlink(beside.c_str());
+    const Descriptor file(open(beside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    if (!file.IsOpen())
+        return false;
+    if (exists)
+        fchmod(file.Number(), old.st_mode & 0777);
+    if (WriteAll(file, bytes) && fsync(file.Number()) == 0 && rename(beside.c_str(), target.c_str()) == 0)
+        return true;
+    unlink(beside.c_str());
+    return false;
+}
+
+std::optional<CString> ReadTextFile(std::string_view path)
+{
+    const std::optional<std::string> file = ReadFileBytes(path);
+    if (!file)
+        return std::nullopt;
+    std::string_view bytes = *file;
+    const bool isUtf8 = RemoveByteOrderMark(bytes);
+    return ReplaceAll(isUtf8 ? RepairUtf8(bytes) : FromCodePage(bytes), "\r\n", "\n");
+}
+
+bool WriteTextFile(std::string_view path, std::string_view text)
+{
+    return WriteFileBytes(path, EncodeTextFile(text));
+}
+
+std::optional<std::string> ReadTextFileForUpdate(std::string_view path)
+{
+    std::optional<std::string> file = FileExists(path) ? ReadFileBytes(path) : std::string();
+    if (std::string_view bytes = file ? std::string_view(*file) : ""; RemoveByteOrderMark(bytes))
+        return ToCodePage(bytes);
+    return file;
+}
+
+bool AppendTextFile(std::string_view path, std::string_view text)
+{
+    const std::optional<std::string> old = ReadTextFileForUpdate(path);
+    return old && WriteFileBytes(path, *old + EncodeTextFile(text));
+}
+
+bool CopyFile(std::string_view from, std::string_view to)
+{
+    const std::optional<std::string> bytes = ReadFileBytes(from);
+    return bytes && WriteFileBytes(to, *bytes);
+}
+
+bool MoveFile(std::string_view from, std::string_view to)
+{
+    const CString source = ToNativePath(from);
+    fs::path target = ToNativePath(to);
+    if (target == source)
+        target.replace_filename(FileNameOf(to));
+    if (target == source)
+        return TypeOf(source) != fs::file_type::not_found;
+    if (TypeOf(target) != fs::file_type::not_found)
+        return false;
+    if (rename(source.c_str(), target.c_str()) == 0)
+        return true;
+    return errno == EXDEV && CopyFile(source, to) && unlink(source.c_str()) == 0;
+}
+
+bool DeleteFile(std::string_view path)
+{
+    const CString native = ToNativePath(path);
+    return !IsWriteProtected(native) && unlink(native.c_str()) == 0;
+}
+
+bool MakeFolder(std::string_view path)
+{
+    std::error_code error;
+    fs::create_directories(ToNativePath(path), error);
+    return FolderExists(path);
+}
+
+bool ShellOpen(std::string_view path)
+{
+    static std::vector<pid_t> running;
+    std::erase_if(running, [](pid_t child) { return waitpid(child, nullptr, WNOHANG) != 0; });
+
+    if (!FileExists(path))
+        return false;
+    CString program = "xdg-open";
+    // An absolute path cannot be taken for an option or a web address.
+    CString file = ToNativePath(ToSuitePath(path));
+    char* const arguments[] = {program.data(), file.data(), nullptr};
+    pid_t child = 0;
+    if (posix_spawnp(&child, program.c_str(), nullptr, nullptr, arguments, environ) != 0)
+        return false;
+    running.push_back(child);
+    return true;
+}
+
+TemporaryFolder::TemporaryFolder()
+{
+    CString native = fs::temp_directory_path() / "velda-XXXXXX";
+    if (!mkdtemp(native.data()))
+        throw std::system_error(errno, std::generic_category(), "Cannot make the folder " + native);
+    m_path = ToSuitePath(native);
+}
+
+TemporaryFolder::~TemporaryFolder()
+{
+    std::error_code error;
+    fs::remove_all(ToNativePath(m_path), error);
+}
