@@ -1,0 +1,32 @@
+// The ready-made modal boxes: messages, one line of input, and files. Each stands over the top window.
+#pragma once
+
+#include "platform/ui/dialog_template.h"
+
+#include <optional>
+
+enum class MessageButtons { Ok, YesNoCancel };
+
+// Gives the id of the button, which is also its object name. Without a title it bears the program's name.
+int MessageBox(std::string_view text, std::string_view title = {},
+               MessageButtons buttons = MessageButtons::Ok);
+
+// Nothing after Cancel. The field's object name is "input".
+std::optional<CString> InputBox(std::string_view prompt, std::string_view title,
+                                std::string_view initialText);
+
+struct FileBoxOptions {
+    CString title = {};
+    // Descriptions and their patterns in turn: "Slides (*.sld)|*.sld|Pictures|*.jpg;*.bmp".
+    CString filter = {};
+    // The folder or file to start from.
+    CString initialPath = {};
+    // Added to a name that is typed without one; it has no dot.
+    CString defaultExtension = {};
+};
+
+// The paths are in suite form; there is none after Cancel. A file to open exists, and replacing one is
+// confirmed.
+std::optional<CString> AskFileToOpen(const FileBoxOptions& options);
+CStringArray AskFilesToOpen(const FileBoxOptions& options);
+std::optional<CString> AskFileToSave(const FileBoxOptions& options);
