@@ -1,0 +1,39 @@
+// Putting the GB styles to use, for the base module and those that link against it.
+#pragma once
+
+#include "base/corvane.h"
+#include "modulekit/styles.h"
+
+inline CString GbDimStyle()
+{
+    CString name;
+    CMechStyleMgr::GetVLGBDimStyle(name);
+    return name;
+}
+
+inline CString GbTextStyle()
+{
+    CString name;
+    CMechStyleMgr::GetTxtStyle(name);
+    return name;
+}
+
+inline CString BalloonDimStyle()
+{
+    CString name;
+    GetDimStyleNameByTag("XUHAO", name);
+    return name;
+}
+
+inline void ActivateGbStyles()
+{
+    const CString dimStyle = GbDimStyle();
+    ActivateStyles(GbTextStyle(), dimStyle);
+}
+
+// Gives the GB and the balloon dimension style the drawing scale as their DIMSCALE.
+inline void SetGbDimScale(double scale)
+{
+    SetDimStyleScale(GbDimStyle(), scale);
+    SetDimStyleScale(BalloonDimStyle(), scale);
+}

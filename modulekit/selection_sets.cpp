@@ -1,0 +1,49 @@
+#include "modulekit/selection_sets.h"
+
+#include "modulekit/entities.h"
+#include "modulekit/matrix.h"
+#include "modulekit/ucs.h"
+
+int EraseSelectionSet(const SelectionSet& set)
+{
+    if (long length = 0; sds_sslength(set.Name(), length) != RTNORM)
+        return RTERROR;
+    for (const sds_name& member : set.Members()) {
+        // sds_entdel would bring an erased member back.
+        if (ReadEntity(member))
+            sds_entdel(member);
+    }
+    return RTNORM;
+}
+
+void AppendSelectionSet(const SelectionSet& source, SelectionSet& destination)
+{
+    for (const sds_name& member : source.Members())
+        destination.Add(member);
+}
+
+int MoveSelectionSet(const SelectionSet& set, const sds_point& vector)
+{
+    sds_matrix translation;
+    SetTranslationMatrix(vector, translation);
+    return sds_xformss(set.Name(), translation);
+}
+
+int MoveSelectionSetBetween(const SelectionSet& set, const sds_point& from, const sds_point& to)
+{
+    return MoveSelectionSet(set, {to.x - from.x, to.y - from.y, to.z - from.z});
+}
+
+int ScaleSelectionSet(const SelectionSet& set, const sds_point& base, double factor)
+{
+    if (set.IsEmpty())
+        return RTNORM;
+    return sds_command(RTSTR, "_SCALE", RTPICKS, set.Name(), RTSTR, "", RT3DPOINT, WorldToUcs(base), RTREAL,
+                       factor);
+}
+
+std::vector<sds_name> GroupsOf(const sds_name& entity)
+{
+    sds_name groups;
+    return sds_findGroupByEnt(entity, groups) ? SelectionSet(groups).Members() : std::vector<sds_name>();
+}

@@ -1,0 +1,16 @@
+// What the modules do to a whole selection set. Points and vectors are in world coordinates.
+#pragma once
+
+#include "hostlib/owners.h"
+
+// Erases those members that are not erased yet. RTERROR when there is no such set.
+int EraseSelectionSet(const SelectionSet& set);
+void AppendSelectionSet(const SelectionSet& source, SelectionSet& destination);
+
+int MoveSelectionSet(const SelectionSet& set, const sds_point& vector);
+int MoveSelectionSetBetween(const SelectionSet& set, const sds_point& from, const sds_point& to);
+// Through the host's SCALE command, whose status it answers; RTNORM for an empty set.
+int ScaleSelectionSet(const SelectionSet& set, const sds_point& base, double factor);
+
+// The groups that hold the entity.
+std::vector<sds_name> GroupsOf(const sds_name& entity);

@@ -1,0 +1,53 @@
+#include "modulekit/ucs.h"
+
+namespace {
+
+enum System : short { kWorld = 0, kUcs = 1 };
+
+resbuf SystemBuffer(System system)
+{
+    return {.restype = RTSHORT, .resval = {.rint = system}};
+}
+
+sds_point Convert(const sds_point& point, System from, System to, bool displacement)
+{
+    sds_point result = point;
+    sds_trans(point, SystemBuffer(from), SystemBuffer(to), displacement, result);
+    return result;
+}
+
+sds_pixel PixelOf(const sds_point& point)
+{
+    sds_point onViewPlane;
+    sds_pixel pixel;
+    sds_ucs2rp(point, onViewPlane);
+    sds_rp2pix(onViewPlane, pixel);
+    return pixel;
+}
+
+} // namespace
+
+sds_point UcsToWorld(const sds_point& point)
+{
+    return Convert(point, kUcs, kWorld, false);
+}
+
+sds_point WorldToUcs(const sds_point& point)
+{
+    return Convert(point, kWorld, kUcs, false);
+}
+
+sds_matrix UcsToWorldMatrix()
+{
+    const sds_point x = Convert({1, 0, 0}, kUcs, kWorld, true);
+    const sds_point y = Convert({0, 1, 0}, kUcs, kWorld, true);
+    const sds_point z = Convert({0, 0, 1}, kUcs, kWorld, true);
+    const sds_point origin = UcsToWorld({});
+    return {{{x.x, y.x, z.x, origin.x}, {x.y, y.y, z.y, origin.y}, {x.z, y.z, z.z, origin.z}, {0, 0, 0, 1}}};
+}
+
+bool DrawPreviewLine(const sds_point& from, const sds_point& to)
+{
+    const sds_window view = sds_getviewhwnd();
+    return view && sds_drawpreviewline(view, PixelOf(from), PixelOf(to)) == RTNORM;
+}

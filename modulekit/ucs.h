@@ -1,0 +1,11 @@
+// Between the user's coordinate system, which prompts and commands speak, and the world of entity lists.
+#pragma once
+
+#include "host/include/sds.h"
+
+sds_point UcsToWorld(const sds_point& point);
+sds_point WorldToUcs(const sds_point& point);
+sds_matrix UcsToWorldMatrix();
+
+// Draws a line between two points of the UCS over the view during a drag. False when there is no view.
+bool DrawPreviewLine(const sds_point& from, const sds_point& to);
