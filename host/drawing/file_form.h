@@ -1,0 +1,71 @@
+// The way between a drawing and a file's records: in bulk through the Loader, and back through FileForm.
+//
+// A file's record maps to the host's like this:
+//   0                      Record::type, and otherType for a name that the host does not know
+//   5 (105 in a DIMSTYLE)  the handle
+//   102 {...} lists        before the first 100: Record::attachments
+//   the first other 330    before the first 100: the owner
+//   from the first 1001    Record::xdata
+//   all the rest           Record::groups as they stand, subclass markers included
+// Pointers are plain handles, so nothing needs translating. Angles do: see HoldsRadians.
+#pragma once
+
+#include "host/drawing/database.h"
+
+namespace host {
+
+// Builds a drawing from the records of a file, in file order. Its calls throw DrawingError for what no
+// drawing may hold: a value that is not finite, a block that contains itself, a record out of place.
+class Loader {
+public:
+    Loader();
+
+    FileRemainder& Remainder() { return m_drawing->m_remainder; }
+    // The name has no "$", and an angle is in radians. False for a variable that the host does not keep in
+    // drawings, or a value of the wrong kind.
+    bool SetVariable(std::string_view name, const Value& value);
+    // New handles will not be lower than this.
+    void SetHandleSeed(Handle seed);
+
+    // Takes the next record of TABLES, BLOCKS, ENTITIES or OBJECTS: TABLE heads (not ENDTAB), table
+    // records, BLOCK, ENDBLK, entities, ATTRIB, VERTEX and SEQEND, objects. Their order says what belongs to
+    // what; `owner` matters only for objects. A record without subclass markers (R12) gets them, and one
+    // without a handle, or with one that is taken, gets a new handle.
+    void Add(Record record, Handle handle, Handle owner);
+
+    // Supplies what the file lacks: tables, standard records, the two spaces and their layouts, root
+    // dictionaries, and the layers, linetypes, styles, applications and blocks that are named but not
+    // defined.
+    std::unique_ptr<Database> Finish();
+
+private:
+    Object& Keep(Record record, Handle handle);
+    Object& TableFor(Type recordType);
+    Object& AddTableRecord(Record record, Handle handle);
+    Object& BlockNamed(std::string_view name);
+    void AddTable(Record record, Handle handle);
+    void AddEntity(Record record, Handle handle);
+    void AddPart(Record record, Handle handle);
+    void BeginBlock(Record record, Handle handle);
+    void EndBlock(Record record, Handle handle);
+    void EndSequence();
+    void GiveHandles();
+    void LinkObjects();
+    void LinkEntries(Object& dictionary);
+    void DefineMissingSymbols();
+
+    std::unique_ptr<Database> m_drawing;
+    Object* m_block = nullptr;    // between BLOCK and ENDBLK
+    Object* m_sequence = nullptr; // the INSERT or POLYLINE that parts go to
+    std::vector<std::pair<Object*, Handle>> m_objects;
+};
+
+// The object as a file of R2007 or later has it, which is mostly the object itself, and else `scratch`:
+// a dictionary lists its entries, a group only members that are not erased, a member has its groups among its
+// reactors, a table counts its records, a long MTEXT is cut into groups 3, a DIMSTYLE has no groups of R12.
+const Record& FileForm(const Database& drawing, const Object& object, Record& scratch);
+
+// What a file's OBJECTS section holds, the root dictionary first.
+std::vector<const Object*> ObjectsToSave(const Database& drawing);
+
+} // namespace host
