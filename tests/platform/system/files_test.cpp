@@ -1,0 +1,111 @@
+#include "tests/platform/system/folder_test.h"
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+
+using Paths = FolderTest;
+using Files = FolderTest;
+
+TEST_F(Paths, NamesMatchWithoutCaseAndAnExactMatchComesFirst)
+{
+    ASSERT_TRUE(MakeFolder(Suite("Tuku\\螺钉")));
+    Put("Tuku/a.dwg", "lower");
+    fs::copy_file(Native("Tuku/a.dwg"), Native("Tuku/A.dwg"));
+
+    EXPECT_EQ(ToNativePath(ToUpper(Suite("tuku\\螺钉\\")) + "New.txt"), Native("Tuku/螺钉/New.txt"));
+    EXPECT_EQ(ToNativePath(Suite("TUKU\\a.dwg")), Native("Tuku/a.dwg"));
+    EXPECT_EQ(ToNativePath(Suite("TUKU\\A.dwg")), Native("Tuku/A.dwg"));
+    EXPECT_EQ(ToSuitePath(Native("tuku/螺钉/..")), Suite("Tuku"));
+    EXPECT_EQ(ToNativePath("c:"), "/");
+    EXPECT_EQ(ToSuitePath("/"), "C:\\");
+}
+
+TEST_F(Paths, AreCutAtEitherSeparator)
+{
+    EXPECT_EQ(FolderOf("C:\\a/b.c"), "C:\\a");
+    EXPECT_EQ(FolderOf("b.c"), "");
+    EXPECT_EQ(FileTitleOf("/a.b\\c.d.e"), "c.d");
+    EXPECT_EQ(WithExtension("C:\\a.b\\c", ".sld"), "C:\\a.b\\c.sld");
+    EXPECT_TRUE(IsPlainFileName("M6..8 螺钉"));
+    for (const char* name : {"", "..", "a\\b", "a/b", "C:", "a\n"})
+        EXPECT_FALSE(IsPlainFileName(name)) << name;
+}
+
+TEST_F(Files, AreFoundByWildcards)
+{
+    for (const char* name : {"B.DWG", "a.dwg", "图.dwg", "ab.dwg.bak", "plain"})
+        Put(name, "");
+    ASSERT_TRUE(MakeFolder(Suite("folder.dwg")));
+
+    EXPECT_THAT(FindFiles(Suite("*.dwg")), ElementsAre("a.dwg", "B.DWG", "图.dwg"));
+    EXPECT_THAT(FindFiles(Suite("?.d*")), ElementsAre("a.dwg", "B.DWG", "图.dwg"));
+    EXPECT_EQ(FindFiles(Suite("*.*")).size(), 5u);
+    EXPECT_THAT(FindFolders(Suite("*")), ElementsAre("folder.dwg"));
+    EXPECT_THAT(FindFiles(Suite("missing\\*")), ElementsAre());
+}
+
+TEST_F(Files, AFailedWriteLeavesTheOldFileAndNothingElse)
+{
+    Put("full.txt", "old");
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit small{100, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &small);
+    const bool written = WriteFileBytes(Suite("full.txt"), std::string(1000, 'x'));
+    setrlimit(RLIMIT_FSIZE, &usual);
+    EXPECT_FALSE(written);
+
+    Protect("full.txt");
+    EXPECT_FALSE(WriteFileBytes(Suite("full.txt"), "new"));
+    EXPECT_FALSE(DeleteFile(Suite("full.txt")));
+    EXPECT_FALSE(WriteFileBytes(Suite("missing\\a.txt"), "new"));
+    EXPECT_EQ(Get("full.txt"), "old");
+    EXPECT_THAT(FindFiles(Suite("*")), ElementsAre("full.txt"));
+}
+
+TEST_F(Files, ReplacingKeepsTheNameTheModeAndALink)
+{
+    Put("Real.txt", "old");
+    fs::permissions(Native("Real.txt"), fs::perms(0640));
+    fs::create_symlink("Real.txt", Native("link.txt"));
+
+    ASSERT_TRUE(WriteFileBytes(Suite("LINK.TXT"), "new"));
+    EXPECT_EQ(Get("Real.txt"), "new");
+    EXPECT_TRUE(fs::is_symlink(Native("link.txt")));
+    EXPECT_EQ(fs::status(Native("Real.txt")).permissions(), fs::perms(0640));
+}
+
+TEST_F(Files, APipeIsNeitherReadNorReplaced)
+{
+    ASSERT_EQ(mkfifo(Native("pipe").c_str(), 0600), 0);
+    EXPECT_FALSE(ReadFileBytes(Suite("pipe")));
+    EXPECT_FALSE(WriteFileBytes(Suite("pipe"), "x"));
+}
+
+TEST_F(Files, MovingOverwritesNothingButMayChangeCase)
+{
+    Put("a.dwg", "a");
+    Put("b.dwg", "b");
+    EXPECT_FALSE(MoveFile(Suite("a.dwg"), Suite("B.DWG")));
+    EXPECT_TRUE(MoveFile(Suite("a.dwg"), Suite("A.dwg")));
+    EXPECT_THAT(FindFiles(Suite("*")), ElementsAre("A.dwg", "b.dwg"));
+    EXPECT_EQ(Get("b.dwg"), "b");
+}
+
+TEST_F(Files, TextIsInTheCodePageOnDisk)
+{
+    ASSERT_TRUE(AppendTextFile(Suite("a.txt"), "图\n"));
+    ASSERT_TRUE(AppendTextFile(Suite("a.txt"), "b\r\n"));
+    EXPECT_EQ(Get("a.txt"), "\xCD\xBC\r\nb\r\n");
+    EXPECT_EQ(ReadTextFile(Suite("a.txt")), "图\nb\n");
+
+    Put("marked.txt", "\xEF\xBB\xBF图\n");
+    ASSERT_TRUE(AppendTextFile(Suite("marked.txt"), "框"));
+    EXPECT_EQ(ReadTextFile(Suite("marked.txt")), "图\n框");
+}
