@@ -1,0 +1,20 @@
+// Copying between drawings. What the entities name comes along: layers, linetypes, text and dimension styles,
+// applications and blocks. Where the target has a record of that name already it keeps its own, and
+// anonymous blocks get new numbers.
+#pragma once
+
+#include "host/drawing/database.h"
+
+namespace host {
+
+// Defines or redefines the block `name` as the model space of `source`, with its INSBASE as the base point.
+// All named records of `source` come along, used or not. All or nothing: it throws DrawingError for a block
+// that would contain itself.
+const Object& ImportAsBlock(Database& target, const Database& source, std::string_view name);
+
+// A new drawing with copies of these main entities, moved so that `base` (in world coordinates) is its origin
+// and base point. Erased entities are passed over.
+std::unique_ptr<Database> ExportEntities(const Database& source, std::span<const Handle> entities,
+                                         const Vec3& base);
+
+} // namespace host
