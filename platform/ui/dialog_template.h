@@ -20,10 +20,10 @@ enum class ControlKind {
     Edit,
     ComboBox, // a list with editable text
     DropList,
-    Tabs,          // its entries are its tabs
-    Frame,         // shows nothing: the place of a page, or the parent of a widget of the caller's own
-    Picture,       // drawn by CControl::SetPainter, as are the next two
-    PictureButton, //
+    Tabs,    // its entries are its tabs
+    Frame,   // shows nothing: the place of a page, or the parent of a widget of the caller's own
+    Picture, // the picture kinds are drawn by CControl::SetPainter
+    PictureButton,
     PictureRadio,
 };
 

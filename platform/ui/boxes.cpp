@@ -1,0 +1,130 @@
+#include "platform/ui/boxes.h"
+
+#include "platform/system/paths.h"
+#include "platform/ui/application.h"
+#include "platform/ui/qt_text.h"
+
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+struct StandardButton {
+    QDialogButtonBox::StandardButton button;
+    int id;
+};
+
+constexpr StandardButton kStandardButtons[] = {
+    {QDialogButtonBox::Ok, IDOK},         {QDialogButtonBox::Open, IDOK}, {QDialogButtonBox::Save, IDOK},
+    {QDialogButtonBox::Cancel, IDCANCEL}, {QDialogButtonBox::Yes, IDYES}, {QDialogButtonBox::No, IDNO}};
+
+void NameButtons(const QDialog& box)
+{
+    const auto* buttons = box.findChild<QDialogButtonBox*>();
+    for (const auto& [standard, id] : kStandardButtons) {
+        if (QPushButton* button = buttons->button(standard))
+            button->setObjectName(QString::number(id));
+    }
+}
+
+QString TitleOrProgramName(std::string_view title)
+{
+    return title.empty() ? QCoreApplication::applicationName() : ToQString(title);
+}
+
+QStringList NameFilters(const CString& filter)
+{
+    const QStringList fields = ToQString(filter).split('|');
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < fields.size(); i += 2) {
+        // Qt takes the patterns from the brackets at the end, and shows only what stands before them.
+        filters << fields[i] + " (" + QString(fields[i + 1]).replace(';', ' ') + ")";
+    }
+    return filters;
+}
+
+void StartAt(QFileDialog& box, const CString& path)
+{
+    box.setDirectory(QDir::current());
+    if (path.empty())
+        return;
+    const QFileInfo start(ToQString(ToNativePath(path)));
+    box.setDirectory(start.isDir() ? start.absoluteFilePath() : start.absolutePath());
+    if (!start.isDir())
+        box.selectFile(start.fileName());
+}
+
+CStringArray AskFiles(const FileBoxOptions& options, QFileDialog::FileMode mode)
+{
+    QFileDialog box(TopWindow());
+    box.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails);
+    box.setFileMode(mode);
+    box.setAcceptMode(mode == QFileDialog::AnyFile ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    box.setWindowTitle(TitleOrProgramName(options.title));
+    box.setDefaultSuffix(ToQString(options.defaultExtension));
+    if (!options.filter.empty())
+        box.setNameFilters(NameFilters(options.filter));
+    StartAt(box, options.initialPath);
+    NameButtons(box);
+
+    CStringArray paths;
+    if (box.exec() == QDialog::Accepted) {
+        for (const QString& path : box.selectedFiles())
+            paths.push_back(ToSuitePath(ToCString(path)));
+    }
+    return paths;
+}
+
+std::optional<CString> First(const CStringArray& paths)
+{
+    return paths.empty() ? std::nullopt : std::optional(paths.front());
+}
+
+} // namespace
+
+int MessageBox(std::string_view text, std::string_view title, MessageButtons buttons)
+{
+    const bool asks = buttons == MessageButtons::YesNoCancel;
+    QMessageBox box(
+        asks ? QMessageBox::Question : QMessageBox::Warning, TitleOrProgramName(title), ToQString(text),
+        asks ? QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel : QMessageBox::Ok, TopWindow());
+    box.setTextFormat(Qt::PlainText);
+    NameButtons(box);
+    box.exec();
+    return box.clickedButton() ? box.clickedButton()->objectName().toInt() : IDCANCEL;
+}
+
+std::optional<CString> InputBox(std::string_view prompt, std::string_view title, std::string_view initialText)
+{
+    QInputDialog box(TopWindow());
+    box.setWindowTitle(TitleOrProgramName(title));
+    box.setLabelText(ToQString(prompt));
+    box.setTextValue(ToQString(initialText));
+    // Asking for its size makes the box build its controls.
+    box.resize(box.sizeHint().expandedTo({360, 0}));
+    box.findChild<QLineEdit*>()->setObjectName("input");
+    NameButtons(box);
+    if (box.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return ToCString(box.textValue());
+}
+
+std::optional<CString> AskFileToOpen(const FileBoxOptions& options)
+{
+    return First(AskFiles(options, QFileDialog::ExistingFile));
+}
+
+CStringArray AskFilesToOpen(const FileBoxOptions& options)
+{
+    return AskFiles(options, QFileDialog::ExistingFiles);
+}
+
+std::optional<CString> AskFileToSave(const FileBoxOptions& options)
+{
+    return First(AskFiles(options, QFileDialog::AnyFile));
+}
