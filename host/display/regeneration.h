@@ -1,0 +1,13 @@
+// Brings up to date what the host derives from an entity's other groups.
+#pragma once
+
+#include "host/drawing/database.h"
+
+namespace host {
+
+// To be called when an entity was made or modified. A justified text gets its group 10, an INSERT's
+// attributes theirs, and a DIMENSION a new block from its points, its style and its overrides.
+// A LEADER needs nothing, for it is drawn from its style each time.
+void Regenerate(Database& drawing, const Object& entity);
+
+} // namespace host

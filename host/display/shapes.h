@@ -1,0 +1,94 @@
+// What entities are made of for the eye: the strokes, fills and glyphs of the display list, in plan view.
+#pragma once
+
+#include "host/display/lettering.h"
+
+#include <functional>
+#include <variant>
+
+namespace host {
+
+// A single point is a dot.
+struct Polyline {
+    Path points;
+    // Its inner points only approximate a curve, so nothing snaps to them.
+    bool isCurve = false;
+};
+
+// centre + u cos t + v sin t. It stays exact under the uneven scale of a block reference.
+struct ConicArc {
+    Vec2 centre;
+    Vec2 u;
+    Vec2 v;
+    double start = 0;
+    double sweep = 0; // negative when t falls
+
+    Vec2 At(double t) const { return centre + u * std::cos(t) + v * std::sin(t); }
+    bool IsClosed() const;
+    Rect Bounds() const;
+    // Appends chords that stray at most `tolerance` from the arc within `focus`, and further elsewhere.
+    void Flatten(double tolerance, const Rect& focus, Path& path) const;
+};
+
+// Filled by the even-odd rule.
+struct Area {
+    Loops loops;
+};
+
+// Parallel lines without end: base + n offset + t direction.
+struct LineFamily {
+    Vec2 base;
+    Vec2 direction;
+    Vec2 offset;
+    // In units of t: a dash, a dot (0) or a gap (negative). None for unbroken lines.
+    std::vector<double> dashes{};
+};
+
+using SegmentSink = std::function<void(Vec2 from, Vec2 to)>;
+
+struct Hatching {
+    Loops loops;
+    std::vector<LineFamily> families;
+
+    // Gives the pattern's lines within the box. False, and no line, when they lie closer than `finest` or
+    // would take too long: the region then counts as filled.
+    bool Expand(const Rect& box, double finest, const SegmentSink& sink) const;
+};
+
+struct PlacedText {
+    Lettering lettering;
+    Vec2 origin;
+    Vec2 u;
+    Vec2 v;
+
+    Vec2 At(Vec2 local) const { return origin + u * local.x + v * local.y; }
+    Path Corners() const;
+};
+
+using Shape = std::variant<Polyline, ConicArc, Area, Hatching, PlacedText>;
+
+// How a shape looks, once BYLAYER and BYBLOCK are settled.
+struct Pen {
+    int color = 7;
+    int lineweight = 0; // hundredths of a millimetre
+    // As in LineFamily, in units of `dashScale`.
+    std::span<const double> dashes{};
+    double dashScale = 1;
+};
+
+Rect BoundsOf(const Shape& shape);
+
+// Calls `sink` with the start and end of each dash that lies between `from` and `to`.
+void ForEachDash(std::span<const double> dashes, double from, double to,
+                 const std::function<void(double, double)>& sink);
+double DashPeriod(std::span<const double> dashes);
+
+// Makes a visitor of lambdas.
+template <class... Cases>
+struct Overloaded : Cases... {
+    using Cases::operator()...;
+};
+template <class... Cases>
+Overloaded(Cases...) -> Overloaded<Cases...>;
+
+} // namespace host
