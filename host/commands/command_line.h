@@ -32,7 +32,6 @@ private:
 
     Session& m_session;
     EditAction m_edit;
-    std::string m_lastCommand;
 };
 
 // Makes the file the current drawing, zoomed to its extents, and does not tell the modules: for the start.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "host/commands/view.h"
+#include "host/drawing/database.h"
 
 #include <memory>
 #include <string>
@@ -9,18 +10,17 @@
 
 namespace host {
 
-class Drawing;
 class SpatialIndex;
 
 class Document {
 public:
     // `path` is in suite form, and empty for an untitled drawing.
-    Document(std::unique_ptr<Drawing> drawing, const std::string& path);
+    Document(std::unique_ptr<Database> drawing, const std::string& path);
     Document(const Document&) = delete;
     Document& operator=(const Document&) = delete;
     ~Document();
 
-    Drawing& GetDrawing() const { return *m_drawing; }
+    Database& GetDrawing() const { return *m_drawing; }
     // Made when first needed; it follows the drawing's changes.
     SpatialIndex& Index();
 
@@ -30,10 +30,14 @@ public:
 
     View view;
     // What OOPS brings back.
-    std::vector<sds_name> lastErased;
+    std::vector<Handle> lastErased;
+    // What UCS P goes back to, the latest last.
+    std::vector<Matrix> previousUcs;
+    // The undo brackets that the user has opened by typing UNDO BE.
+    int openBrackets = 0;
 
 private:
-    std::unique_ptr<Drawing> m_drawing;
+    std::unique_ptr<Database> m_drawing;
     std::unique_ptr<SpatialIndex> m_index;
     std::string m_path;
 };

@@ -30,7 +30,7 @@ public:
 
     // The open drawings form a stack that is never empty; the top one is current.
     Document& CurrentDocument() const { return *m_documents.back(); }
-    Drawing& CurrentDrawing() const { return CurrentDocument().GetDrawing(); }
+    Database& CurrentDrawing() const { return CurrentDocument().GetDrawing(); }
     std::size_t DocumentCount() const { return m_documents.size(); }
     void PushDocument(std::unique_ptr<Document> document);
     void ReplaceDocument(std::unique_ptr<Document> document);
@@ -61,8 +61,8 @@ public:
 
     // Whether the user has pressed Esc since the typed command began.
     bool escapePressed = false;
-    // The last place of the cursor, in world coordinates.
-    sds_point cursor;
+    // In world coordinates; nothing until the cursor has been over the view.
+    std::optional<sds_point> cursor;
 
 private:
     UserInterface& m_user;
