@@ -90,6 +90,9 @@ int SideOfLine2(const sds_point& p, const sds_point& a, const sds_point& b);
 // 1 to the right of a LINE, -1 to its left. For an ARC, -1 inside its circle and else the side of its chord.
 int SideOfCurve(const sds_name& entity, const sds_point& p);
 
+// How long a constructed perpendicular is drawn before it is crossed with a line.
+constexpr double kPerpendicularLength = 100.0;
+
 // Whether the foot lies between a and b. On a segment of no length the foot is a, and the answer false.
 bool PerpendicularFoot(const sds_point& p, const sds_point& a, const sds_point& b, sds_point& foot);
 // Whether there is a foot on the endless line; else it is a.

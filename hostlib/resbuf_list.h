@@ -30,6 +30,18 @@ void BracketResbufList(resbuf*& head);
 // Unlinks and releases the node, also one that is not in the chain. `node` and the result are its successor.
 resbuf* RemoveResbuf(resbuf*& head, resbuf*& node);
 
+// Makes a long chain without walking it for every piece.
+class ResbufListBuilder {
+public:
+    // False for null, which is what the host gives when it cannot make a piece.
+    bool Append(resbuf* list);
+    ResbufList Take();
+
+private:
+    ResbufList m_list;
+    resbuf* m_last = nullptr;
+};
+
 // ---- Copies. None shares a string or binary data with its source; each is null after a failure. ----------
 
 // Gives `copy`, a new node of the source's type, the source's value and no successor.
