@@ -1,0 +1,212 @@
+#include "platform/office/worksheet.h"
+
+#include "platform/office/workbook_error.h"
+
+#include <algorithm>
+
+using biff::Cell;
+using biff::Record;
+using biff::Records;
+using biff::Type;
+
+namespace {
+
+constexpr std::size_t kRowFlagsField = 12;
+constexpr std::size_t kRowFormatField = 14;
+constexpr unsigned kRowHasFormat = 0x0080;
+constexpr unsigned kRowFormatMask = 0x0FFF;
+
+constexpr std::size_t kFirstColumnField = 0;
+constexpr std::size_t kLastColumnField = 2;
+constexpr std::size_t kColumnFormatField = 6;
+
+bool IsFormulaPart(Type type)
+{
+    return type == Type::SharedFormula || type == Type::ArrayFormula || type == Type::DataTable ||
+           type == Type::FormulaString;
+}
+
+bool DecoratesCells(const Record& record)
+{
+    constexpr Type kTypes[] = {Type::MergedCells,       Type::Hyperlink,          Type::HyperlinkTip,
+                               Type::Validations,       Type::Validation,         Type::ConditionalRange,
+                               Type::Condition,         Type::ConditionalRange12, Type::Condition12,
+                               Type::ConditionExtension};
+    return std::ranges::count(kTypes, record.type) > 0;
+}
+
+} // namespace
+
+Worksheet::Worksheet(const Records& substream, biff::SharedStrings& strings) : m_strings(strings)
+{
+    if (biff::KindOfSubstream(substream) != biff::kWorksheet)
+        throw WorkbookError("The sheet has no cells.");
+    Load(substream);
+}
+
+void Worksheet::Load(const Records& substream)
+{
+    Records* kept = &m_beforeCells;
+    Cell* lastCell = nullptr;
+    int depth = 0;
+
+    for (const Record& record : substream) {
+        // An embedded chart has cell records of its own.
+        depth += (record.type == Type::Bof) - (record.type == Type::Eof);
+        if (depth != 1)
+            kept->push_back(record);
+        else if (record.type == Type::Dimensions)
+            kept = &m_afterCells;
+        else if (record.type == Type::Row)
+            m_rows.insert_or_assign(static_cast<int>(record.Word(0)), record);
+        else if (IsFormulaPart(record.type))
+            LoadFormulaPart(lastCell, record);
+        else if (Cell* cell = LoadCells(record))
+            lastCell = cell;
+        else
+            kept->push_back(record);
+    }
+    if (m_afterCells.empty())
+        throw WorkbookError::Damaged();
+}
+
+Cell* Worksheet::LoadCells(const Record& record)
+{
+    Cell* last = nullptr;
+    for (Cell& cell : Cell::AllIn(record)) {
+        const CellAddress address = cell.Address();
+        if (address.column >= kMaxColumns)
+            throw WorkbookError::Damaged();
+        last = &m_cells.insert_or_assign(address, std::move(cell)).first->second;
+    }
+    return last;
+}
+
+void Worksheet::LoadFormulaPart(Cell* formula, const Record& record)
+{
+    if (!formula)
+        throw WorkbookError::Damaged();
+    if (record.type == Type::SharedFormula)
+        m_sharedFormulas.emplace(formula->FormulaAnchor().value_or(formula->Address()), record);
+    else
+        formula->Attach(record);
+}
+
+Worksheet::Extent Worksheet::UsedExtent() const
+{
+    Extent extent;
+    for (const auto& [address, cell] : m_cells) {
+        if (!cell.IsBlank())
+            extent = {address.row + 1, std::max(extent.columns, address.column + 1)};
+    }
+    return extent;
+}
+
+std::string Worksheet::Text(CellAddress address) const
+{
+    const auto cell = m_cells.find(address);
+    return cell == m_cells.end() ? std::string() : cell->second.Text(m_strings);
+}
+
+void Worksheet::SetText(CellAddress address, std::string_view text)
+{
+    if (address.row < 0 || address.row >= kMaxRows || address.column < 0 || address.column >= kMaxColumns)
+        throw WorkbookError("The cell lies outside the sheet.");
+    if (IsPartOfArray(address))
+        throw WorkbookError("The cell is part of an array formula.");
+
+    const unsigned format = FormatAt(address);
+    m_cells.insert_or_assign(address, text.empty() ? Cell::Blank(address, format)
+                                                   : Cell::Label(address, format, m_strings.IndexOf(text)));
+}
+
+unsigned Worksheet::FormatAt(CellAddress address) const
+{
+    if (const auto cell = m_cells.find(address); cell != m_cells.end())
+        return cell->second.Format();
+
+    const auto row = m_rows.find(address.row);
+    if (row != m_rows.end() && row->second.Word(kRowFlagsField) & kRowHasFormat)
+        return row->second.Word(kRowFormatField) & kRowFormatMask;
+
+    const unsigned column = address.column;
+    for (const Record& record : m_beforeCells) {
+        if (record.type == Type::ColumnInfo && record.Word(kFirstColumnField) <= column &&
+            column <= record.Word(kLastColumnField))
+            return record.Word(kColumnFormatField);
+    }
+    return biff::kDefaultFormat;
+}
+
+bool Worksheet::IsPartOfArray(CellAddress address) const
+{
+    const auto cell = m_cells.find(address);
+    const auto anchor = cell == m_cells.end() ? std::nullopt : cell->second.FormulaAnchor();
+    return anchor && !m_sharedFormulas.contains(*anchor);
+}
+
+void Worksheet::RefuseIfProtected() const
+{
+    const auto protection = std::ranges::find(m_beforeCells, Type::Protect, &Record::type);
+    if (protection != m_beforeCells.end() && protection->Word(0) != 0)
+        throw WorkbookError("The sheet is protected.");
+}
+
+void Worksheet::ClearContents()
+{
+    RefuseIfProtected();
+    for (auto& [address, cell] : m_cells)
+        cell = Cell::Blank(address, cell.Format());
+}
+
+void Worksheet::Clear()
+{
+    RefuseIfProtected();
+    m_cells.clear();
+    std::erase_if(m_afterCells, DecoratesCells);
+
+    for (auto& [index, row] : m_rows)
+        row.SetWord(kRowFlagsField, row.Word(kRowFlagsField) & ~kRowHasFormat);
+    for (Record& record : m_beforeCells) {
+        if (record.type == Type::ColumnInfo)
+            record.SetWord(kColumnFormatField, biff::kDefaultFormat);
+    }
+}
+
+Records Worksheet::ToRecords() const
+{
+    Records records = m_beforeCells;
+    records.push_back(Dimensions());
+    for (const auto& [index, row] : m_rows)
+        records.push_back(row);
+    AppendCells(records);
+    records.insert(records.end(), m_afterCells.begin(), m_afterCells.end());
+    return records;
+}
+
+Record Worksheet::Dimensions() const
+{
+    unsigned rows = 0;
+    unsigned columns = 0;
+    for (const auto& [address, cell] : m_cells) {
+        rows = address.row + 1;
+        columns = std::max<unsigned>(columns, address.column + 1);
+    }
+    return {Type::Dimensions, biff::Words({0, 0, rows & 0xFFFF, rows >> 16, 0, columns, 0})};
+}
+
+// A shared formula is stored behind the first cell that still uses it, and the others name that cell.
+void Worksheet::AppendCells(Records& records) const
+{
+    std::map<CellAddress, CellAddress> newAnchors;
+    for (auto [address, cell] : m_cells) {
+        const Record* sharedFormula = nullptr;
+        if (const auto anchor = cell.FormulaAnchor(); anchor && m_sharedFormulas.contains(*anchor)) {
+            const auto [entry, isFirst] = newAnchors.emplace(*anchor, address);
+            cell.SetFormulaAnchor(entry->second);
+            if (isFirst)
+                sharedFormula = &m_sharedFormulas.at(*anchor);
+        }
+        cell.AppendTo(records, sharedFormula);
+    }
+}
