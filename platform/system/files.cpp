@@ -78,6 +78,12 @@ CStringArray Find(std::string_view pattern, fs::file_type type)
     return names;
 }
 
+bool FailWith(int reason)
+{
+    errno = reason;
+    return false;
+}
+
 bool WriteAll(const Descriptor& file, std::string_view bytes)
 {
     while (!bytes.empty()) {
@@ -151,8 +157,10 @@ bool WriteFileBytes(std::string_view path, std::string_view bytes)
     const fs::path target = ReplacedFile(path);
     struct stat old {};
     const bool exists = stat(target.c_str(), &old) == 0;
-    if (!target.has_filename() || (exists && (!S_ISREG(old.st_mode) || IsWriteProtected(target))))
-        return false;
+    if (!target.has_filename() || (exists && !S_ISREG(old.st_mode)))
+        return FailWith(S_ISDIR(old.st_mode) ? EISDIR : EINVAL);
+    if (IsWriteProtected(target))
+        return FailWith(EACCES);
 
     const fs::path beside = target.parent_path() / Format(".velda-%d.tmp", getpid());
     unlink(beside.c_str());
@@ -163,8 +171,9 @@ bool WriteFileBytes(std::string_view path, std::string_view bytes)
         fchmod(file.Number(), old.st_mode & 0777);
     if (WriteAll(file, bytes) && fsync(file.Number()) == 0 && rename(beside.c_str(), target.c_str()) == 0)
         return true;
+    const int reason = errno;
     unlink(beside.c_str());
-    return false;
+    return FailWith(reason);
 }
 
 std::optional<CString> ReadTextFile(std::string_view path)

@@ -1,0 +1,127 @@
+#include "host/formats/dxf_header.h"
+
+#include "host/drawing/variables.h"
+#include "host/formats/dxf_text.h"
+#include "platform/system/text.h"
+
+#include <algorithm>
+
+namespace host {
+namespace {
+
+constexpr int kVariableCode = 9;
+constexpr int kCodePageCode = 3;
+constexpr std::string_view kVersionVariable = "$ACADVER";
+constexpr std::string_view kCodePageVariable = "$DWGCODEPAGE";
+constexpr std::string_view kHandleSeedVariable = "$HANDSEED";
+// From this version on texts are in UTF-8.
+constexpr std::string_view kVersion2007 = "AC1021";
+
+using Variable = FileRemainder::Piece;
+
+std::vector<Variable> VariablesOf(const Groups& header)
+{
+    std::vector<Variable> variables;
+    for (const Group& group : header) {
+        if (group.code == kVariableCode)
+            variables.push_back({Trim(group.value.Text()), {}});
+        else if (!variables.empty())
+            variables.back().groups.push_back(group);
+    }
+    return variables;
+}
+
+std::string TextOf(const std::vector<Variable>& variables, std::string_view name)
+{
+    const auto variable = std::ranges::find(variables, name, &Variable::name);
+    return variable == variables.end() || variable->groups.empty() ? ""
+                                                                   : Trim(variable->groups[0].value.Text());
+}
+
+bool Is2007OrLater(std::string_view version)
+{
+    return version.starts_with("AC10") && version >= kVersion2007;
+}
+
+const VariableInfo* SavedVariable(std::string_view headerName)
+{
+    const VariableInfo* info = headerName.starts_with('$') ? FindVariable(headerName.substr(1)) : nullptr;
+    return info && info->scope == VariableScope::Drawing ? info : nullptr;
+}
+
+Value FromFile(const VariableInfo& info, const Value& value)
+{
+    if (info.headerCode == code::kRotation)
+        return Radians(value.Real());
+    if (info.headerCode == code::kColor)
+        return NameOfColor(value.Int());
+    return value;
+}
+
+Value ToFile(const VariableInfo& info, const Value& value)
+{
+    if (info.headerCode == code::kRotation)
+        return Degrees(value.Real());
+    if (info.headerCode == code::kColor)
+        return ColorNamed(value.Text()).value_or(kColorByLayer);
+    return value;
+}
+
+bool IsFlatPoint(const VariableInfo& info)
+{
+    return info.name == "LIMMIN" || info.name == "LIMMAX";
+}
+
+void WriteVariable(GroupWriter& out, std::string_view name, const Groups& groups)
+{
+    out.WriteText(kVariableCode, name);
+    out.Write(groups);
+}
+
+} // namespace
+
+std::optional<int> CodePageOfHeader(const Groups& header)
+{
+    const std::vector<Variable> variables = VariablesOf(header);
+    if (Is2007OrLater(TextOf(variables, kVersionVariable)))
+        return kUtf8CodePage;
+    return CodePageNamed(TextOf(variables, kCodePageVariable));
+}
+
+void LoadHeader(const Groups& header, Loader& loader)
+{
+    const std::vector<Variable> variables = VariablesOf(header);
+    loader.Remainder().version = TextOf(variables, kVersionVariable);
+    loader.SetHandleSeed(ParseHandle(TextOf(variables, kHandleSeedVariable)));
+    for (const Variable& variable : variables) {
+        if (variable.groups.empty() || variable.name == kVersionVariable ||
+            variable.name == kHandleSeedVariable)
+            continue;
+        if (const VariableInfo* info = SavedVariable(variable.name))
+            loader.SetVariable(info->name, FromFile(*info, variable.groups[0].value));
+        else
+            loader.Remainder().headerVariables.push_back(variable);
+    }
+}
+
+void WriteHeader(const Database& drawing, GroupWriter& out)
+{
+    const FileRemainder& remainder = drawing.Remainder();
+    const std::string_view version = Is2007OrLater(remainder.version) ? remainder.version : kVersion2007;
+    const std::string codePage = TextOf(remainder.headerVariables, kCodePageVariable);
+    WriteVariable(out, kVersionVariable, {{code::kText, version}});
+    WriteVariable(out, kCodePageVariable, {{kCodePageCode, codePage.empty() ? "ANSI_936" : codePage}});
+    WriteVariable(out, kHandleSeedVariable, {{code::kHandle, ToString(drawing.NextHandle())}});
+    for (const VariableInfo& info : AllVariables()) {
+        if (info.scope == VariableScope::Drawing) {
+            const Group group(info.headerCode, ToFile(info, drawing.Variable(info.name)), IsFlatPoint(info));
+            WriteVariable(out, "$" + std::string(info.name), {group});
+        }
+    }
+    for (const Variable& variable : remainder.headerVariables) {
+        if (variable.name != kCodePageVariable)
+            WriteVariable(out, variable.name, variable.groups);
+    }
+}
+
+} // namespace host

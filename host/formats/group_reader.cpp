@@ -1,0 +1,194 @@
+#include "host/formats/group_reader.h"
+
+#include "platform/system/text.h"
+
+#include <charconv>
+#include <limits>
+
+namespace host {
+namespace {
+
+constexpr int kCommentCode = 999;
+constexpr int kLastCode = 1071;
+
+std::string_view WithoutBlanks(std::string_view text)
+{
+    const auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!text.empty() && isBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+template <class Number, class... Base>
+std::optional<Number> Parse(std::string_view text, Base... base)
+{
+    text = WithoutBlanks(text);
+    if (text.starts_with('+'))
+        text.remove_prefix(1);
+    Number number{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number, base...);
+    if (error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return number;
+}
+
+bool Holds64Bits(int code)
+{
+    return code >= 160 && code <= 169;
+}
+
+} // namespace
+
+std::optional<double> ParseReal(std::string_view text)
+{
+    const std::optional<double> real = Parse<double>(text);
+    return real && std::isfinite(*real) ? real : std::nullopt;
+}
+
+GroupReader::GroupReader(std::string_view bytes) : m_rest(bytes)
+{
+    Advance();
+}
+
+std::string_view GroupReader::PeekType() const
+{
+    if (!AtType())
+        throw LineError(m_line - 1, Format("Group %d stands where group 0 is expected.", m_code));
+    return WithoutBlanks(m_value);
+}
+
+std::string_view GroupReader::TakeType()
+{
+    const std::string_view type = PeekType();
+    if (type.empty())
+        Fail("the name of a type");
+    Advance();
+    return type;
+}
+
+void GroupReader::TakeGroups(Groups& groups)
+{
+    while (!AtType())
+        groups.push_back(TakeGroup());
+}
+
+void GroupReader::Advance()
+{
+    do {
+        const std::optional<int> code = Parse<int>(TakeLine());
+        if (!code || *code < 0 || *code > kLastCode)
+            throw LineError(m_line, "This line should hold a DXF group code.");
+        m_code = *code;
+        m_value = TakeLine();
+    } while (m_code == kCommentCode);
+}
+
+std::string_view GroupReader::TakeLine()
+{
+    if (m_rest.empty())
+        throw LineError(m_line, "The file ends before the drawing does.");
+    std::string_view line = m_rest.substr(0, m_rest.find('\n'));
+    m_rest.remove_prefix(std::min(line.size() + 1, m_rest.size()));
+    ++m_line;
+    while (line.ends_with('\r'))
+        line.remove_suffix(1);
+    return line;
+}
+
+Group GroupReader::TakeGroup()
+{
+    const sds_kind kind = sds_kindof(m_code);
+    if (kind == sds_kind::point)
+        return TakePoint();
+    Group group(m_code, ValueOfKind(kind));
+    Advance();
+    return group;
+}
+
+Group GroupReader::TakePoint()
+{
+    const int code = m_code;
+    Vec3 point{Real()};
+    Advance();
+    if (m_code != code + 10)
+        throw LineError(m_line - 1, Format("The point of group %d lacks its Y coordinate.", code));
+    point.y = Real();
+    Advance();
+    const bool flat = m_code != code + 20;
+    if (!flat) {
+        point.z = Real();
+        Advance();
+    }
+    return {code, point, flat};
+}
+
+Value GroupReader::ValueOfKind(sds_kind kind) const
+{
+    switch (kind) {
+    case sds_kind::real:
+        return Real();
+    case sds_kind::int16:
+    case sds_kind::int32:
+        return Integer();
+    case sds_kind::name:
+        return Pointer();
+    case sds_kind::binary:
+        return Binary();
+    default:
+        if (m_value.find('\0') != m_value.npos)
+            Fail("a text");
+        return m_value;
+    }
+}
+
+double GroupReader::Real() const
+{
+    const std::optional<double> real = ParseReal(m_value);
+    if (!real)
+        Fail("a finite number");
+    return *real;
+}
+
+std::int64_t GroupReader::Integer() const
+{
+    // Files have flags and colours both signed and unsigned, and some have integers with decimals.
+    const auto fits = [](double number) {
+        return number >= std::numeric_limits<std::int32_t>::min() &&
+               number <= std::numeric_limits<std::uint32_t>::max();
+    };
+    if (const auto integer = Parse<std::int64_t>(m_value); integer && (Holds64Bits(m_code) || fits(*integer)))
+        return *integer;
+    const std::optional<double> real = ParseReal(m_value);
+    if (!real || !fits(*real))
+        Fail("an integer of 32 bits");
+    return static_cast<std::int64_t>(*real);
+}
+
+Handle GroupReader::Pointer() const
+{
+    const std::optional<std::uint64_t> number = Parse<std::uint64_t>(m_value, 16);
+    if (!number && !WithoutBlanks(m_value).empty())
+        Fail("a handle");
+    return {number.value_or(0)};
+}
+
+std::string GroupReader::Binary() const
+{
+    std::string bytes;
+    for (std::string_view digits = WithoutBlanks(m_value); !digits.empty(); digits.remove_prefix(2)) {
+        const auto byte = Parse<unsigned char>(digits.substr(0, 2), 16);
+        if (!byte || digits.size() < 2)
+            Fail("pairs of hexadecimal digits");
+        bytes += static_cast<char>(*byte);
+    }
+    return bytes;
+}
+
+void GroupReader::Fail(std::string_view expected) const
+{
+    throw LineError(m_line, Format("Group %d should hold ", m_code).append(expected) + ".");
+}
+
+} // namespace host

@@ -1,0 +1,50 @@
+// Cuts the bytes of a DXF file into groups, with the coordinates of a point put together.
+#pragma once
+
+#include "host/formats/input_file.h"
+
+#include <optional>
+
+namespace host {
+
+// The code of the group that opens a section or record and names its type.
+constexpr int kTypeCode = 0;
+
+// The whole text as a finite number; blanks may surround it.
+std::optional<double> ParseReal(std::string_view text);
+
+// Its calls throw LineError. Texts are still as the file spells them: see DecodeText.
+class GroupReader {
+public:
+    explicit GroupReader(std::string_view bytes);
+
+    // Whether the next group has code 0, and so begins the next record.
+    bool AtType() const { return m_code == kTypeCode; }
+    // The value of that group, without blanks around it.
+    std::string_view PeekType() const;
+    std::string_view TakeType();
+    // Appends the groups up to the next record.
+    void TakeGroups(Groups& groups);
+
+    // The line of the next group's value.
+    std::size_t Line() const { return m_line; }
+
+private:
+    void Advance();
+    std::string_view TakeLine();
+    Group TakeGroup();
+    Group TakePoint();
+    Value ValueOfKind(sds_kind kind) const;
+    double Real() const;
+    std::int64_t Integer() const;
+    Handle Pointer() const;
+    std::string Binary() const;
+    [[noreturn]] void Fail(std::string_view expected) const;
+
+    std::string_view m_rest;
+    std::size_t m_line = 0;
+    int m_code = 0;
+    std::string_view m_value;
+};
+
+} // namespace host

@@ -1,0 +1,23 @@
+// Reading a file that the user has named, and saying what is wrong with it.
+#pragma once
+
+#include "host/drawing/group.h"
+
+namespace host {
+
+// What is wrong with a file, and on which line.
+class LineError : public DrawingError {
+public:
+    LineError(std::size_t line, const std::string& reason) : DrawingError(reason), m_line(line) {}
+
+    // As "FILE:LINE: reason".
+    DrawingError InFile(std::string_view fileName) const;
+
+private:
+    std::size_t m_line;
+};
+
+// Throws DrawingError, with the file's name, when it cannot be read.
+std::string ReadInputFile(std::string_view path);
+
+} // namespace host
