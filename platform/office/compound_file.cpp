@@ -38,6 +38,69 @@ private:
     std::pair<const char*, guint> m_handlers[3] = {{"", 0}, {"libgsf", 0}, {"libgsf:msole", 0}};
 };
 
+// The library reads the directory by recursion, so one that is long enough would overflow the stack.
+class DirectoryCheck {
+public:
+    explicit DirectoryCheck(std::string_view file) : m_file(file), m_shift(LongAt(kSectorShiftField) & 0xFFFF)
+    {
+        if (m_shift != 9 && m_shift != 12)
+            throw WorkbookError("The file is not a workbook.");
+    }
+
+    void Run() const
+    {
+        std::size_t size = 0;
+        for (std::size_t sector = LongAt(kDirectoryField); sector != kEndOfChain;
+             sector = Following(sector)) {
+            size += SectorSize();
+            if (size > kMaxEntries * kEntrySize)
+                throw WorkbookError::Damaged();
+        }
+    }
+
+private:
+    static constexpr std::size_t kSectorShiftField = 30;
+    static constexpr std::size_t kDirectoryField = 48;
+    static constexpr std::size_t kMoreTablesField = 68;
+    static constexpr std::size_t kTablesField = 76;
+    static constexpr std::size_t kTablesInHeader = 109;
+    static constexpr std::size_t kEndOfChain = 0xFFFFFFFE;
+    static constexpr std::size_t kEntrySize = 128;
+    static constexpr std::size_t kMaxEntries = 4096;
+
+    std::size_t SectorSize() const { return std::size_t{1} << m_shift; }
+    std::size_t Link(std::size_t sector, std::size_t index) const
+    {
+        return LongAt((sector + 1) * SectorSize() + 4 * index);
+    }
+
+    std::size_t LongAt(std::size_t offset) const
+    {
+        if (offset + 4 > m_file.size())
+            throw WorkbookError::Damaged();
+        return GSF_LE_GET_GUINT32(m_file.data() + offset);
+    }
+
+    // The tables of links are listed in the header, and then in sectors whose last link names the next.
+    std::size_t Following(std::size_t sector) const
+    {
+        if (sector > m_file.size() / SectorSize())
+            throw WorkbookError::Damaged();
+        const std::size_t links = SectorSize() / 4;
+        std::size_t table = sector / links;
+        if (table < kTablesInHeader)
+            return Link(LongAt(kTablesField + 4 * table), sector % links);
+
+        std::size_t list = LongAt(kMoreTablesField);
+        for (table -= kTablesInHeader; table >= links - 1; table -= links - 1)
+            list = Link(list, links - 1);
+        return Link(Link(list, table), sector % links);
+    }
+
+    std::string_view m_file;
+    std::size_t m_shift;
+};
+
 // `unread` is what the file can still hold: streams that overlap must not multiply its size.
 std::string ReadStream(GsfInput* stream, std::size_t& unread)
 {
@@ -99,6 +162,7 @@ bool WriteStorage(GsfOutput* output, const Storage& storage)
 
 Storage ReadCompoundFile(std::string_view bytes)
 {
+    DirectoryCheck(bytes).Run();
     const SilenceLibrary silence;
     const Owned<GsfInput> input(
         gsf_input_memory_new(reinterpret_cast<const guint8*>(bytes.data()), std::ssize(bytes), false));

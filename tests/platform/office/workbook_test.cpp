@@ -120,6 +120,17 @@ TEST(Workbook, RefusesWhatIsDamagedOrNoWorkbook)
         EXPECT_FALSE(IsUsable(bytes)) << name;
 }
 
+TEST(CompoundFile, RefusesAnOverlongDirectoryButNoLargeStream)
+{
+    Storage file;
+    file.streams["large"].resize(17'000'000);
+    EXPECT_TRUE(ReadCompoundFile(WriteCompoundFile(file)).streams == file.streams);
+
+    for (int i = 0; i < 4096; ++i)
+        file.streams[std::to_string(i)];
+    EXPECT_THROW(ReadCompoundFile(WriteCompoundFile(file)), WorkbookError);
+}
+
 // Under the sanitizers this finds any read beyond a bound.
 TEST(Workbook, SurvivesDamageToAnyByte)
 {
