@@ -17,7 +17,7 @@ public:
     };
 
     // Gets the main entity under a double click; what it does is one undo step.
-    using EditAction = std::function<void(const sds_name& entity)>;
+    using EditAction = std::function<void(const Object& entity)>;
 
     explicit CommandLine(Session& session, EditAction edit = {});
 
@@ -43,6 +43,6 @@ void OpenDrawing(Session& session, std::string_view path);
 bool ConfirmLeaving(Session& session);
 
 // Runs ATTEDIT on a block reference; does nothing when the entity has no attributes.
-void EditAttributes(Session& session, const sds_name& reference);
+void EditAttributes(Session& session, const Object& reference);
 
 } // namespace host

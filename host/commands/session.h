@@ -62,7 +62,7 @@ public:
     // Whether the user has pressed Esc since the typed command began.
     bool escapePressed = false;
     // In world coordinates; nothing until the cursor has been over the view.
-    std::optional<sds_point> cursor;
+    std::optional<Vec3> cursor;
 
 private:
     UserInterface& m_user;

@@ -1,6 +1,7 @@
 // How the host talks to its user. The window implements it; commands and prompts know nothing else of it.
 #pragma once
 
+#include "host/drawing/group.h"
 #include "host/include/sds.h"
 
 #include <optional>
@@ -31,7 +32,7 @@ struct InputEvent {
 
     Kind kind = Kind::End;
     std::string text = {};
-    sds_point point = {}; // the cursor in world coordinates, snapped where the window snaps
+    Vec3 point = {}; // the cursor in world coordinates, snapped where the window snaps
 };
 
 struct FileRequest {
@@ -66,12 +67,12 @@ public:
     // The overlay lies over the picture of the drawing, which is not painted again for it.
 
     // Replaces the entities shown as selected.
-    virtual void Highlight(std::span<const sds_name> entities) = 0;
+    virtual void Highlight(std::span<const Handle> entities) = 0;
     // Shows the entities, as they are now, under a transform in world coordinates; none ends the drag.
     // Entities that change during a drag should be shown without painting the whole drawing again.
-    virtual void ShowDragged(std::span<const sds_name> entities, const sds_matrix& transform) = 0;
+    virtual void ShowDragged(std::span<const Handle> entities, const Matrix& transform) = 0;
     // In world coordinates.
-    virtual void AddPreviewLine(const sds_point& from, const sds_point& to) = 0;
+    virtual void AddPreviewLine(const Vec3& from, const Vec3& to) = 0;
     virtual void ClearPreviewLines() = 0;
 
     // The current document, its view or its name has changed, or a redraw was asked for. Changes to the

@@ -39,8 +39,8 @@ void Switch(ucontext_t& from, const ucontext_t& to)
 } // namespace
 
 Fiber::Fiber(std::function<void()> body)
-    : m_body(std::move(body)),
-      m_memory(mmap(nullptr, kMemorySize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_STACK, -1, 0))
+    : m_body(std::move(body)), m_memory(mmap(nullptr, kMemorySize, PROT_READ | PROT_WRITE,
+                                             MAP_PRIVATE | MAP_ANONYMOUS | MAP_STACK, -1, 0))
 {
     if (m_memory == MAP_FAILED)
         throw std::bad_alloc();

@@ -22,7 +22,7 @@ public:
 
     // Calls the export `extern "C" int name(const sds_name&)` of a loaded module, such as "Quindo.dll".
     // False when there is none.
-    bool CallEditEntry(std::string_view fileName, const std::string& name, const sds_name& entity);
+    bool CallEditEntry(std::string_view fileName, const std::string& name, const Object& entity);
 
     bool Defines(std::string_view function) const override;
     std::optional<double> Call(std::string_view function, std::span<const Argument> arguments) override;
