@@ -33,3 +33,10 @@ CString ModuleFolder();
 // The path of something in that folder.
 CString ModuleFile(std::string_view name);
 sds_window MainWindow();
+
+// Ends a command that returns no value: `return Finish();`
+inline int Finish(int status = RTNORM)
+{
+    sds_retvoid();
+    return status;
+}

@@ -1,0 +1,135 @@
+#include "base/commands.h"
+
+#include "base/about_dialog.h"
+#include "base/gb_styles.h"
+#include "base/host_registry.h"
+#include "base/strings.h"
+#include "base/style_loader.h"
+#include "modulekit/config_records.h"
+#include "platform/system/files.h"
+
+#include <optional>
+
+namespace {
+
+int DoNothing(resbuf*)
+{
+    return Finish();
+}
+
+int PrintReleaseDate(resbuf*)
+{
+    sds_printf("\nMech release date:%s", __DATE__);
+    return Finish();
+}
+
+int TrimTest(resbuf*)
+{
+    sds_prompt(LoadResString(kAskTrimEdges));
+    sds_name selected;
+    if (sds_ssget(nullptr, nullptr, nullptr, nullptr, selected) != RTNORM)
+        return 0;
+    const SelectionSet edges(selected);
+
+    sds_name entity;
+    sds_point pickPoint;
+    if (sds_entsel(LoadResString(kAskEntityToTrim), entity, pickPoint) != RTNORM)
+        return Finish();
+    sds_command(RTSTR, "TRIM", RTPICKS, edges.Name(), RTSTR, "", RTSTR, "E", RTSTR, "E", RTLB, RTENAME,
+                entity, RTPOINT, pickPoint, RTLE, RTSTR, "");
+    return Finish(RTERROR);
+}
+
+int OpenHelp(resbuf*)
+{
+    ShellOpen(ModuleFile("help\\tamvo.chm"));
+    return Finish();
+}
+
+int ShowAbout(resbuf*)
+{
+    CMechAboutDlg(MainWindow()).DoModal();
+    return Finish();
+}
+
+int GetDrawScale(resbuf*)
+{
+    sds_retreal(ReadDrawScale());
+    return RTNORM;
+}
+
+int SetDrawScale(resbuf*)
+{
+    const double oldScale = ReadDrawScale();
+    double typed = 1.0;
+    sds_initget(RSG_NOZERO | RSG_NONEG);
+    const int status = sds_getreal(Format("\n请输入设置的绘图比例1:<%g>:", oldScale), typed);
+    if (status != RTNORM && status != RTNONE)
+        return Finish(status);
+
+    const double scale = status == RTNORM ? typed : oldScale;
+    if (!WriteDrawScale(scale)) {
+        sds_printf("\n无法记录绘图比例 1:%g，比例未改变。", scale);
+        return Finish(RTERROR);
+    }
+    SetGbDimScale(scale);
+    ActivateGbStyles();
+    return Finish();
+}
+
+std::optional<Association> AskAssociation()
+{
+    for (;;) {
+        int answer = -1;
+        CString keyword;
+        sds_initget(0, "Yes No");
+        switch (sds_getint(LoadResString(kAskAssociation), answer)) {
+        case RTNONE:
+            return Association::Suite;
+        case RTKWORD:
+            sds_getinput(keyword);
+            return EqualsNoCase(keyword, "Yes") ? Association::Suite : Association::Host;
+        case RTNORM:
+            if (answer == 0 || answer == 1)
+                return answer == 1 ? Association::Suite : Association::Host;
+            sds_prompt(LoadResString(kBadAssociationAnswer));
+            break;
+        default:
+            return std::nullopt;
+        }
+    }
+}
+
+int ChooseAssociation(resbuf*)
+{
+    const std::optional<Association> association = AskAssociation();
+    if (association && SetupHostRegistry(*association))
+        sds_prompt(
+            LoadResString(association == Association::Suite ? kAssociatedWithSuite : kAssociatedWithHost));
+    return Finish();
+}
+
+int ReinitStyles(resbuf*)
+{
+    LoadMechStyles(true);
+    return Finish();
+}
+
+constexpr CommandRow kCommands[] = {
+    {"c:Corvane", DoNothing},
+    {"c:MechDate", PrintReleaseDate},
+    {"c:testcase", TrimTest},
+    {"c:bangzhu", OpenHelp},
+    {"c:guanyu", ShowAbout},
+    {"c:VL_GetDrawScale", GetDrawScale},
+    {"c:VL_SetDrawScale", SetDrawScale},
+    {"c:dwgtojx", ChooseAssociation},
+    {"c:reinitstyle", ReinitStyles},
+};
+
+} // namespace
+
+CommandTable CorvaneCommands()
+{
+    return kCommands;
+}

@@ -1,0 +1,6 @@
+// The base module's own commands.
+#pragma once
+
+#include "modulekit/module_frame.h"
+
+CommandTable CorvaneCommands();

@@ -1,0 +1,19 @@
+#include "base/drawing_setup.h"
+
+#include "base/style_loader.h"
+#include "modulekit/blocks.h"
+#include "modulekit/guards.h"
+#include "modulekit/module_frame.h"
+
+int SetupDrawingStyles()
+{
+    EnsureDotBlockFrom(ModuleFolder() + "\\", kBaseInsert);
+    LoadMechStyles(PendingDrawingSetup);
+    PendingDrawingSetup = false;
+    return RTNORM;
+}
+
+void PrepareDrawing()
+{
+    const CCmdEnvGuard environment(SetupDrawingStyles);
+}

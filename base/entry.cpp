@@ -1,0 +1,65 @@
+// The module that the host starts: it prepares each drawing and loads the rest of the suite.
+#include "base/commands.h"
+#include "base/drawing_setup.h"
+#include "base/gb_styles.h"
+#include "base/host_registry.h"
+#include "base/layer_define.h"
+#include "base/standard_layers.h"
+#include "base/suite_loader.h"
+#include "modulekit/guards.h"
+#include "modulekit/ini_file.h"
+
+namespace {
+
+int OnHostEvent(int event)
+{
+    if (event == SDS_CBNEWDRAWING)
+        PendingDrawingSetup = true;
+    return RTNORM;
+}
+
+void OnStart()
+{
+    sds_setcallbackfunc(OnHostEvent);
+    SetupHostRegistry(Association::Suite);
+    if (GetSysVarShort("DWGTITLED") == 0)
+        PendingDrawingSetup = true;
+    sds_readaliasfile("VELDA.PGP");
+}
+
+void ApplyCommandLineSetting()
+{
+    const CString value = CMechIniFile(kMechConfigFile).GetString("VLCMDLINE", "Value", kMissingValue);
+    if (!IsMissingValue(value) && LeadingInt(value) == 0)
+        SetSysVarShort("VLCMDLINE", 0);
+}
+
+void OnLoad()
+{
+    if (IsAutoInitStyle())
+        PrepareDrawing();
+
+    const CCmdEchoGuard cmdEcho;
+    if (IsAutoInitLayer())
+        InitStandardLayers();
+    LoadSuiteModules();
+    if (IsAutoInitLayer())
+        ActivateGbStyles();
+    ApplyCommandLineSetting();
+}
+
+void OnUnload()
+{
+    SetupHostRegistry(Association::Suite);
+    ResetCurrentProfile();
+    FreeSuiteLibraries();
+    CLayerDefine::ClearDict();
+}
+
+} // namespace
+
+extern "C" VELDA_EXPORT void SDS_EntryPoint()
+{
+    RunModule(
+        {.commands = CorvaneCommands(), .onStart = OnStart, .afterDefine = OnLoad, .onUnload = OnUnload});
+}
