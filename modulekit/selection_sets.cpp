@@ -1,8 +1,11 @@
 #include "modulekit/selection_sets.h"
 
+#include "hostlib/group_codes.h"
 #include "modulekit/entities.h"
 #include "modulekit/matrix.h"
 #include "modulekit/ucs.h"
+
+#include <cmath>
 
 int EraseSelectionSet(const SelectionSet& set)
 {
@@ -38,12 +41,33 @@ int ScaleSelectionSet(const SelectionSet& set, const sds_point& base, double fac
 {
     if (set.IsEmpty())
         return RTNORM;
+    if (!std::isfinite(factor) || factor <= 0)
+        return RTERROR;
     return sds_command(RTSTR, "_SCALE", RTPICKS, set.Name(), RTSTR, "", RT3DPOINT, WorldToUcs(base), RTREAL,
                        factor);
+}
+
+sds_name FirstOfType(const SelectionSet& set, std::string_view type)
+{
+    for (const sds_name& member : set.Members()) {
+        if (HasType(ReadEntity(member).get(), type))
+            return member;
+    }
+    return {};
 }
 
 std::vector<sds_name> GroupsOf(const sds_name& entity)
 {
     sds_name groups;
     return sds_findGroupByEnt(entity, groups) ? SelectionSet(groups).Members() : std::vector<sds_name>();
+}
+
+SelectionSet MembersOf(const sds_name& group)
+{
+    return SelectionSet::OfGroup(group).value_or(SelectionSet());
+}
+
+CString DescriptionOf(const sds_name& group)
+{
+    return TextOf(ReadEntity(group).get(), dxf::kDescription);
 }

@@ -2,18 +2,23 @@
 
 namespace {
 
-enum System : short { kWorld = 0, kUcs = 1 };
+constexpr resbuf kWorld{.restype = RTSHORT, .resval = {.rint = 0}};
+constexpr resbuf kUcs{.restype = RTSHORT, .resval = {.rint = 1}};
 
-resbuf SystemBuffer(System system)
-{
-    return {.restype = RTSHORT, .resval = {.rint = system}};
-}
-
-sds_point Convert(const sds_point& point, System from, System to, bool displacement)
+sds_point Convert(const sds_point& point, const resbuf& from, const resbuf& to, bool displacement)
 {
     sds_point result = point;
-    sds_trans(point, SystemBuffer(from), SystemBuffer(to), displacement, result);
+    sds_trans(point, from, to, displacement, result);
     return result;
+}
+
+sds_matrix ToWorldMatrix(const resbuf& from)
+{
+    const sds_point x = Convert({1, 0, 0}, from, kWorld, true);
+    const sds_point y = Convert({0, 1, 0}, from, kWorld, true);
+    const sds_point z = Convert({0, 0, 1}, from, kWorld, true);
+    const sds_point origin = Convert({}, from, kWorld, false);
+    return {{{x.x, y.x, z.x, origin.x}, {x.y, y.y, z.y, origin.y}, {x.z, y.z, z.z, origin.z}, {0, 0, 0, 1}}};
 }
 
 sds_pixel PixelOf(const sds_point& point)
@@ -39,11 +44,12 @@ sds_point WorldToUcs(const sds_point& point)
 
 sds_matrix UcsToWorldMatrix()
 {
-    const sds_point x = Convert({1, 0, 0}, kUcs, kWorld, true);
-    const sds_point y = Convert({0, 1, 0}, kUcs, kWorld, true);
-    const sds_point z = Convert({0, 0, 1}, kUcs, kWorld, true);
-    const sds_point origin = UcsToWorld({});
-    return {{{x.x, y.x, z.x, origin.x}, {x.y, y.y, z.y, origin.y}, {x.z, y.z, z.z, origin.z}, {0, 0, 0, 1}}};
+    return ToWorldMatrix(kUcs);
+}
+
+sds_matrix OcsToWorldMatrix(const sds_name& entity)
+{
+    return ToWorldMatrix({.restype = RTENAME, .resval = {.rlname = entity}});
 }
 
 bool DrawPreviewLine(const sds_point& from, const sds_point& to)

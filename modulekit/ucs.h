@@ -6,6 +6,8 @@
 sds_point UcsToWorld(const sds_point& point);
 sds_point WorldToUcs(const sds_point& point);
 sds_matrix UcsToWorldMatrix();
+// From the plane in which an arc, a circle or a polyline keeps its points.
+sds_matrix OcsToWorldMatrix(const sds_name& entity);
 
 // Draws a line between two points of the UCS over the view during a drag. False when there is no view.
 bool DrawPreviewLine(const sds_point& from, const sds_point& to);

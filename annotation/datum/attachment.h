@@ -1,0 +1,35 @@
+// What a datum symbol stands on, and where it stands for a position of the cursor. All in world coordinates.
+#pragma once
+
+#include "host/include/sds.h"
+
+#include <optional>
+#include <variant>
+
+struct Segment {
+    sds_point start;
+    sds_point end;
+};
+
+// An arc counts as its whole circle.
+struct Circle {
+    sds_point centre;
+    double radius;
+};
+
+// A free point, a straight element or a curved one.
+using Attachment = std::variant<sds_point, Segment, Circle>;
+
+struct Pose {
+    sds_point foot;
+    double angle = 0;
+    // From the segment's end out past the foot, when the foot lies beyond that end.
+    std::optional<Segment> extension = {};
+};
+
+// The symbol stands square on its element and points towards the cursor.
+Pose PoseAt(const Attachment& attachment, const sds_point& cursor, double symbolHeight);
+sds_matrix TransformOf(const Pose& pose);
+
+// Asks for the element, or failing that for a point. Nothing when the draftsman gives up.
+std::optional<Attachment> PickAttachment();

@@ -1,0 +1,83 @@
+#include "annotation/datum/commands.h"
+#include "annotation/datum/dialog.h"
+#include "annotation/datum/record.h"
+#include "annotation/datum/strings.h"
+#include "annotation/datum/symbol.h"
+#include "hostlib/group_codes.h"
+#include "modulekit/entities.h"
+#include "modulekit/guards.h"
+#include "modulekit/module_frame.h"
+#include "modulekit/selection_sets.h"
+
+namespace {
+
+struct CHandlesGuard : CSysVarGuard<short> {
+    CHandlesGuard() : CSysVarGuard("HANDLES", 1) {}
+};
+
+sds_name PieceToEdit(const resbuf* args)
+{
+    sds_name piece;
+    sds_point pick;
+    const int status =
+        args ? sds_handent(TextOf(args, RTSTR), piece) : sds_entsel(LoadResString(kAskSymbol), piece, pick);
+    return status == RTNORM ? piece : sds_name{};
+}
+
+sds_name FindDatumGroup(const sds_name& piece)
+{
+    for (const sds_name& group : GroupsOf(piece)) {
+        if (StartsWithNoCase(DescriptionOf(group), kDatumGroupPrefix))
+            return group;
+    }
+    return {};
+}
+
+CString GetGroupInsertBlockName(const SelectionSet& members)
+{
+    return TextOf(ReadEntity(FirstOfType(members, "INSERT")).get(), dxf::kName);
+}
+
+// Of a symbol that has lost its group, only the piece itself is known.
+void EraseSymbol(const sds_name& piece)
+{
+    const sds_name group = FindDatumGroup(piece);
+    const SelectionSet members = group ? MembersOf(group) : SelectionSet::Of(piece);
+    const CString blockName = GetGroupInsertBlockName(members);
+    const CString groupName = DescriptionOf(group);
+
+    EraseSelectionSet(members);
+    if (sds_name named; sds_findGroup(groupName, named) && named == group)
+        sds_command(RTSTR, "-group", RTSTR, "u", RTSTR, groupName);
+    if (!blockName.empty())
+        sds_command(RTSTR, "-purge", RTSTR, "b", RTSTR, blockName, RTSTR, "y", RTSTR, "y");
+}
+
+void RebuildDatumSymbol(const DatumSymbolParams& params, const sds_matrix& transform)
+{
+    const CCmdEnvGuard environment;
+    CDatumSymbol(DatumStandards(), params).Place(transform);
+}
+
+} // namespace
+
+int EditDatumCommand(resbuf* args)
+{
+    const CCmdEchoGuard cmdEcho;
+    const CHandlesGuard handles;
+    const sds_name piece = PieceToEdit(args);
+    if (!piece)
+        return Finish(RTERROR);
+    const std::optional<DatumRecord> record = ReadDatumRecord(piece);
+    if (!record) {
+        sds_prompt("\n所选实体不是基准符号，或其数据已损坏。");
+        return Finish(RTERROR);
+    }
+
+    CDatumSymbolDlg dialog(MainWindow(), record->params);
+    if (dialog.DoModal() == IDOK) {
+        EraseSymbol(piece);
+        RebuildDatumSymbol(dialog.Params(), record->transform);
+    }
+    return Finish();
+}

@@ -1,0 +1,76 @@
+#include "annotation/datum/settings.h"
+
+#include "modulekit/ini_file.h"
+#include "modulekit/module_frame.h"
+#include "platform/system/files.h"
+
+#include <array>
+
+namespace {
+
+// The numbers of a line, in their order; the height text follows them.
+template <class Looks>
+auto NumberFields(Looks& looks)
+{
+    return std::array{&looks.leader.color,      &looks.symbol.color,      &looks.text.color,
+                      &looks.leader.lineWeight, &looks.symbol.lineWeight, &looks.text.lineWeight};
+}
+
+// The character 127 ends a line too.
+CStringArray ReadTextLines(const CString& text)
+{
+    return SplitLines(ReplaceAll(text, "\x7f", "\n"));
+}
+
+bool TakeFields(const CString& line, DatumLooks& looks)
+{
+    CStringArray fields = Split(line, ',');
+    std::erase(fields, "");
+    auto field = fields.begin();
+    for (int* number : NumberFields(looks)) {
+        if (field != fields.end())
+            *number = LeadingInt(*field++);
+    }
+    if (field != fields.end())
+        looks.heightText = *field;
+    return field != fields.end();
+}
+
+} // namespace
+
+CString GetSettingsFilePath()
+{
+    return ModuleFile("vl_pelmar.cfg");
+}
+
+int ReadSettingsFile(DatumLooks& looks)
+{
+    const std::optional<CString> text = ReadTextFile(GetSettingsFilePath());
+    if (!text)
+        return RTERROR;
+    int count = 0;
+    for (const CString& line : ReadTextLines(*text)) {
+        if (line.empty() || line.starts_with(';'))
+            continue;
+        if (!TakeFields(line, looks))
+            return RTERROR;
+        ++count;
+    }
+    return count;
+}
+
+bool WriteSettingsFile(const DatumLooks& looks)
+{
+    CString line;
+    for (const int* number : NumberFields(looks))
+        line += Format("%d,", *number);
+    return WriteTextFile(GetSettingsFilePath(), line + looks.heightText);
+}
+
+int DatumLineColor(const DatumLooks& looks)
+{
+    const CString value = CMechIniFile(kMechConfigFile).GetString("PELMAR", "JZXColor", kMissingValue);
+    const int color = LeadingInt(value);
+    return !IsMissingValue(value) && color >= kColorByBlock && color <= kColorByLayer ? color
+                                                                                      : looks.symbol.color;
+}
