@@ -5,9 +5,11 @@
 
 namespace host {
 
+enum class Change { made, modified };
+
 // To be called when an entity was made or modified. A justified text gets its group 10, an INSERT's
 // attributes theirs, and a DIMENSION a new block from its points, its style and its overrides.
 // A LEADER needs nothing, for it is drawn from its style each time.
-void Regenerate(Database& drawing, const Object& entity);
+void Regenerate(Database& drawing, const Object& entity, Change change = Change::modified);
 
 } // namespace host

@@ -1,23 +1,14 @@
 // Points along a spline.
 #pragma once
 
-#include "host/include/sds_types.h"
+#include "host/drawing/group.h"
 
-#include <vector>
+#include <span>
 
 namespace host {
 
-struct Spline {
-    int degree = 3;
-    std::vector<double> knots;
-    std::vector<sds_point> controls;
-    std::vector<double> weights;
-    // Used when there are no control points.
-    std::vector<sds_point> fitPoints;
-    bool closed = false;
-
-    // A spline whose knots do not suit its control points gives just those points.
-    std::vector<sds_point> Flatten() const;
-};
+// Reads knots (40), control points (10) and weights. Without control points the curve runs through the fit
+// points (11); with knots that do not suit them it is just those points.
+std::vector<Vec3> FlattenSpline(std::span<const Group> groups, int degree, int weightCode);
 
 } // namespace host

@@ -12,6 +12,9 @@ struct TextPlacement {
     Matrix frame;
 };
 
+// How far a letter leans for each unit of its height.
+double Slant(double oblique);
+
 TextPlacement PlacementOf(const Database& drawing, const Record& text, std::string_view value);
 // The box of a TEXT as if it stood unturned at the origin.
 Rect TextBox(const Database& drawing, const Record& text);

@@ -1,0 +1,122 @@
+#include "host/display/sketch.h"
+#include "host/display/spline.h"
+
+namespace host {
+namespace {
+
+using GroupSpan = std::span<const Group>;
+
+constexpr int kLoopFlags = 92;
+constexpr int kPolylineLoop = 2;
+constexpr int kEdgeKind = 72;
+constexpr int kIslandStyle = 75;
+constexpr int kLineAngle = 53;
+constexpr int kSeedCount = 98;
+constexpr double kArcTolerance = 1e-4; // of the radius
+
+enum EdgeKind { kLineEdge = 1, kArcEdge, kEllipseEdge, kSplineEdge };
+
+GroupSpan Before(GroupSpan groups, int code)
+{
+    return {groups.begin(), std::ranges::find(groups, code, &Group::code)};
+}
+
+// The pieces that each begin with a group of that code.
+std::vector<GroupSpan> SplitAt(GroupSpan groups, int code)
+{
+    std::vector<GroupSpan> pieces;
+    for (groups = groups.subspan(Before(groups, code).size()); !groups.empty();) {
+        pieces.push_back(groups.first(Before(groups.subspan(1), code).size() + 1));
+        groups = groups.subspan(pieces.back().size());
+    }
+    return pieces;
+}
+
+Value ValueIn(GroupSpan groups, int code)
+{
+    const auto found = std::ranges::find(groups, code, &Group::code);
+    return found == groups.end() ? Value() : found->value;
+}
+
+void Append(Path& loop, const ConicArc& arc)
+{
+    arc.Flatten(arc.u.Length() * kArcTolerance, Rect::Everywhere(), loop);
+}
+
+ConicArc ArcOfEdge(GroupSpan edge, Vec2 major, double ratio)
+{
+    // The edge has the directions of its ends, and when it runs clockwise their mirror images.
+    const auto parameter = [&](int code) {
+        const double angle = ValueIn(edge, code).Real();
+        return std::atan2(std::sin(angle), ratio * std::cos(angle));
+    };
+    const double sense = ValueIn(edge, 73).Int() != 0 ? 1 : -1;
+    return {InPlan(ValueIn(edge, 10).Point()), major, major.Left() * (ratio * sense), parameter(50),
+            SweepBetween(parameter(50), parameter(51))};
+}
+
+void AppendEdge(Path& loop, GroupSpan edge)
+{
+    switch (edge.front().value.Int()) {
+    case kLineEdge:
+        loop.insert(loop.end(), {InPlan(ValueIn(edge, 10).Point()), InPlan(ValueIn(edge, 11).Point())});
+        break;
+    case kArcEdge:
+        Append(loop, ArcOfEdge(edge, {ValueIn(edge, 40).Real(), 0}, 1));
+        break;
+    case kEllipseEdge:
+        Append(loop, ArcOfEdge(edge, InPlan(ValueIn(edge, 11).Point()), ValueIn(edge, 40).Real()));
+        break;
+    case kSplineEdge:
+        std::ranges::transform(FlattenSpline(edge, ValueIn(edge, 94).Int(), 42), std::back_inserter(loop),
+                               InPlan);
+        break;
+    }
+}
+
+Path LoopOf(GroupSpan groups)
+{
+    Path loop;
+    if (!(groups.front().value.Int() & kPolylineLoop)) {
+        for (const GroupSpan edge : SplitAt(groups, kEdgeKind))
+            AppendEdge(loop, edge);
+        return loop;
+    }
+    const std::vector<GroupSpan> vertices = SplitAt(groups, 10);
+    const auto point = [&](std::size_t i) {
+        return InPlan(vertices[i % vertices.size()].front().value.Point());
+    };
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        if (const auto arc = BulgeArc(point(i), point(i + 1), ValueIn(vertices[i], 42).Real()))
+            Append(loop, *arc);
+        else
+            loop.push_back(point(i));
+    }
+    return loop;
+}
+
+LineFamily FamilyOf(GroupSpan groups)
+{
+    const auto real = [&](int code) { return ValueIn(groups, code).Real(); };
+    LineFamily family{{real(43), real(44)}, InPlan(Direction(real(kLineAngle))), {real(45), real(46)}};
+    for (const GroupSpan dash : SplitAt(groups, 49))
+        family.dashes.push_back(dash.front().value.Real());
+    return family;
+}
+
+} // namespace
+
+void SketchHatch(const Sketch& sketch, const Record& hatch)
+{
+    const GroupSpan groups = Before(hatch.groups, kSeedCount);
+    Hatching hatching;
+    for (const GroupSpan loop : SplitAt(Before(groups, kIslandStyle), kLoopFlags))
+        hatching.loops.push_back(LoopOf(loop));
+    std::ranges::transform(SplitAt(groups, kLineAngle), std::back_inserter(hatching.families), FamilyOf);
+
+    const bool solid = hatch.Int(code::kFlags) != 0;
+    sketch.InPlaneOf(hatch, hatch.Point(10).z)
+        .Add(solid ? Shape(Area{std::move(hatching.loops)}) : Shape(std::move(hatching)));
+}
+
+} // namespace host

@@ -1,0 +1,158 @@
+#include "host/display/rendering.h"
+
+#include <array>
+
+namespace host {
+namespace {
+
+// In pixels.
+constexpr double kMargin = 8;
+constexpr double kTolerance = 0.15;
+constexpr double kFinestPattern = 2;
+constexpr double kFinestLinetype = 4;
+constexpr double kSmallestText = 2;
+
+class Renderer {
+public:
+    Renderer(const Pen& pen, const ViewTransform& view, Surface& surface)
+        : m_pen(pen), m_view(view), m_surface(surface), m_shown(view.Shown().Grown(Units(kMargin)))
+    {
+    }
+
+    void operator()(const Polyline& line) const
+    {
+        if (line.points.size() == 1)
+            DrawSegment(line.points[0], line.points[0], m_pen);
+        else
+            DrawPath(line.points);
+    }
+
+    void operator()(const ConicArc& arc) const
+    {
+        Path path;
+        arc.Flatten(Units(kTolerance), m_shown, path);
+        DrawPath(path);
+    }
+
+    void operator()(const Area& area) const { Fill(area.loops, Surface::FillKind::solid); }
+
+    void operator()(const Hatching& hatching) const
+    {
+        const auto draw = [this](Vec2 from, Vec2 to) { DrawSegment(from, to, m_pen); };
+        if (!hatching.Expand(m_shown, Units(kFinestPattern), draw))
+            Fill(hatching.loops, Surface::FillKind::tint);
+    }
+
+    void operator()(const PlacedText& text) const
+    {
+        const Pen thin{m_pen.color};
+        if (text.v.Length() < Units(kSmallestText))
+            return DrawSegment(text.At({0, 0.5}), text.At({text.lettering.width, 0.5}), thin);
+        const double reach = 2 * (text.u.Length() + text.v.Length());
+        for (const auto& [glyph, x] : text.lettering.letters) {
+            if (m_shown.Overlaps(Rect::Around(text.At({x, 0}), reach)))
+                Fill(OutlineOf(*glyph, text, x), Surface::FillKind::glyphs);
+        }
+        for (const Lettering::Rule& rule : text.lettering.rules)
+            DrawSegment(text.At({rule.from, rule.y}), text.At({rule.to, rule.y}), thin);
+    }
+
+private:
+    double Units(double pixels) const { return pixels * m_view.unitsPerPixel; }
+
+    // Without the points that the view could not tell apart.
+    Loops OutlineOf(const Glyph& glyph, const PlacedText& text, double x) const
+    {
+        const double detail = Units(2 * kTolerance) / text.v.Length();
+        Loops loops;
+        for (const Path& contour : glyph.outline) {
+            Path& loop = loops.emplace_back();
+            Vec2 last;
+            for (const Vec2 point : contour) {
+                if (loop.empty() || (point - last).Dot(point - last) > detail * detail) {
+                    loop.push_back(text.At({x + point.x, point.y}));
+                    last = point;
+                }
+            }
+        }
+        return loops;
+    }
+
+    void Fill(Loops loops, Surface::FillKind kind) const
+    {
+        for (Path& loop : loops) {
+            loop = ClipLoop(std::move(loop), m_shown);
+            for (Vec2& point : loop)
+                point = m_view.ToPixel(point);
+        }
+        std::erase_if(loops, [](const Path& loop) {
+            return loop.size() < 3 || !std::ranges::all_of(loop, &Vec2::IsFinite);
+        });
+        if (!loops.empty())
+            m_surface.Fill(loops, kind, m_pen);
+    }
+
+    void DrawSegment(Vec2 from, Vec2 to, const Pen& pen) const
+    {
+        if (const auto part = ClipSegment(from, to, m_shown)) {
+            const Vec2 along = to - from;
+            m_surface.Stroke(std::array{m_view.ToPixel(from + along * part->first),
+                                        m_view.ToPixel(from + along * part->second)},
+                             pen);
+        }
+    }
+
+    void DrawPath(const Path& path) const
+    {
+        const double period = DashPeriod(m_pen.dashes) * m_pen.dashScale;
+        if (period > Units(kFinestLinetype)) {
+            double length = 0;
+            for (std::size_t i = 1; i < path.size(); ++i)
+                length += (path[i] - path[i - 1]).Length();
+            if (length > period)
+                return DrawDashed(path, length, period);
+        }
+        if (path.size() > 2 &&
+            std::ranges::all_of(path, [this](Vec2 point) { return m_shown.Holds(point); })) {
+            Path pixels(path.size());
+            std::ranges::transform(path, pixels.begin(),
+                                   [this](Vec2 point) { return m_view.ToPixel(point); });
+            return m_surface.Stroke(pixels, m_pen);
+        }
+        for (std::size_t i = 1; i < path.size(); ++i)
+            DrawSegment(path[i - 1], path[i], m_pen);
+    }
+
+    // The pattern is stretched to a whole number of repeats, from the middle of its first dash, so that both
+    // ends of the path are drawn.
+    void DrawDashed(const Path& path, double length, double period) const
+    {
+        const double scale = m_pen.dashScale * length / (std::round(length / period) * period);
+        double position = std::max(m_pen.dashes.front(), 0.0) / 2;
+        for (std::size_t i = 1; i < path.size(); ++i) {
+            const Vec2 from = path[i - 1];
+            const Vec2 along = path[i] - from;
+            const double span = along.Length() / scale;
+            const auto at = [&](double t) { return from + along * ((t - position) / span); };
+            if (const auto part = ClipSegment(from, path[i], m_shown); part && span > 0) {
+                ForEachDash(m_pen.dashes, position + span * part->first, position + span * part->second,
+                            [&](double start, double end) { DrawSegment(at(start), at(end), m_pen); });
+            }
+            position += span;
+        }
+    }
+
+    const Pen& m_pen;
+    const ViewTransform& m_view;
+    Surface& m_surface;
+    Rect m_shown;
+};
+
+} // namespace
+
+void Render(const Shape& shape, const Pen& pen, const ViewTransform& view, Surface& surface)
+{
+    std::visit(Renderer(pen, view, surface), shape);
+}
+
+} // namespace host

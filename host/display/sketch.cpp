@@ -1,0 +1,174 @@
+#include "host/display/sketch.h"
+
+#include "host/display/spline.h"
+#include "host/display/text_entities.h"
+
+namespace host {
+namespace {
+
+// What an affine transform does in plan view.
+struct PlanMap {
+    const Matrix& matrix;
+
+    Vec2 Point(Vec2 point) const { return InPlan(matrix.MapPoint(InSpace(point))); }
+    Vec2 Vector(Vec2 vector) const { return InPlan(matrix.MapVector(InSpace(vector))); }
+
+    void operator()(Path& path) const
+    {
+        for (Vec2& point : path)
+            point = Point(point);
+    }
+    void operator()(Polyline& line) const { (*this)(line.points); }
+    void operator()(Area& area) const { std::ranges::for_each(area.loops, *this); }
+    void operator()(ConicArc& arc) const
+    {
+        arc = {Point(arc.centre), Vector(arc.u), Vector(arc.v), arc.start, arc.sweep};
+    }
+    void operator()(PlacedText& text) const
+    {
+        text = {std::move(text.lettering), Point(text.origin), Vector(text.u), Vector(text.v)};
+    }
+    void operator()(Hatching& hatching) const
+    {
+        std::ranges::for_each(hatching.loops, *this);
+        for (LineFamily& family : hatching.families)
+            family = {Point(family.base), Vector(family.direction), Vector(family.offset),
+                      std::move(family.dashes)};
+    }
+};
+
+void SketchArc(const Sketch& sketch, const Record& arc, double start, double sweep)
+{
+    const Vec3 centre = arc.Point(10);
+    const double radius = arc.Real(40);
+    sketch.InPlaneOf(arc, centre.z).Add(ConicArc{InPlan(centre), {radius, 0}, {0, radius}, start, sweep});
+}
+
+void SketchEllipse(const Sketch& sketch, const Record& ellipse)
+{
+    const Vec3 major = ellipse.Point(11);
+    const Vec3 normal = Normalized(ellipse.Point(code::kNormal));
+    const Matrix frame{major, Cross(normal, major) * ellipse.Real(40), normal, ellipse.Point(10)};
+    sketch.In(frame).Add(
+        ConicArc{{}, {1, 0}, {0, 1}, ellipse.Real(41), SweepBetween(ellipse.Real(41), ellipse.Real(42))});
+}
+
+void SketchSolid(const Sketch& sketch, const Record& solid)
+{
+    // The corners are stored in a zigzag.
+    Path loop;
+    for (const int corner : {10, 11, 13, 12})
+        loop.push_back(InPlan(solid.Point(corner)));
+    sketch.InPlaneOf(solid, solid.Point(10).z).Add(Area{{std::move(loop)}});
+}
+
+void SketchText(const Sketch& sketch, const Database& drawing, const Record& text, const std::string& value)
+{
+    if (value.empty())
+        return;
+    auto [lettering, frame] = PlacementOf(drawing, text, value);
+    sketch.InPlaneOf(text).In(frame).Add(PlacedText{std::move(lettering), {}, {1, 0}, {0, 1}});
+}
+
+void SketchMText(const Sketch& sketch, const Database& drawing, const Record& mtext)
+{
+    const Sketch onPage = sketch.In(MTextFrame(mtext));
+    for (TextLine& line : LinesOf(drawing, mtext)) {
+        for (auto& [lettering, format, origin] : line.runs) {
+            if (lettering.letters.empty())
+                continue;
+            // Leaning about its middle, a centred line stays centred.
+            const double lean = Slant(format.oblique) * format.height;
+            onPage.Add(PlacedText{std::move(lettering),
+                                  origin - Vec2{lean / 2, 0},
+                                  {format.height * format.widthFactor, 0},
+                                  {lean, format.height}},
+                       format.color);
+        }
+    }
+}
+
+} // namespace
+
+Sketch Sketch::InPlaneOf(const Record& entity, double elevation) const
+{
+    const Value* normal = entity.Find(code::kNormal);
+    const Matrix raised = Matrix::Translation({0, 0, elevation});
+    return In(normal ? OcsToWorld(normal->Point()) * raised : raised);
+}
+
+void Sketch::Add(Shape shape, std::optional<int> color) const
+{
+    double lowest = m_toWorld.origin.z;
+    double highest = lowest;
+    if (const Vec2 slope{m_toWorld.xAxis.z, m_toWorld.yAxis.z}; slope != Vec2{}) {
+        const Rect box = BoundsOf(shape);
+        const double reach = Vec2{std::abs(slope.x), std::abs(slope.y)}.Dot(box.Size()) / 2;
+        lowest += slope.Dot(box.Centre()) - reach;
+        highest += slope.Dot(box.Centre()) + reach;
+    }
+    std::visit(PlanMap{m_toWorld}, shape);
+    m_sink(std::move(shape), lowest, highest, color);
+}
+
+void Sketch::AddPath(std::span<const Vec3> points, bool isCurve) const
+{
+    if (points.empty())
+        return;
+    Polyline line{{}, isCurve};
+    line.points.reserve(points.size());
+    double lowest = m_toWorld.MapPoint(points.front()).z;
+    double highest = lowest;
+    for (const Vec3& point : points) {
+        const Vec3 world = m_toWorld.MapPoint(point);
+        line.points.push_back(InPlan(world));
+        lowest = std::min(lowest, world.z);
+        highest = std::max(highest, world.z);
+    }
+    m_sink(std::move(line), lowest, highest, {});
+}
+
+double SweepBetween(double start, double end)
+{
+    const double sweep = NormalizedAngle(end - start);
+    return sweep > 1e-12 ? sweep : kTwoPi;
+}
+
+void SketchEntity(const Sketch& sketch, const Database& drawing, const Record& entity, bool inBlock)
+{
+    switch (entity.type) {
+    case Type::Line:
+        return sketch.AddPath(std::array{entity.Point(10), entity.Point(11)});
+    case Type::Point:
+        return sketch.AddPath(std::array{entity.Point(10)});
+    case Type::Face:
+        return sketch.AddPath(std::array{entity.Point(10), entity.Point(11), entity.Point(12),
+                                         entity.Point(13), entity.Point(10)});
+    case Type::Circle:
+        return SketchArc(sketch, entity, 0, kTwoPi);
+    case Type::Arc:
+        return SketchArc(sketch, entity, entity.Real(50), SweepBetween(entity.Real(50), entity.Real(51)));
+    case Type::Ellipse:
+        return SketchEllipse(sketch, entity);
+    case Type::Spline:
+        return sketch.AddPath(FlattenSpline(entity.groups, entity.Int(71), 41), true);
+    case Type::LwPolyline:
+        return SketchLwPolyline(sketch, entity);
+    case Type::Solid:
+    case Type::Trace:
+        return SketchSolid(sketch, entity);
+    case Type::Hatch:
+        return SketchHatch(sketch, entity);
+    case Type::Text:
+    case Type::Attrib:
+        return SketchText(sketch, drawing, entity, entity.Text(code::kText));
+    case Type::AttDef:
+        return SketchText(sketch, drawing, entity, inBlock ? entity.Text(code::kText) : entity.Name());
+    case Type::MText:
+        return SketchMText(sketch, drawing, entity);
+    default:
+        return;
+    }
+}
+
+} // namespace host
