@@ -1,0 +1,218 @@
+#include "tableexport/excel_export.h"
+
+#include "hostlib/owners.h"
+#include "modulekit/module_frame.h"
+#include "platform/com/classes.h"
+#include "platform/office/excel_members.h"
+#include "platform/office/worksheet.h"
+#include "platform/system/files.h"
+#include "platform/ui/boxes.h"
+#include "tableexport/messages.h"
+#include "tableexport/spread_sheet.h"
+
+namespace {
+
+constexpr int kFirstRowBelowHeadings = 3;
+
+struct ExportJob {
+    const CellTextTable& table;
+    CString path;
+    RowOrder order;
+    std::optional<CString> templatePath;
+};
+
+std::optional<CString> FindTemplate()
+{
+    const CString path = ModuleFile("template.xlt");
+    return FileExists(path) ? std::optional(path) : std::nullopt;
+}
+
+// Null for a version that is not accepted.
+const excel::FileMembers* FileMembersOf(const CString& version)
+{
+    if (version == "10.0" || version == "11.0")
+        return &excel::kVersion10Files;
+    return version == "9.0" ? &excel::kVersion9Files : nullptr;
+}
+
+std::vector<Variant> PathThenMissing(const CString& path, std::size_t count)
+{
+    std::vector<Variant> arguments(count, MissingArgument{});
+    arguments.front() = path;
+    return arguments;
+}
+
+COleDispatchDriver OpenWorkbook(const COleDispatchDriver& workbooks, const excel::FileMembers& members,
+                                const ExportJob& job)
+{
+    if (job.templatePath)
+        return COleDispatchDriver(workbooks.Call(excel::kAdd, {*job.templatePath}));
+    return COleDispatchDriver(workbooks.Call(members.open, PathThenMissing(job.path, members.openArguments)));
+}
+
+void FillActiveSheet(const COleDispatchDriver& workbook, const ExportJob& job)
+{
+    const COleDispatchDriver sheets(workbook.GetProperty(excel::kWorksheets));
+    const COleDispatchDriver sheet(workbook.GetProperty(excel::kActiveSheet));
+    const COleDispatchDriver cells(sheet.GetProperty(excel::kCells));
+    if (!job.templatePath)
+        cells.Call(excel::kClear);
+
+    int columns = 0;
+    int rows = 0;
+    job.table.GetExtent(columns, rows);
+    const int firstSheetRow = job.templatePath ? kFirstRowBelowHeadings : 1;
+    for (int written = 0; written < rows; ++written) {
+        const int row = job.order == RowOrder::TopDown ? rows - 1 - written : written;
+        CStringArray values(columns);
+        for (int column = 0; column < columns; ++column)
+            job.table.GetCellText(column, row, values[column]);
+        WriteSheetRow(cells, firstSheetRow + written, values);
+    }
+}
+
+void SaveAndClose(const COleDispatchDriver& workbook, const excel::FileMembers& members, const CString& path)
+{
+    constexpr std::size_t kAccessModeArgument = 6;
+    std::vector<Variant> arguments = PathThenMissing(path, members.saveAsArguments);
+    arguments[kAccessModeArgument] = 0;
+    workbook.Call(members.saveAs, arguments);
+    workbook.Call(excel::kClose, {MissingArgument{}, path, MissingArgument{}});
+}
+
+// False when the application's version is not accepted.
+bool WriteWorkbook(const COleDispatchDriver& application, const ExportJob& job)
+{
+    application.SetProperty(excel::kVisible, false);
+    application.SetProperty(excel::kDisplayAlerts, false);
+    const COleDispatchDriver workbooks(application.GetProperty(excel::kWorkbooks));
+    const excel::FileMembers* members = FileMembersOf(application.GetProperty(excel::kVersion).AsString());
+    if (!members) {
+        MessageBox(LoadResString(kUnknownExcelVersion));
+        return false;
+    }
+
+    const COleDispatchDriver workbook = OpenWorkbook(workbooks, *members, job);
+    FillActiveSheet(workbook, job);
+    SaveAndClose(workbook, *members, job.path);
+    workbooks.Call(excel::kClose);
+    return true;
+}
+
+bool StartExcel(COleDispatchDriver& application)
+{
+    try {
+        if (application.CreateDispatch(excel::kProgId))
+            return true;
+        MessageBox(LoadResString(kCannotStartExcel));
+    } catch (const CComError&) {
+        PrintResString(kCannotStartExcel);
+    }
+    return false;
+}
+
+void QuitAfterFailure(const COleDispatchDriver& application)
+{
+    try {
+        application.Call(excel::kQuit);
+    } catch (const CComError&) {
+        // An application that no longer answers can only be released.
+        return;
+    }
+}
+
+bool RunExcel(const ExportJob& job)
+{
+    const ComInitGuard com;
+    PrintResString(kExporting);
+    COleDispatchDriver application;
+    if (!StartExcel(application))
+        return false;
+
+    try {
+        const bool written = WriteWorkbook(application, job);
+        application.Call(excel::kQuit);
+        return written;
+    } catch (const CComError&) {
+        QuitAfterFailure(application);
+        ReportExportFailure();
+        return false;
+    }
+}
+
+// The workbook is changed before the application opens it, which must be undone if the export then fails.
+bool RunExcelWithoutTemplate(const ExportJob& job, const CString& sheetName)
+{
+    const auto before = ReadFileBytes(job.path);
+    CreateEmptyWorkbook(job.path, sheetName);
+    if (RunExcel(job))
+        return true;
+
+    if (before && before != ReadFileBytes(job.path) && !WriteFileBytes(job.path, *before))
+        sds_printf("\nError: Can't restore %s!", job.path.c_str());
+    return false;
+}
+
+} // namespace
+
+int AskExportFile(CString& path)
+{
+    constexpr int kNewFileOfAnyName = 7;
+    resbuf result;
+    if (sds_getfiled(LoadResString(kExportFileTitle), "", "xls Files|xls", kNewFileOfAnyName, result) !=
+        RTNORM)
+        return 0;
+    path = HostString(result.resval.rstring).get();
+    return 1;
+}
+
+void FillPartsListHeaders(CStringArray& headers, int columns)
+{
+    headers.insert(headers.end(), {"序号", "图号", "名称", "单位", "数量", "材料", "单重", "总量", "备注"});
+    if (columns > 9)
+        headers.emplace_back("规格");
+    if (columns > 10)
+        headers.emplace_back("分类");
+}
+
+int ExportHeaderSet::ExportToExcel(const CellTextTable& table, const CString& path, const CString& sheetName,
+                                   RowOrder order) const
+{
+    const ExportJob job{table, path, order, FindTemplate()};
+    if (!(job.templatePath ? RunExcel(job) : RunExcelWithoutTemplate(job, sheetName)))
+        return 0;
+    PrintResString(kExportDone);
+    return 1;
+}
+
+bool FitsWorksheet(int columns, int rows)
+{
+    return columns <= Worksheet::kMaxColumns && rows <= Worksheet::kMaxRows;
+}
+
+void ReportExportFailure()
+{
+    sds_printf("\nExport xls failed");
+}
+
+int WriteSheetRow(const COleDispatchDriver& cells, int sheetRow, const CStringArray& values)
+{
+    int column = 0;
+    for (const CString& value : values) {
+        const Variant arguments[] = {sheetRow, ++column, value};
+        cells.Invoke(excel::kItem, InvokeKind::PropertyPut, arguments);
+    }
+    return 0;
+}
+
+int CreateEmptyWorkbook(const CString& path, const CString& sheetName)
+{
+    // Under any other name the file would be rewritten as separated text.
+    if (CSpreadSheet::IsWorkbookName(path)) {
+        CSpreadSheet sheet(path, sheetName, true);
+        sheet.SetHeaderRow({"A1"}, false);
+        sheet.BeginBatch();
+        sheet.WriteSheet();
+    }
+    return 1;
+}

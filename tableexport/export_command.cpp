@@ -1,0 +1,113 @@
+#include "tableexport/export_command.h"
+
+#include "hostlib/group_codes.h"
+#include "modulekit/entities.h"
+#include "modulekit/guards.h"
+#include "tableexport/excel_export.h"
+#include "tableexport/messages.h"
+#include "tableexport/table_grid.h"
+
+namespace {
+
+// A command's environment in world coordinates, which the cells' corners are given in.
+class CCmdEnvUcsGuard {
+    struct WorldUcs {
+        WorldUcs() { sds_command(RTSTR, "_UCS", RTSTR, "W"); }
+        ~WorldUcs() { sds_command(RTSTR, "_UCS", RTSTR, "P"); }
+    };
+
+    CCmdEchoGuard m_quietUcsChanges;
+    WorldUcs m_ucs;
+    CCmdEnvGuard m_environment;
+};
+
+std::optional<SelectionSet> SelectTable()
+{
+    constexpr int kOp = dxf::kFilterOperator;
+    // clang-format off
+    const ResbufList filter(sds_buildlist(
+        kOp, "<or",
+            kOp, "<and", RTDXF0, "LINE", kOp, "and>",
+            kOp, "<and", RTDXF0, "TEXT", kOp, "and>",
+            kOp, "<and", RTDXF0, "MTEXT", kOp, "and>",
+        kOp, "or>"));
+    // clang-format on
+
+    PrintResString(kSelectTablePrompt);
+    sds_name set;
+    if (sds_ssget(nullptr, nullptr, nullptr, filter.get(), set) != RTNORM)
+        return std::nullopt;
+    return SelectionSet(set);
+}
+
+// Nothing after Esc.
+std::optional<RowOrder> AskRowOrder()
+{
+    CString answer;
+    const int status = sds_getstring(false, LoadResString(kRowOrderPrompt), answer);
+    if (status == RTCAN)
+        return std::nullopt;
+    const bool yes = status == RTNORM && (answer.empty() || EqualsNoCase(answer, "Y"));
+    return yes ? RowOrder::TopDown : RowOrder::BottomUp;
+}
+
+TableGrid ReadGrid(const SelectionSet& selection)
+{
+    TableGrid grid;
+    for (const sds_name& member : selection.Members()) {
+        const ResbufList entity = ReadEntity(member);
+        if (HasType(entity.get(), "LINE"))
+            grid.AddSegment(PointOf(entity.get(), dxf::kPoint), PointOf(entity.get(), dxf::kSecondPoint));
+    }
+    grid.BuildCells();
+    return grid;
+}
+
+CellTextTable ReadCells(const TableGrid& grid, int columns, int rows)
+{
+    CellTextTable cells;
+    for (int column = 0; column < columns; ++column) {
+        for (int row = 0; row < rows; ++row) {
+            sds_point corner1;
+            sds_point corner2;
+            if (grid.GetCellCorners(column, row, corner1, corner2))
+                cells.AddCellTexts(corner1, corner2, column, row);
+        }
+    }
+    return cells;
+}
+
+void ExportTable(const SelectionSet& selection, RowOrder order)
+{
+    const CCmdEnvUcsGuard environment;
+    const TableGrid grid = ReadGrid(selection);
+    int columns = 0;
+    int rows = 0;
+    grid.GetSize(columns, rows);
+
+    CString path;
+    if (!AskExportFile(path))
+        return;
+    // A whole drawing, selected by mistake, can make millions of cells: they are refused unread.
+    if (!FitsWorksheet(columns, rows))
+        return ReportExportFailure();
+
+    ExportHeaderSet headers;
+    FillPartsListHeaders(headers.names, columns);
+    headers.ExportToExcel(ReadCells(grid, columns, rows), path, kPartsListSheet, order);
+}
+
+} // namespace
+
+int ExportTableCommand(resbuf*)
+{
+    int status = RTNORM;
+    if (const auto selection = SelectTable()) {
+        if (const auto order = AskRowOrder())
+            ExportTable(*selection, *order);
+        else
+            status = RTCAN;
+    }
+    sds_retvoid();
+    return status;
+}

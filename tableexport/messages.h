@@ -1,0 +1,20 @@
+// The ids of the table export's texts.
+#pragma once
+
+#include "modulekit/string_table.h"
+
+enum StringId : unsigned {
+    kDiameterSign = 1,
+    kDegreeSign,
+    kPlusMinusSign,
+    kSelectTablePrompt,
+    kExportFileTitle,
+    kExporting,
+    kCannotStartExcel,
+    kUnknownExcelVersion,
+    kExportDone,
+    kRowOrderPrompt,
+};
+
+// Shows the text on the command line.
+void PrintResString(StringId id);
