@@ -1,0 +1,126 @@
+// The title block and the columns of a sheet, and the values that they are given.
+
+#include "sheets/paper_builder.h"
+#include "sheets/parts_list.h"
+#include "sheets/sheet_entities.h"
+#include "sheets/sheet_names.h"
+#include "sheets/template_blocks.h"
+#include "sheets/texts.h"
+#include "sheets/title_cells.h"
+#include "sheets/title_values.h"
+
+#include <ctime>
+
+namespace {
+
+constexpr const char* kRoleApplication = "VL_CODE";
+constexpr int kRoleTag = 1;
+
+CString Today()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return Format("%04d-%02d-%02d", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+}
+
+CString TitleBlockTag(const CString& role, SheetText defaultTag)
+{
+    CString tag = LoadResString(defaultTag);
+    FindAttDefTagByRole(tag, kTitleBlock, role, kRoleApplication, kRoleTag);
+    return tag;
+}
+
+void SetAutoFields(SettingsMap& values, const CSheetDlg& dialog, const CString& sizeName)
+{
+    values[TitleBlockTag("Date", kTextDateTag)] = Today();
+    values[TitleBlockTag("Format", kTextSizeTag)] = sizeName;
+    values[TitleBlockTag("Scale", kTextScaleTag)] = dialog.m_strDrawD + ":" + dialog.m_strRealD;
+}
+
+} // namespace
+
+int CPaperBuilder::InsertColumns(const Corners& corners)
+{
+    const auto insertAndFill = [this](const char* block, const CString& path, const sds_point& point) {
+        sds_name reference;
+        return InsertTemplate(block, path, point, reference) &&
+               WriteInsertAttributes(ValuesFor(block, block), reference) == RTNORM;
+    };
+    const CString addColumn = m_dialog.TemplatePath(kAddColumnFolder, m_dialog.m_strAddColumn);
+    const CString codeColumn = m_dialog.TemplatePath(kCodeColumnFolder, m_dialog.m_strCodeColumn);
+    const CString paramColumn = m_dialog.TemplatePath(kParamColumnFolder, m_dialog.m_strParamColumn);
+
+    // The code column is filled along with the title block.
+    return (!m_dialog.m_bAddColumn || insertAndFill(kAddColumnBlock, addColumn, corners.lowerLeft)) &&
+           (!m_dialog.m_bCodeColumn ||
+            InsertTemplate(kCodeColumnBlock, codeColumn, corners.upperLeft, m_codeColumn)) &&
+           (!m_dialog.m_bParamColumn || insertAndFill(kParamColumnBlock, paramColumn, corners.upperRight));
+}
+
+void CPaperBuilder::CheckPartsListTemplate()
+{
+    SettingsMap settings;
+    ReadPaperSet(settings);
+    const CString stored = GetMapValue(settings, "MXB");
+    m_partsListChanged = !stored.empty() && !EqualsNoCase(stored, m_dialog.m_strPartsList);
+    if (m_partsListChanged)
+        ErasePartsList();
+}
+
+int CPaperBuilder::InsertTitleBlock(const Corners& corners)
+{
+    if (!m_dialog.m_bTitleBlock) {
+        if (const SettingsMap& carried = m_carried[kCodeColumnBlock]; !carried.empty())
+            WriteInsertAttributes(carried, m_codeColumn);
+        return 1;
+    }
+
+    sds_name reference;
+    if (!InsertTemplate(kTitleBlock, m_dialog.TemplatePath(kTitleBlockFolder, m_dialog.m_strTitleBlock),
+                        corners.titleBlock, reference))
+        return 0;
+    SettingsMap values = ValuesFor(kTitleBlock, kTitleBlock);
+    if (m_setupDialog)
+        FillAutoFields(values);
+    else
+        FillCustomAutoFields(values);
+    WriteInsertAttributes(values, reference);
+    WriteInsertAttributes(ValuesFor(kCodeColumnBlock, kTitleBlock), m_codeColumn);
+
+    return InsertPartsListReferences(m_dialog.TemplatePath(kPartsListFolder, m_dialog.m_strPartsList),
+                                     corners.partsList, m_sheet);
+}
+
+int CPaperBuilder::InsertTemplate(const CString& block, const CString& path, const sds_point& point,
+                                  sds_name& reference)
+{
+    if (!InsertDrawingAsBlock(block, path, point, reference))
+        return ReportFailure("insert " + block + " fail");
+    return AddToSet(reference, m_sheet);
+}
+
+// What the old sheet's block held, over the defaults that another module may have stored in the drawing.
+SettingsMap CPaperBuilder::ValuesFor(const CString& block, const CString& defaultsRecord) const
+{
+    SettingsMap values = m_carried.contains(block) ? m_carried.at(block) : SettingsMap();
+    if (SettingsMap defaults; ReadXRecordPairs(defaults, defaultsRecord, kConfigDictionary) == RTNORM)
+        MergeDefaults(values, defaults);
+    return values;
+}
+
+void CPaperBuilder::MergeDefaults(SettingsMap& carried, const SettingsMap& defaults)
+{
+    carried.insert(defaults.begin(), defaults.end());
+}
+
+void CPaperBuilder::FillAutoFields(SettingsMap& values) const
+{
+    SetAutoFields(values, m_dialog, m_setupDialog->SizeName());
+}
+
+void CPaperBuilder::FillCustomAutoFields(SettingsMap& values) const
+{
+    const CString& frame = m_customDialog->m_strFrame;
+    SetAutoFields(values, m_dialog, frame.substr(0, frame.find('_')));
+}

@@ -1,0 +1,67 @@
+#include "sheets/draw_scale_dialog.h"
+
+#include "modulekit/config_records.h"
+#include "platform/ui/boxes.h"
+#include "sheets/scale_combos.h"
+#include "sheets/texts.h"
+
+namespace {
+
+constexpr int kMaxCharacters = 10;
+
+enum ControlId { kDrawD = 1032, kRealD = 1033 };
+
+DialogTemplate Layout()
+{
+    using enum ControlKind;
+    return {"绘图比例",
+            187,
+            100,
+            {
+                {IDC_STATIC, Label, "绘图比例", {16, 30}},
+                {kDrawD, ComboBox, "", {56, 28, 50}},
+                {IDC_STATIC, Label, ":", {112, 30}},
+                {kRealD, ComboBox, "", {120, 28, 50}},
+                {IDOK, Button, "确定", {30, 68, 50, 14}},
+                {IDCANCEL, Button, "取消", {107, 68, 50, 14}},
+            }};
+}
+
+} // namespace
+
+CDrawScaleDlg::CDrawScaleDlg(QWidget* parent) : CDialog(Layout(), parent) {}
+
+std::optional<double> CDrawScaleDlg::Scale() const
+{
+    const double drawD = ParseRealField(m_strDrawD).value_or(0);
+    const double realD = ParseRealField(m_strRealD).value_or(0);
+    if (drawD > 0 && realD > 0 && IsStorableDrawScale(realD / drawD))
+        return realD / drawD;
+    return std::nullopt;
+}
+
+void CDrawScaleDlg::OnInitDialog()
+{
+    SetUpScaleCombos(Item(kDrawD), Item(kRealD));
+    CDialog::OnInitDialog();
+}
+
+void CDrawScaleDlg::OnOK()
+{
+    if (!UpdateData())
+        return;
+    if (Scale()) {
+        CDialog::OnOK();
+    } else {
+        MessageBox(LoadResString(kTextBadInput));
+        Item(m_strDrawD == "1" ? kRealD : kDrawD).SetFocus();
+    }
+}
+
+void CDrawScaleDlg::DoDataExchange(CDataExchange& exchange)
+{
+    DDX_Text(exchange, kDrawD, m_strDrawD);
+    DDV_MaxChars(exchange, m_strDrawD, kMaxCharacters);
+    DDX_Text(exchange, kRealD, m_strRealD);
+    DDV_MaxChars(exchange, m_strRealD, kMaxCharacters);
+}

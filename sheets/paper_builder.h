@@ -1,0 +1,89 @@
+// Draws a sheet into the drawing, in place of the one that is there.
+//
+// A sheet is laid out in millimetres of paper, with the lower left corner of a standard frame at the world's
+// origin, and is then scaled about the origin. A step that fails says so and ends the build; what was drawn
+// until then stays, for U to take back.
+#pragma once
+
+#include "sheets/custom_paper_dialog.h"
+#include "sheets/paper_set_dialog.h"
+
+class CPaperBuilder {
+public:
+    // Both store the dialog's scale in the drawing and its dimension styles. The dialog must outlive the
+    // builder, which is good for one build.
+    explicit CPaperBuilder(const CPaperSetDlg& dialog);
+    explicit CPaperBuilder(const CCustomPaperDlg& dialog);
+
+    // 1 when the sheet was built, else 0.
+    int BuildPaper();
+    // The same, or RTERROR when the template gives no frame.
+    int BuildCustomPaper();
+
+private:
+    // Where the blocks are inserted.
+    struct Corners {
+        sds_point lowerLeft;
+        sds_point upperLeft;
+        sds_point upperRight;
+        sds_point titleBlock;
+        sds_point partsList;
+    };
+
+    explicit CPaperBuilder(const CSheetDlg& dialog);
+
+    // Every sheet: paper_builder.cpp
+    int Build(int (CPaperBuilder::*layOut)());
+    int LayOutStandardSheet();
+    void GetStandardNames();
+    int EnsureLinetypes();
+    int EnsureLayers();
+    int TakeDownOldSheet();
+    int ScaleAndGroup();
+
+    // The standard sheet's lines and labels: border.cpp
+    int DrawBorder();
+    int DrawTrimmingLine(SelectionSet& set) const;
+    int DrawFrame(SelectionSet& set) const;
+    int DrawZones(SelectionSet& set) const;
+    int DrawCentringMarks(SelectionSet& set) const;
+
+    // The frame from a template: custom_frame.cpp
+    int LayOutCustomSheet();
+    int InsertCustomFrame(sds_name& frame, Corners& corners);
+    void PlaceCustomFrame(const sds_name& frame, Corners& corners) const;
+
+    // The title block and the columns: columns.cpp
+    int InsertColumns(const Corners& corners);
+    void CheckPartsListTemplate();
+    int InsertTitleBlock(const Corners& corners);
+    int InsertTemplate(const CString& block, const CString& path, const sds_point& point,
+                       sds_name& reference);
+    SettingsMap ValuesFor(const CString& block, const CString& defaultsRecord) const;
+    static void MergeDefaults(SettingsMap& carried, const SettingsMap& defaults);
+    void FillAutoFields(SettingsMap& values) const;
+    void FillCustomAutoFields(SettingsMap& values) const;
+
+    const CSheetDlg& m_dialog;
+    const CPaperSetDlg* m_setupDialog = nullptr;
+    const CCustomPaperDlg* m_customDialog = nullptr;
+    double m_drawScale; // real size over size on paper
+
+    // A standard sheet's margins and frame.
+    double m_marginA = 0;
+    double m_marginC = 0;
+    double m_frameWidth = 0;
+    double m_frameHeight = 0;
+
+    CString m_frameLayer = "图框层";
+    CString m_thinLayer = "2细线层";
+    CString m_textLayer = "6文字层";
+    CString m_thickLayer = "1轮廓实线层";
+    CString m_textStyle = "VL_TEXTSTYLE";
+
+    sds_name m_group; // no name until the drawing has a sheet
+    SelectionSet m_sheet;
+    std::map<CString, SettingsMap> m_carried; // what the old sheet's blocks held, by block name
+    sds_name m_codeColumn;
+    bool m_partsListChanged = false;
+};

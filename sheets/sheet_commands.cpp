@@ -1,0 +1,130 @@
+// The commands that lay out a sheet or change the drawing scale.
+
+#include "base/gb_styles.h"
+#include "hostlib/group_codes.h"
+#include "modulekit/blocks.h"
+#include "modulekit/entities.h"
+#include "modulekit/guards.h"
+#include "modulekit/ini_file.h"
+#include "modulekit/module_frame.h"
+#include "sheets/commands.h"
+#include "sheets/draw_scale_dialog.h"
+#include "sheets/material_underline.h"
+#include "sheets/paper_builder.h"
+#include "sheets/sheet_entities.h"
+#include "sheets/texts.h"
+
+namespace {
+
+constexpr const char* kPaperConfigSection = "PaperConfig";
+constexpr double kHatchSpacing = 3.5;
+constexpr int kDimStyleName = 3;
+
+struct CModelTabGuard : CSysVarGuard<CString> {
+    CModelTabGuard() : CSysVarGuard("CTAB", "MODEL") {}
+};
+
+void SetHatchScale(double scale)
+{
+    SetSysVarReal("HPSCALE", scale);
+    SetSysVarReal("HPSPACE", kHatchSpacing * scale);
+}
+
+void SetPaperLtScale(double factor)
+{
+    SetSysVarReal("LTSCALE", ReadDrawScale() * factor);
+}
+
+double LtScaleFactor(int sizeIndex)
+{
+    if (sizeIndex == CPaperSetDlg::kA0)
+        return 15;
+    return sizeIndex == CPaperSetDlg::kA4 ? 5 : 10;
+}
+
+void RefreshGbDimensions()
+{
+    const CString gbStyle = GbDimStyle();
+    const CString balloonStyle = BalloonDimStyle();
+    const ResbufList filter(sds_buildlist(RTDXF0, "DIMENSION,LEADER"));
+    for (const sds_name& entity : SelectionSet::All(filter.get()).Members()) {
+        const ResbufList list = ReadEntity(entity);
+        const CString style = TextOf(list.get(), kDimStyleName);
+        // The host regenerates what is written back, even unchanged.
+        if (EqualsNoCase(style, gbStyle) || EqualsNoCase(style, balloonStyle))
+            sds_entmod(list.get());
+    }
+}
+
+// Brings the rest of the drawing into line with the sheet that was just built.
+void FollowNewSheet([[maybe_unused]] double oldScale)
+{
+    const double newScale = ReadDrawScale();
+    SetHatchScale(newScale);
+    ActivateGbStyles();
+    RefreshGbDimensions();
+    InvokeOptionalFunction("C:jx_szbt");
+
+    const CMechIniFile ini(kMechConfigFile);
+    if (LeadingInt(ini.GetString(kPaperConfigSection, "AddLineUnderMat")) == 1)
+        DrawMaterialUnderline(LoadResString(kTextMaterial1Tag), LoadResString(kTextMaterial2Tag));
+}
+
+template <class Dialog>
+int RunSheetCommand(void (*buildAndSave)(Dialog&))
+{
+    const CCmdEnvGuard environment(EnsureDotBlock);
+    Dialog dialog(MainWindow());
+    const double oldScale = ReadDrawScale();
+    if (dialog.DoModal() == IDOK) {
+        const CModelTabGuard modelTab;
+        buildAndSave(dialog);
+        FollowNewSheet(oldScale);
+    }
+    sds_regenall();
+    sds_retvoid();
+    return RTNORM;
+}
+
+} // namespace
+
+int PaperSetCommand(resbuf*)
+{
+    return RunSheetCommand<CPaperSetDlg>([](CPaperSetDlg& dialog) {
+        CPaperBuilder(dialog).BuildPaper();
+        dialog.SaveSheetSettings();
+        SetPaperLtScale(LtScaleFactor(dialog.m_nSizeIndex));
+    });
+}
+
+int CustomPaperCommand(resbuf*)
+{
+    return RunSheetCommand<CCustomPaperDlg>([](CCustomPaperDlg& dialog) {
+        CPaperBuilder(dialog).BuildCustomPaper();
+        dialog.SaveCustomSettings();
+    });
+}
+
+int DrawScaleCommand(resbuf*)
+{
+    const CCmdEchoGuard echo;
+    SettingsMap settings{{"DRAWD", "1"}, {"REALD", "1"}};
+    ReadPaperSet(settings);
+
+    CDrawScaleDlg dialog(sds_getmainhwnd());
+    dialog.m_strDrawD = settings["DRAWD"];
+    dialog.m_strRealD = settings["REALD"];
+    if (dialog.DoModal() == IDOK) {
+        settings["DRAWD"] = dialog.m_strDrawD;
+        settings["REALD"] = dialog.m_strRealD;
+        WritePaperSet(settings);
+
+        const double scale = dialog.Scale().value();
+        WriteDrawScale(scale);
+        SetHatchScale(scale);
+        SetGbDimScale(scale);
+        ActivateGbStyles();
+    }
+    sds_retvoid();
+    return RTNORM;
+}

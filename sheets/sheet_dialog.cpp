@@ -1,0 +1,116 @@
+#include "sheets/sheet_dialog.h"
+
+#include "modulekit/module_frame.h"
+#include "platform/system/files.h"
+#include "platform/system/paths.h"
+#include "sheets/scale_combos.h"
+
+namespace {
+
+CString ScaleNumber(const SettingsMap& settings, const CString& key)
+{
+    const CString number = GetMapValue(settings, key);
+    return number.empty() ? "1" : number;
+}
+
+} // namespace
+
+CSheetDlg::CSheetDlg(const DialogTemplate& layout, const ControlIds& ids, QWidget* parent)
+    : CDialog(layout, parent), m_strFolder(ModuleFolder()), m_ids(ids)
+{
+}
+
+CString CSheetDlg::GetPaperConfigPath() const
+{
+    return m_strFolder + "\\PaperConfig.txt";
+}
+
+CString CSheetDlg::TemplatePath(const CString& subFolder, const CString& name) const
+{
+    return m_strFolder + "\\" + subFolder + "\\" + name;
+}
+
+std::array<CSheetDlg::Column, 4> CSheetDlg::Columns()
+{
+    return {{
+        {"BTL", kTitleBlockFolder, m_ids.titleBlock, m_bTitleBlock, m_strTitleBlock},
+        {"FJL", kAddColumnFolder, m_ids.addColumn, m_bAddColumn, m_strAddColumn},
+        {"DHL", kCodeColumnFolder, m_ids.codeColumn, m_bCodeColumn, m_strCodeColumn},
+        {"CSL", kParamColumnFolder, m_ids.paramColumn, m_bParamColumn, m_strParamColumn},
+    }};
+}
+
+void CSheetDlg::DoDataExchange(CDataExchange& exchange)
+{
+    DDX_Text(exchange, m_ids.drawD, m_strDrawD);
+    DDX_Text(exchange, m_ids.realD, m_strRealD);
+    DDX_Text(exchange, m_ids.partsList, m_strPartsList);
+    for (const Column& column : Columns()) {
+        DDX_Check(exchange, column.ids.check, column.on);
+        DDX_Text(exchange, column.ids.list, column.name);
+    }
+}
+
+SettingsMap CSheetDlg::LoadSettings(const CString& requiredKey)
+{
+    SettingsMap settings;
+    ReadPaperSet(settings);
+    if (!settings.contains(requiredKey)) {
+        ReadPaperConfigFile(settings, GetPaperConfigPath());
+        ReadPaperSet(settings);
+    }
+    if (settings.empty())
+        return settings;
+
+    m_strDrawD = ScaleNumber(settings, "DRAWD");
+    m_strRealD = ScaleNumber(settings, "REALD");
+    m_strPartsList = GetMapValue(settings, "MXB");
+    for (const Column& column : Columns()) {
+        column.name = GetMapValue(settings, column.key);
+        column.on = !column.name.empty();
+    }
+    return settings;
+}
+
+void CSheetDlg::SaveSettings(SettingsMap settings)
+{
+    settings["DRAWD"] = m_strDrawD;
+    settings["REALD"] = m_strRealD;
+    settings["MXB"] = m_strPartsList;
+    for (const Column& column : Columns())
+        settings[column.key] = column.on ? column.name : "";
+
+    WritePaperSet(settings);
+    WritePaperConfigFile(settings, GetPaperConfigPath());
+}
+
+void CSheetDlg::FillSharedLists()
+{
+    SetUpScaleCombos(Item(m_ids.drawD), Item(m_ids.realD));
+    FillTemplateList(m_ids.partsList, kPartsListFolder);
+    SelectEntry(m_ids.partsList, m_strPartsList);
+    for (const Column& column : Columns()) {
+        FillTemplateList(column.ids.list, column.folder);
+        SelectEntry(column.ids.list, column.name);
+    }
+}
+
+void CSheetDlg::EnableTemplateLists()
+{
+    Item(m_ids.partsList).Enable(m_bTitleBlock);
+    for (const Column& column : Columns())
+        Item(column.ids.list).Enable(column.on);
+}
+
+void CSheetDlg::FillTemplateList(int list, const CString& subFolder) const
+{
+    for (const CString& file : FindFiles(TemplatePath(subFolder, "*.dwg")))
+        Item(list).AddString(FileTitleOf(file));
+}
+
+void CSheetDlg::SelectEntry(int list, CString& name) const
+{
+    const CControl control = Item(list);
+    control.SetCurSel(name.empty() ? 0 : control.FindStringExact(name));
+    name = control.Text();
+}

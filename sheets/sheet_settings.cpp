@@ -1,0 +1,50 @@
+#include "sheets/sheet_settings.h"
+
+#include "platform/system/files.h"
+
+namespace {
+
+constexpr const char* kPaperSetRecord = "PAPERSET";
+constexpr std::size_t kMaxFieldLength = 49;
+
+} // namespace
+
+int ReadPaperSet(SettingsMap& settings)
+{
+    return ReadXRecordPairs(settings, kPaperSetRecord, kConfigDictionary);
+}
+
+void WritePaperSet(const SettingsMap& settings)
+{
+    WriteXRecordPairs(settings, kPaperSetRecord, kConfigDictionary);
+}
+
+int ReadPaperConfigFile(SettingsMap& settings, const CString& path)
+{
+    const auto text = ReadTextFile(path);
+    if (!text)
+        return -1;
+    for (const CString& line : SplitLines(*text)) {
+        const std::size_t equals = line.find('=');
+        if (equals == 0)
+            break;
+        if (equals != CString::npos)
+            settings[LeftCharacters(line.substr(0, equals), kMaxFieldLength)] =
+                LeftCharacters(line.substr(equals + 1), kMaxFieldLength);
+    }
+    return 0;
+}
+
+bool WritePaperConfigFile(const SettingsMap& settings, const CString& path)
+{
+    CString text;
+    for (const auto& [key, value] : settings)
+        text += key + "=" + value + "\n";
+    return WriteTextFile(path, text);
+}
+
+CString GetMapValue(const SettingsMap& map, const CString& key)
+{
+    const auto found = map.find(key);
+    return found == map.end() ? CString() : found->second;
+}
