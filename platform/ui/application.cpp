@@ -54,6 +54,18 @@ private:
     }
 };
 
+// Windows that nobody sees are painted only when a picture of one is asked for.
+class PaintBlocker : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        return event->type() == QEvent::Expose || event->type() == QEvent::UpdateRequest;
+    }
+};
+
 void InstallChineseTexts(QApplication& application)
 {
     auto* translator = new QTranslator(&application);
@@ -77,6 +89,8 @@ UiApplication::UiApplication(bool headless)
         QLoggingCategory::setFilterRules("default.warning=false");
     }
     m_application = std::make_unique<QApplication>(count, arguments);
+    if (headless)
+        m_application->installEventFilter(new PaintBlocker(m_application.get()));
     // Qt has just adopted the user's locale, in which a number may be written with a comma.
     std::setlocale(LC_NUMERIC, "C");
 

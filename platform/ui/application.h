@@ -8,7 +8,7 @@ class QWidget;
 
 class UiApplication {
 public:
-    // A headless application needs no display.
+    // A headless application needs no display, and paints a window only for QWidget::grab.
     explicit UiApplication(bool headless);
     UiApplication(const UiApplication&) = delete;
     UiApplication& operator=(const UiApplication&) = delete;
