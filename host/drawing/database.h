@@ -83,6 +83,8 @@ public:
     // missing, and so is an application of its extended data; a block, linetype or style must exist.
     const Object& AddEntity(Entity entity, const Object* block = nullptr);
     const Object& AddEntity(Record entity, const Object* block = nullptr);
+    // Appends an ATTRIB to an INSERT, or a VERTEX to a POLYLINE.
+    const Object& AddPart(const Object& entity, Record part);
     // Refused when the name is taken. A BlockRecord gets a BLOCK and an ENDBLK, but see DefineBlock.
     const Object& AddTableRecord(Record record);
     // A dictionary, XRECORD, group or other object. It is saved only once it has an owner.
@@ -118,6 +120,8 @@ public:
     bool Undo();
     // Nothing done so far can be undone.
     void ForgetHistory();
+    // The number of changes that are kept for undo.
+    std::size_t HistorySize() const;
 
     // Whether the drawing differs from what it was at MarkSaved, or when it was made or loaded.
     bool IsChanged() const;
@@ -146,9 +150,13 @@ private:
     static Object& Writable(const Object& object) { return const_cast<Object&>(object); }
     Object& Store(Record record, Handle handle);
     Object& Make(Record record, const Object* owner);
+    Object& MakePart(const Object& entity, Record part);
+    void MakeSeqEnd(const Object& entity);
     void MakeBlockEnds(Object& block);
     void MakeMissingSymbols(const Record& record);
     void RenameUses(const Object& record, const std::string& oldName);
+    void Rewrite(Object& object, Record record);
+    void CheckRename(const Object& object, const Record& record) const;
     void AddStandardContent();
 
     // The unchecked, unjournalled changes that all others, and their undoing, are made of.

@@ -50,14 +50,19 @@ private:
     void EndBlock(Record record, Handle handle);
     void EndSequence();
     void GiveHandles();
+    void CloseBlocks();
+    void ApplyVariables();
     void LinkObjects();
     void LinkEntries(Object& dictionary);
     void DefineMissingSymbols();
+    void Define(Type table, const std::string& name);
 
     std::unique_ptr<Database> m_drawing;
+    Object* m_modelSpace = nullptr;
     Object* m_block = nullptr;    // between BLOCK and ENDBLK
     Object* m_sequence = nullptr; // the INSERT or POLYLINE that parts go to
-    std::vector<std::pair<Object*, Handle>> m_objects;
+    std::vector<std::pair<Object*, Handle>> m_objects; // each with its owner
+    std::vector<std::pair<std::string_view, Value>> m_variables;
 };
 
 // The object as a file of R2007 or later has it, which is mostly the object itself, and else `scratch`:

@@ -11,6 +11,10 @@ namespace host {
 bool Transform(Record& entity, const Matrix& transform);
 bool Transform(Entity& entity, const Matrix& transform);
 
+// Gives a DIMENSION that is a copy a block of its own, with the content of the present one transformed.
+// Does nothing to another entity.
+void CopyDimensionBlock(Database& drawing, Record& entity, const Matrix& transform);
+
 // Transforms main entities in the drawing, with their attributes and vertices and a DIMENSION's block.
 // All or nothing: it throws DrawingError unless the transform scales evenly and the results are finite.
 // Erased entities are passed over. So are those of unknown types, and their number is the result.

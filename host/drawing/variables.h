@@ -23,11 +23,15 @@ struct VariableInfo {
     // the record that the style points to.
     int dimStyleCode = 0;
     bool readOnly = false;
+    // Whether it merely describes the entities, so that setting it is no change of the drawing: EXTMIN.
+    bool derived = false;
 };
 
 std::span<const VariableInfo> AllVariables();
 // Without regard to case; null when there is none.
 const VariableInfo* FindVariable(std::string_view name);
+// Whether Database::SetVariable would take the value.
+bool FitsVariable(const Database& drawing, std::string_view name, const Value& value);
 
 // "BYLAYER", "BYBLOCK" or a number from 1 to 255, as CECOLOR has it.
 std::optional<int> ColorNamed(std::string_view name);
@@ -43,6 +47,8 @@ void SetUcs(Database& drawing, const Matrix& ucsToWorld);
 
 // Makes the style current and sets the DIM variables from it.
 void RestoreDimStyle(Database& drawing, const Object& style);
+// Points 342 to 344 of a DIMSTYLE, where they are null, to the blocks that its groups 5 to 7 name.
+void ResolveArrowNames(const Database& drawing, Record& style);
 // The DIMSTYLE of a DIMENSION or LEADER with the entity's DSTYLE overrides applied. Record::Get has a default
 // for each of its groups.
 Record EffectiveDimStyle(const Database& drawing, const Record& entity);

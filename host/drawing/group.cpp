@@ -1,0 +1,35 @@
+#include "host/drawing/group.h"
+
+#include "platform/system/text.h"
+
+#include <charconv>
+
+namespace host {
+
+std::string ToString(Handle handle)
+{
+    char digits[16];
+    const auto written = std::to_chars(std::begin(digits), std::end(digits), handle.value, 16);
+    return ToUpper({digits, written.ptr});
+}
+
+Handle ParseHandle(std::string_view text)
+{
+    Handle handle;
+    const char* end = text.data() + text.size();
+    return std::from_chars(text.data(), end, handle.value, 16).ptr == end ? handle : Handle{};
+}
+
+bool Value::IsFinite() const
+{
+    return Holds<Vec3>() ? host::IsFinite(Point()) : std::isfinite(Real());
+}
+
+const std::string& Value::Text() const
+{
+    static const std::string none;
+    const std::string* text = std::get_if<std::string>(&m_value);
+    return text ? *text : none;
+}
+
+} // namespace host

@@ -1,0 +1,62 @@
+// The history of a drawing's changes, from which undo and rollback work.
+#pragma once
+
+#include "host/drawing/database.h"
+
+namespace host {
+
+class Journal {
+public:
+    explicit Journal(Database& drawing) : m_drawing(drawing) {}
+
+    // Each is told of a change that has just been made.
+    void NoteMade(Object& object);
+    void NoteModified(Object& object, Record before);
+    void NoteErasedOrUnerased(Object& object);
+    void NoteAttached(Object& object);
+    void NoteVariable(std::size_t index, Value before);
+
+    void BeginStep();
+    void EndStep();
+    int StepDepth() const { return m_depth; }
+    bool Undo();
+    void Forget();
+
+    // Each mark ends with one of the two others, the latest first.
+    void Mark() { m_marks.push_back(m_entries.size()); }
+    void RollBackToMark();
+    void DropMark();
+
+    bool IsChanged() const { return m_savedAt != m_entries.size(); }
+    void MarkSaved() { m_savedAt = m_entries.size(); }
+    std::size_t Size() const { return m_entries.size(); }
+
+private:
+    enum class Kind { Made, Modified, ErasedOrUnerased, Attached, Variable };
+
+    struct Entry {
+        Kind kind;
+        Object* object = nullptr;
+        // Made and Modified: the object's m_journalledAt before this entry. Variable: its index.
+        std::size_t number = 0;
+        std::unique_ptr<Record> content = {};
+        Value value = {};
+    };
+
+    void Append(Entry entry);
+    void AppendState(Kind kind, Object& object, std::unique_ptr<Record> content);
+    // The latest place that the history may have to return to. Later states need not be kept.
+    std::size_t Floor() const;
+    void RevertTo(std::size_t size);
+    void Revert(Entry& entry);
+
+    Database& m_drawing;
+    std::vector<Entry> m_entries;
+    std::vector<std::size_t> m_stepStarts;
+    std::vector<std::size_t> m_marks;
+    std::optional<std::size_t> m_savedAt = 0; // none when that state cannot be reached any more
+    int m_depth = 0;
+    bool m_stepOpen = false;
+};
+
+} // namespace host

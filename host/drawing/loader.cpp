@@ -1,0 +1,315 @@
+#include "host/drawing/blocks.h"
+#include "host/drawing/checks.h"
+#include "host/drawing/file_form.h"
+#include "host/drawing/layout.h"
+#include "host/drawing/standard_content.h"
+#include "host/drawing/variables.h"
+#include "platform/system/text.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace host {
+namespace {
+
+// Leaves room for every handle that the drawing may still give out.
+constexpr std::uint64_t kHandleLimit = std::uint64_t{1} << 62;
+
+[[noreturn]] void RefusePlace(const Record& record)
+{
+    throw DrawingError(Format("A %s is out of place.", std::string(record.TypeName()).c_str()));
+}
+
+// R12 writes the names of the two spaces with a dollar, and some programs in upper case.
+std::string CanonicalBlockName(const std::string& name)
+{
+    for (const std::string_view space : {kModelSpaceName, kPaperSpaceName}) {
+        if (EqualsNoCase(name, space) || EqualsNoCase(name, "$" + std::string(space.substr(1))))
+            return std::string(space);
+    }
+    return name;
+}
+
+void CheckOwnerChain(const Object& object)
+{
+    constexpr int kMaxOwners = 100;
+    int count = 0;
+    for (const Object* owner = object.Owner(); owner; owner = owner->Owner()) {
+        if (++count > kMaxOwners)
+            throw DrawingError(Format("The object %s owns itself.", ToString(object.GetHandle()).c_str()));
+    }
+}
+
+} // namespace
+
+Loader::Loader() : m_drawing(new Database(Database::Blank{})) {}
+
+bool Loader::SetVariable(std::string_view name, const Value& value)
+{
+    const VariableInfo* variable = FindVariable(name);
+    if (!variable || variable->scope != VariableScope::Drawing)
+        return false;
+    if (!value.IsFinite())
+        throw DrawingError(Format("The variable %s is not a finite number.", variable->name.data()));
+    const Value& initial = variable->initial;
+    if (initial.Holds<std::string>() != value.Holds<std::string>() || initial.Holds<Vec3>() != value.Holds<Vec3>())
+        return false;
+    m_variables.emplace_back(variable->name, value);
+    return true;
+}
+
+void Loader::SetHandleSeed(Handle seed)
+{
+    if (seed.value < kHandleLimit)
+        m_drawing->m_nextHandle = std::max(m_drawing->m_nextHandle, seed);
+}
+
+void Loader::Add(Record record, Handle handle, Handle owner)
+{
+    const Type type = record.type;
+    if (type == Type::Attrib || type == Type::Vertex || type == Type::SeqEnd)
+        return AddPart(std::move(record), handle);
+    EndSequence();
+    if (IsMainEntity(type))
+        AddEntity(std::move(record), handle);
+    else if (type == Type::Block)
+        BeginBlock(std::move(record), handle);
+    else if (type == Type::EndBlk)
+        EndBlock(std::move(record), handle);
+    else if (type == Type::Table)
+        AddTable(std::move(record), handle);
+    else if (IsTableRecord(type))
+        AddTableRecord(std::move(record), handle);
+    else
+        m_objects.emplace_back(&Keep(std::move(record), handle), owner);
+}
+
+std::unique_ptr<Database> Loader::Finish()
+{
+    EndSequence();
+    if (m_block)
+        throw DrawingError(Format("The block \"%s\" has no end.", m_block->Name().c_str()));
+    LinkObjects();
+    GiveHandles();
+    m_drawing->AddStandardContent();
+    DefineMissingSymbols();
+    CloseBlocks();
+    CheckNesting(*m_drawing);
+    ApplyVariables();
+    m_drawing->MarkSaved();
+    m_drawing->ForgetHistory();
+    return std::move(m_drawing);
+}
+
+Object& Loader::Keep(Record record, Handle handle)
+{
+    CheckFinite(record);
+    for (const SymbolUse& use : SymbolUsesOf(record.type)) {
+        if (const Value* name = record.Find(use.code); name && name->Text().empty())
+            record.Remove(use.code);
+    }
+    if (record.Has(code::kSubclass))
+        Simplify(record);
+    else
+        Conform(record);
+    record.groups.shrink_to_fit();
+    return m_drawing->Store(std::move(record), handle.value < kHandleLimit ? handle : Handle{});
+}
+
+Object& Loader::TableFor(Type recordType)
+{
+    Object*& table = m_drawing->TableSlot(recordType);
+    if (!table)
+        table = &Keep({Type::Table, {{code::kName, NameOfType(recordType)}}}, {});
+    return *table;
+}
+
+void Loader::AddTable(Record record, Handle handle)
+{
+    const Type recordType = TypeNamed(record.Name(), Type::OtherObject);
+    if (IsTableRecord(recordType) && !m_drawing->TableSlot(recordType))
+        m_drawing->TableSlot(recordType) = &Keep(std::move(record), handle);
+}
+
+// Of two records of one name the first holds. Only the tiles of a viewport share their name.
+Object& Loader::AddTableRecord(Record record, Handle handle)
+{
+    if (record.type == Type::BlockRecord)
+        record.Set(code::kName, CanonicalBlockName(record.Name()));
+    Object& table = TableFor(record.type);
+    if (const Object* first = table.Child(record.Name()); first && record.type != Type::VPort)
+        return Database::Writable(*first);
+    Object& kept = Keep(std::move(record), handle);
+    m_drawing->Attach(kept, table);
+    return kept;
+}
+
+Object& Loader::BlockNamed(std::string_view name)
+{
+    return AddTableRecord({Type::BlockRecord, {{code::kName, name}}}, {});
+}
+
+void Loader::AddEntity(Record record, Handle handle)
+{
+    if (!m_modelSpace)
+        m_modelSpace = &BlockNamed(kModelSpaceName);
+    const Value* onPaper = record.Find(code::kPaperSpace);
+    Object& owner = m_block ? *m_block : onPaper && onPaper->Int() ? BlockNamed(kPaperSpaceName) : *m_modelSpace;
+    if (record.type == Type::Insert && record.Name().empty())
+        throw DrawingError("An INSERT names no block.");
+    Object& entity = Keep(std::move(record), handle);
+    m_drawing->Attach(entity, owner);
+    if (entity.type == Type::Insert || entity.type == Type::Polyline)
+        m_sequence = &entity;
+}
+
+void Loader::AddPart(Record record, Handle handle)
+{
+    const bool isEnd = record.type == Type::SeqEnd;
+    if (isEnd && (!m_sequence || (m_sequence->type == Type::Insert && m_sequence->ChildCount() == 0)))
+        return EndSequence();
+    if (!m_sequence || (!isEnd && (record.type == Type::Attrib) != (m_sequence->type == Type::Insert)))
+        RefusePlace(record);
+    m_drawing->Attach(Keep(std::move(record), handle), *m_sequence);
+    if (isEnd)
+        EndSequence();
+}
+
+// Sees to it that an entity with parts says so, and that they end with a SEQEND.
+void Loader::EndSequence()
+{
+    Object* entity = std::exchange(m_sequence, nullptr);
+    if (!entity)
+        return;
+    const Object* last = entity->LastChild();
+    const bool hasParts = last || entity->type == Type::Polyline;
+    if (hasParts && (!last || last->type != Type::SeqEnd))
+        m_drawing->Attach(Keep({Type::SeqEnd, {{code::kLayer, entity->Get(code::kLayer)}}}, {}), *entity);
+    if (entity->Int(code::kPartsFollow) != hasParts)
+        Conform(entity->Set(code::kPartsFollow, hasParts));
+}
+
+void Loader::BeginBlock(Record record, Handle handle)
+{
+    if (m_block)
+        RefusePlace(record);
+    if (record.Name().empty())
+        throw DrawingError("A BLOCK has no name.");
+    m_block = &BlockNamed(record.Name());
+    if (m_block->GetFamily().begin)
+        throw DrawingError(Format("The block \"%s\" is defined twice.", record.Name().c_str()));
+    record.Set(code::kName, m_block->Name());
+    Object& begin = Keep(std::move(record), handle);
+    m_drawing->Attach(begin, *m_block);
+    m_block->GetFamily().begin = &begin;
+}
+
+void Loader::EndBlock(Record record, Handle handle)
+{
+    if (!m_block)
+        RefusePlace(record);
+    Object& end = Keep(std::move(record), handle);
+    m_drawing->Attach(end, *m_block);
+    std::exchange(m_block, nullptr)->GetFamily().end = &end;
+}
+
+void Loader::GiveHandles()
+{
+    for (Object& object : m_drawing->m_objects) {
+        if (!object.m_handle) {
+            object.m_handle = {m_drawing->m_nextHandle.value++};
+            m_drawing->m_byHandle.emplace(object.m_handle, &object);
+        }
+    }
+}
+
+void Loader::CloseBlocks()
+{
+    for (const Object& block : m_drawing->Table(Type::BlockRecord).Children())
+        m_drawing->MakeBlockEnds(Database::Writable(block));
+}
+
+void Loader::LinkObjects()
+{
+    if (!m_objects.empty() && m_objects.front().first->type == Type::Dictionary)
+        m_drawing->m_namedObjects = m_objects.front().first;
+    for (const auto& [object, owner] : m_objects) {
+        if (object->type == Type::Dictionary)
+            LinkEntries(*object);
+    }
+    for (const auto& [object, ownerHandle] : m_objects) {
+        const Object* owner = m_drawing->FindEvenErased(ownerHandle);
+        if (owner && !object->m_owner && object != m_drawing->m_namedObjects)
+            m_drawing->Attach(*object, Database::Writable(*owner));
+    }
+    for (const auto& [object, owner] : m_objects)
+        CheckOwnerChain(*object);
+}
+
+// Turns the pairs of key and pointer into children. One whose object is another's stays a pair.
+void Loader::LinkEntries(Object& dictionary)
+{
+    constexpr int kKey = 3;
+    Groups rest;
+    const Groups groups = std::move(dictionary.groups);
+    for (auto group = groups.begin(); group != groups.end(); ++group) {
+        if (group->code != kKey || group + 1 == groups.end() || !group[1].value.Holds<Handle>()) {
+            rest.push_back(*group);
+            continue;
+        }
+        const std::string& key = group++->value.Text();
+        const Object* entry = m_drawing->FindEvenErased(group->value.Pointer());
+        if (!entry || key.empty() || dictionary.Child(key))
+            continue;
+        if (entry->type > Type::Table && !entry->Owner() && entry != m_drawing->m_namedObjects) {
+            Database::Writable(*entry).GetFamily().key = key;
+            m_drawing->Attach(Database::Writable(*entry), dictionary);
+        } else {
+            rest.insert(rest.end(), group - 1, group + 1);
+        }
+    }
+    dictionary.groups = std::move(rest);
+}
+
+void Loader::DefineMissingSymbols()
+{
+    // Neighbours mostly name the same records.
+    std::unordered_map<Type, const std::string*> lastSeen;
+    const auto ensure = [&](Type table, const std::string& name) {
+        const std::string*& last = lastSeen[table];
+        if ((!last || *last != name) && !name.empty() && !m_drawing->Find(table, name))
+            Define(table, name);
+        last = &name;
+    };
+    for (std::size_t index = 0; index < m_drawing->ObjectCount(); ++index) {
+        const Object& object = m_drawing->m_objects[index];
+        for (const SymbolUse& use : SymbolUsesOf(object.type)) {
+            if (const Value* name = object.Find(use.code))
+                ensure(use.table, name->Text());
+        }
+        for (const Group& group : object.xdata) {
+            if (group.code == code::kApplication)
+                ensure(Type::AppId, group.value.Text());
+        }
+    }
+}
+
+// A name from a file is not checked: entities go by it already.
+void Loader::Define(Type table, const std::string& name)
+{
+    Record record(table, {{code::kName, name}});
+    if (table == Type::DimStyle)
+        record.groups = Record(*m_drawing->Find(table, "Standard")).Set(code::kName, name).groups;
+    AddTableRecord(std::move(record), m_drawing->NextHandle());
+}
+
+// Comes last, for some variables name table records.
+void Loader::ApplyVariables()
+{
+    for (const auto& [name, value] : m_variables) {
+        if (FitsVariable(*m_drawing, name, value))
+            m_drawing->SetVariable(name, value);
+    }
+}
+
+} // namespace host

@@ -1,0 +1,434 @@
+#include "host/drawing/transform.h"
+
+#include "host/drawing/blocks.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace host {
+namespace {
+
+// A transform as an entity that lies in a plane sees it: from its old object coordinates to its new ones.
+struct PlaneMap {
+    PlaneMap(const Matrix& transform, const Vec3& oldNormal) : world(transform), normal(oldNormal)
+    {
+        const Matrix moved = world * OcsToWorld(oldNormal);
+        const Vec3 turned = Normalized(Cross(moved.xAxis, moved.yAxis));
+        // A mirror within the plane leaves the normal as it is.
+        if (Length(Cross(turned, Normalized(oldNormal))) > 1e-12)
+            normal = turned;
+        local = WorldToOcs(normal) * moved;
+        const double area = Cross(local.xAxis, local.yAxis).z;
+        mirrors = area < 0;
+        scale = local.ScalesEvenly() ? Length(local.xAxis) : std::sqrt(std::abs(area));
+        turn = AngleOf(local.xAxis);
+    }
+
+    double MapAngle(double angle) const
+    {
+        if (!local.ScalesEvenly())
+            return AngleOf(local.MapVector(Direction(angle)));
+        return turn == 0 && !mirrors ? angle : NormalizedAngle(mirrors ? turn - angle : turn + angle);
+    }
+
+    // How lengths along and across a direction are scaled; the second is negative under a mirror.
+    std::pair<double, double> Stretch(double angle) const
+    {
+        if (local.ScalesEvenly())
+            return {scale, mirrors ? -scale : scale};
+        const double along = Length(local.MapVector(Direction(angle)));
+        return {along, Cross(local.xAxis, local.yAxis).z / along};
+    }
+
+    Matrix world;
+    Matrix local;
+    Vec3 normal;
+    bool mirrors;
+    double scale;
+    double turn;
+};
+
+using Codes = std::initializer_list<int>;
+
+// Changes each group that the record has of those codes.
+template <class Change>
+void ForEach(Record& record, Codes codes, Change change)
+{
+    for (Group& group : record.groups) {
+        if (std::ranges::find(codes, group.code) != codes.end())
+            change(group);
+    }
+}
+
+void MapPoint(Group& group, const Matrix& matrix)
+{
+    const Vec3 point = matrix.MapPoint(group.value.Point());
+    group.value = point;
+    group.flat = group.flat && point.z == 0;
+}
+
+void MapPoints(Record& record, Codes codes, const Matrix& matrix)
+{
+    ForEach(record, codes, [&](Group& group) { MapPoint(group, matrix); });
+}
+
+Matrix WithoutTranslation(Matrix matrix)
+{
+    matrix.origin = {};
+    return matrix;
+}
+
+void MapVectors(Record& record, Codes codes, const Matrix& matrix)
+{
+    MapPoints(record, codes, WithoutTranslation(matrix));
+}
+
+void MapDirections(Record& record, Codes codes, const Matrix& matrix)
+{
+    ForEach(record, codes, [&](Group& g) { g.value = Normalized(matrix.MapVector(g.value.Point())); });
+}
+
+void Multiply(Record& record, Codes codes, double factor)
+{
+    ForEach(record, codes, [&](Group& group) { group.value = group.value.Real() * factor; });
+}
+
+// For a group that may be left out while it has its default.
+void Update(Record& record, int code, const Value& value)
+{
+    if (record.Get(code) != value)
+        record.Set(code, value);
+}
+
+// For the flat points of polylines and hatches, whose height is held apart.
+Matrix WithinPlane(const Matrix& local)
+{
+    const auto flat = [](const Vec3& v) { return Vec3{v.x, v.y, 0}; };
+    return {flat(local.xAxis), flat(local.yAxis), {}, flat(local.origin)};
+}
+
+Matrix AtElevation(const Matrix& local, double elevation)
+{
+    return local * Matrix::Translation({0, 0, elevation});
+}
+
+// Makes `ellipse` the curve centre + u cos t + v sin t for t from `start` to `end`.
+void SetEllipse(Record& ellipse, const Vec3& centre, const Vec3& u, const Vec3& v, double start, double end,
+                const Vec3& normal)
+{
+    const bool isPrincipal = std::abs(Dot(u, v)) <= 1e-12 * Dot(u, u) && Length(u) >= Length(v);
+    const double shift = isPrincipal ? 0 : std::atan2(2 * Dot(u, v), Dot(u, u) - Dot(v, v)) / 2;
+    const Vec3 at = Direction(shift);
+    const Vec3 major = u * at.x + v * at.y;
+    const Vec3 minor = v * at.x - u * at.y;
+    const bool reversed = Dot(Cross(major, minor), normal) < 0;
+    const bool whole = std::abs(std::abs(end - start) - kTwoPi) < 1e-9;
+    ellipse.Set(10, centre).Set(11, major).Set(40, std::min(Length(minor) / Length(major), 1.0));
+    ellipse.Set(41, whole ? 0 : NormalizedAngle(reversed ? shift - end : start - shift));
+    ellipse.Set(42, whole ? kTwoPi : NormalizedAngle(reversed ? shift - start : end - shift));
+}
+
+void MapEllipse(Record& ellipse, const PlaneMap& map)
+{
+    const Vec3 major = ellipse.Point(11);
+    const Vec3 minor = Cross(Normalized(ellipse.Point(code::kNormal)), major) * ellipse.Real(40);
+    SetEllipse(ellipse, map.world.MapPoint(ellipse.Point(10)), map.world.MapVector(major),
+               map.world.MapVector(minor), ellipse.Real(41), ellipse.Real(42), map.normal);
+}
+
+void MakeEllipse(Record& circle, const PlaneMap& map)
+{
+    const Matrix toWorld = OcsToWorld(map.normal) * map.local;
+    const bool isArc = circle.type == Type::Arc;
+    const double start = isArc ? circle.Real(50) : 0;
+    const double end = isArc ? circle.Real(51) : kTwoPi;
+    const double radius = circle.Real(40);
+    circle.type = Type::Ellipse;
+    for (const int code : {50, 51, code::kThickness})
+        circle.Remove(code);
+    SetEllipse(circle, toWorld.MapPoint(circle.Point(10)), toWorld.xAxis * radius, toWorld.yAxis * radius, start,
+               end, map.normal);
+}
+
+void MapCircleOrArc(Record& circle, const PlaneMap& map)
+{
+    if (!map.local.ScalesEvenly())
+        return MakeEllipse(circle, map);
+    MapPoints(circle, {10}, map.local);
+    Multiply(circle, {40}, map.scale);
+    if (circle.type == Type::Arc && std::abs(circle.Real(51) - circle.Real(50)) < kTwoPi) {
+        const double start = map.MapAngle(circle.Real(map.mirrors ? 51 : 50));
+        const double end = map.MapAngle(circle.Real(map.mirrors ? 50 : 51));
+        circle.Set(50, start).Set(51, end);
+    }
+}
+
+void MapWidthsAndBulges(Record& record, const PlaneMap& map)
+{
+    Multiply(record, {40, 41, 43}, map.scale);
+    Multiply(record, {42}, map.mirrors ? -1 : 1);
+}
+
+void MapLwPolyline(Record& polyline, const PlaneMap& map)
+{
+    const Matrix local = AtElevation(map.local, polyline.Real(code::kElevation));
+    MapPoints(polyline, {10}, WithinPlane(local));
+    MapWidthsAndBulges(polyline, map);
+    Update(polyline, code::kElevation, local.origin.z);
+}
+
+bool IsSpatial(const Record& polyline)
+{
+    return polyline.Int(code::kFlags) & (8 | 16 | 64);
+}
+
+void MapVertex(Record& vertex, const Record& polyline, const Matrix& transform)
+{
+    if (IsSpatial(polyline))
+        return MapPoints(vertex, {10}, transform);
+    const PlaneMap map(transform, polyline.Point(code::kNormal));
+    MapPoints(vertex, {10}, WithinPlane(AtElevation(map.local, polyline.Point(10).z)));
+    MapWidthsAndBulges(vertex, map);
+}
+
+void MapText(Record& text, const PlaneMap& map)
+{
+    constexpr int kGeneration = 71;
+    constexpr int kUpsideDown = 4;
+    const auto [along, across] = map.Stretch(text.Real(code::kRotation));
+    MapPoints(text, {10, 11}, map.local);
+    Update(text, code::kRotation, map.MapAngle(text.Real(code::kRotation)));
+    Multiply(text, {40}, std::abs(across));
+    Update(text, 41, text.Real(41) * (along / std::abs(across)));
+    if (map.mirrors)
+        text.Set(kGeneration, text.Int(kGeneration) ^ kUpsideDown);
+}
+
+void MapMText(Record& text, const PlaneMap& map)
+{
+    const auto [along, across] = map.Stretch(text.Real(code::kRotation));
+    text.Set(10, map.world.MapPoint(text.Point(10)));
+    Update(text, code::kRotation, map.MapAngle(text.Real(code::kRotation)));
+    for (const auto& [code, factor] : {std::pair{40, across}, {41, along}, {42, along}, {43, across}, {46, across}}) {
+        if (text.Has(code))
+            text.Set(code, text.Real(code) * std::abs(factor));
+    }
+}
+
+void MapInsert(Record& insert, const PlaneMap& map)
+{
+    const auto [along, across] = map.Stretch(insert.Real(code::kRotation));
+    const double up = map.local.zAxis.z != 0 ? map.local.zAxis.z : 1;
+    MapPoints(insert, {10}, map.local);
+    Update(insert, code::kRotation, map.MapAngle(insert.Real(code::kRotation)));
+    for (const auto& [code, factor] : {std::pair{41, along}, {42, across}, {43, up}, {44, along}, {45, across}})
+        Update(insert, code, insert.Real(code) * factor);
+}
+
+void MapDimension(Record& dimension, const PlaneMap& map)
+{
+    const int kind = dimension.Int(code::kFlags) & 7;
+    const bool isRotated = kind == 0;
+    const bool isAngular = kind == 2 || kind == 5;
+    MapPoints(dimension, {10, 13, 14, 15}, map.world);
+    MapPoints(dimension, {11, 16}, map.local);
+    MapVectors(dimension, {12}, map.local);
+    Multiply(dimension, {40}, map.scale);
+    Multiply(dimension, {42}, isAngular ? 1 : map.scale);
+    if (isRotated)
+        Update(dimension, code::kRotation, map.MapAngle(dimension.Real(code::kRotation)));
+}
+
+// The edges of a boundary that is no polyline. Each begins with its kind, in group 72.
+void MapHatchEdges(std::span<Group> groups, const PlaneMap& map, const Matrix& flat)
+{
+    constexpr int kArc = 2;
+    constexpr int kEllipse = 3;
+    int kind = 0;
+    std::vector<Group*> angles;
+    for (Group& group : groups) {
+        if (group.code == 72) {
+            kind = group.value.Int();
+        } else if (group.code == 10 || (group.code == 11 && kind != kEllipse)) {
+            MapPoint(group, flat);
+        } else if (11 <= group.code && group.code <= 13) {
+            MapPoint(group, WithoutTranslation(flat));
+        } else if (group.code == 40 && kind == kArc) {
+            group.value = group.value.Real() * map.scale;
+        } else if ((group.code == 50 || group.code == 51) && kind == kArc) {
+            angles.push_back(&group);
+        } else if (group.code == 73 && (kind == kArc || kind == kEllipse)) {
+            // The angles of a clockwise edge are measured clockwise.
+            const bool counterClockwise = (group.value.Int() != 0) != map.mirrors;
+            group.value = counterClockwise;
+            for (Group* angle : std::exchange(angles, {}))
+                angle->value = angle->value.Real() + (counterClockwise ? map.turn : -map.turn);
+        }
+    }
+}
+
+// A polyline boundary, or the pattern and the seed points that follow the last boundary.
+void MapHatchRun(std::span<Group> groups, const PlaneMap& map, const Matrix& flat)
+{
+    for (auto group = groups.begin(); group != groups.end(); ++group) {
+        const double number = group->value.Real();
+        if (group->code == 10) {
+            MapPoint(*group, flat);
+        } else if (group->code == 42 && map.mirrors) {
+            group->value = -number;
+        } else if (group->code == 41 || group->code == 49) {
+            group->value = number * map.scale;
+        } else if (group->code == 52 || group->code == 53) {
+            group->value = map.MapAngle(number);
+        } else if ((group->code == 43 || group->code == 45) && group + 1 != groups.end() &&
+                   group[1].code == group->code + 1) {
+            // A pattern line's base point and its offset, each as two reals.
+            const Vec3 old{number, group[1].value.Real(), 0};
+            const Vec3 mapped = group->code == 43 ? flat.MapPoint(old) : flat.MapVector(old);
+            group[0].value = mapped.x;
+            group[1].value = mapped.y;
+        }
+    }
+}
+
+void MapHatch(Record& hatch, const PlaneMap& map)
+{
+    constexpr int kBoundaryFlags = 92;
+    constexpr int kPolylineBoundary = 2;
+    constexpr int kHatchStyle = 75;
+    const Matrix local = AtElevation(map.local, hatch.Point(10).z);
+    hatch.Set(10, Vec3{0, 0, local.origin.z});
+
+    const auto opensRun = [](const Group& g) { return g.code == kBoundaryFlags || g.code == kHatchStyle; };
+    const auto end = hatch.groups.end();
+    for (auto run = std::find_if(hatch.groups.begin(), end, opensRun); run != end;) {
+        const auto next = std::find_if(run + 1, end, opensRun);
+        const bool hasEdges = run->code == kBoundaryFlags && !(run->value.Int() & kPolylineBoundary);
+        (hasEdges ? MapHatchEdges : MapHatchRun)({run, next}, map, WithinPlane(local));
+        run = next;
+    }
+}
+
+void MapGeometry(Record& entity, const PlaneMap& map)
+{
+    switch (entity.type) {
+    case Type::Circle:
+    case Type::Arc:
+        return MapCircleOrArc(entity, map);
+    case Type::Ellipse:
+        return MapEllipse(entity, map);
+    case Type::Spline:
+        MapPoints(entity, {10, 11}, map.world);
+        return MapDirections(entity, {12, 13}, map.world);
+    case Type::LwPolyline:
+        return MapLwPolyline(entity, map);
+    case Type::Polyline:
+        if (!IsSpatial(entity))
+            entity.Set(10, Vec3{0, 0, AtElevation(map.local, entity.Point(10).z).origin.z});
+        return MapWidthsAndBulges(entity, map);
+    case Type::Solid:
+    case Type::Trace:
+        return MapPoints(entity, {10, 11, 12, 13}, map.local);
+    case Type::Ray:
+    case Type::XLine:
+        MapPoints(entity, {10}, map.world);
+        return MapDirections(entity, {11}, map.world);
+    case Type::Hatch:
+        return MapHatch(entity, map);
+    case Type::Text:
+    case Type::AttDef:
+    case Type::Attrib:
+        return MapText(entity, map);
+    case Type::MText:
+        return MapMText(entity, map);
+    case Type::Insert:
+        return MapInsert(entity, map);
+    case Type::Dimension:
+        return MapDimension(entity, map);
+    case Type::Leader:
+        MapPoints(entity, {10}, map.world);
+        MapDirections(entity, {211}, map.world);
+        MapVectors(entity, {212, 213}, map.world);
+        return Multiply(entity, {40, 41}, map.scale);
+    default:
+        return MapPoints(entity, {10, 11, 12, 13}, map.world);
+    }
+}
+
+void TransformInPlace(Database& drawing, const Object& entity, const Matrix& transform)
+{
+    const auto modify = [&](const Object& object, const auto& change) {
+        Record record = object;
+        change(record);
+        drawing.Modify(object, std::move(record));
+    };
+    for (const Object& part : entity.Children()) {
+        if (part.type == Type::Vertex)
+            modify(part, [&](Record& vertex) { MapVertex(vertex, entity, transform); });
+        else if (part.type == Type::Attrib)
+            modify(part, [&](Record& attribute) { Transform(attribute, transform); });
+    }
+    if (const Object* block = BlockOf(drawing, entity); block && entity.type == Type::Dimension) {
+        for (const Object& piece : block->Children())
+            TransformInPlace(drawing, piece, transform);
+    }
+    modify(entity, [&](Record& record) { Transform(record, transform); });
+}
+
+} // namespace
+
+bool Transform(Record& entity, const Matrix& transform)
+{
+    if (entity.type == Type::OtherEntity)
+        return false;
+    const Vec3 normal = entity.Point(code::kNormal);
+    const bool hasNormal = normal != Vec3{};
+    const PlaneMap map(transform, hasNormal ? normal : kZAxis);
+    Multiply(entity, {code::kThickness}, map.local.zAxis.z);
+    MapGeometry(entity, map);
+    if (hasNormal)
+        Update(entity, code::kNormal, map.normal);
+    return true;
+}
+
+bool Transform(Entity& entity, const Matrix& transform)
+{
+    for (Record& part : entity.parts) {
+        if (part.type == Type::Vertex)
+            MapVertex(part, entity.record, transform);
+        else
+            Transform(part, transform);
+    }
+    return Transform(entity.record, transform);
+}
+
+void CopyDimensionBlock(Database& drawing, Record& entity, const Matrix& transform)
+{
+    const Object* block = entity.type == Type::Dimension ? BlockOf(drawing, entity) : nullptr;
+    if (!block)
+        return;
+    std::vector<Entity> pieces;
+    for (const Object& piece : block->Children())
+        Transform(pieces.emplace_back(CopyOf(piece)), transform);
+    const Object& copy = DefineBlock(drawing, {Type::Block, {{code::kName, "*D"}}}, std::move(pieces));
+    entity.Set(code::kName, copy.Name());
+}
+
+std::size_t TransformEntities(Database& drawing, std::span<const Handle> entities, const Matrix& transform)
+{
+    if (!transform.ScalesEvenly())
+        throw DrawingError("The transform must be finite and scale evenly.");
+    std::size_t unknown = 0;
+    Transaction transaction(drawing);
+    for (const Handle handle : entities) {
+        const Object* entity = drawing.Find(handle);
+        if (entity && entity->type == Type::OtherEntity)
+            ++unknown;
+        else if (entity && IsMainEntity(entity->type))
+            TransformInPlace(drawing, *entity, transform);
+    }
+    transaction.Commit();
+    return unknown;
+}
+
+} // namespace host
