@@ -23,7 +23,8 @@ std::string FreeAnonymousName(const Database& drawing, const std::string& prefix
 
 bool IsArrowOf(const Object& style, const Object& block)
 {
-    return std::ranges::any_of(style.groups, [&](const Group& g) { return g.value.Pointer() == block.GetHandle(); });
+    return std::ranges::any_of(style.groups,
+                               [&](const Group& g) { return g.value.Pointer() == block.GetHandle(); });
 }
 
 } // namespace
@@ -35,7 +36,8 @@ const Object& DefineBlock(Database& drawing, Record header, std::vector<Entity> 
         header.Set(code::kName, FreeAnonymousName(drawing, ToUpper(header.Name())));
         flags |= kAnonymousBlock;
     }
-    if (std::ranges::any_of(entities, [](const Entity& entity) { return entity.record.type == Type::AttDef; }))
+    if (std::ranges::any_of(entities,
+                            [](const Entity& entity) { return entity.record.type == Type::AttDef; }))
         flags |= kBlockHasAttributes;
     header.Set(code::kFlags, flags);
 

@@ -74,7 +74,8 @@ void CheckXData(const Record& record)
     int depth = 0;
     for (const Group& group : record.xdata) {
         const bool opensList = group.code == code::kApplication;
-        if (group.code < 1000 || !SuitsCode(group) || (opensList ? depth != 0 : &group == record.xdata.data()))
+        if (group.code < 1000 || !SuitsCode(group) ||
+            (opensList ? depth != 0 : &group == record.xdata.data()))
             RefuseGroup(record, group.code, "does not fit its extended data");
         if (group.code == kBrace)
             depth += group.value.Text() == "{" ? 1 : -1;
@@ -89,8 +90,9 @@ void CheckReferences(const Database& drawing, const Record& record)
 {
     for (const SymbolUse& use : SymbolUsesOf(record.type)) {
         const std::string& name = record.Text(use.code);
-        const bool mayBeMissing = use.table == Type::Layer ||
-                                  (use.table == Type::BlockRecord && record.type == Type::Dimension && name.empty());
+        const bool mayBeMissing =
+            use.table == Type::Layer ||
+            (use.table == Type::BlockRecord && record.type == Type::Dimension && name.empty());
         if (!mayBeMissing && !drawing.Find(use.table, name))
             throw DrawingError(Format("The drawing has no %s named \"%s\".",
                                       use.table == Type::BlockRecord ? "BLOCK" : NameOfType(use.table).data(),
@@ -129,12 +131,15 @@ private:
         Size size{0, 1};
         for (const Object& entity : block.Children()) {
             const Object* shown = BlockOf(m_drawing, entity);
-            const Size inner = !shown ? Size{} : level < kMaxDepth ? Measure(*shown, level + 1) : Size{0, kMaxDepth};
+            const Size inner = !shown              ? Size{}
+                               : level < kMaxDepth ? Measure(*shown, level + 1)
+                                                   : Size{0, kMaxDepth};
             size.entities += CopyCount(entity) * (1 + inner.entities);
             size.depth = std::max(size.depth, inner.depth + 1);
         }
         if (size.depth > kMaxDepth || size.entities > kMaxEntities)
-            throw DrawingError(Format("The block \"%s\" is nested too deeply or repeats too much.", block.Name().c_str()));
+            throw DrawingError(
+                Format("The block \"%s\" is nested too deeply or repeats too much.", block.Name().c_str()));
         return m_sizes[&block] = size;
     }
 

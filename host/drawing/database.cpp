@@ -151,7 +151,8 @@ void Database::RemoveObserver(DatabaseObserver& observer) const
 // Without a handle the object cannot be found until it gets one.
 Object& Database::Store(Record record, Handle handle)
 {
-    Object& object = m_objects.emplace_back(std::move(record), handle, static_cast<std::uint32_t>(m_objects.size()));
+    Object& object =
+        m_objects.emplace_back(std::move(record), handle, static_cast<std::uint32_t>(m_objects.size()));
     if (handle && !m_byHandle.try_emplace(handle, &object).second)
         object.m_handle = {};
     m_nextHandle.value = std::max(m_nextHandle.value, handle.value + 1);

@@ -81,7 +81,8 @@ const Object& Database::AddEntity(Entity entity, const Object* block)
     Record& record = entity.record;
     Require(IsMainEntity(record.type), "That kind of record is no entity of its own.");
     Require(owner.type == Type::BlockRecord && !owner.IsErased(), "Only a block can hold entities.");
-    if (const bool onPaper = IsLayoutBlock(owner) && &owner != m_modelSpace; onPaper || record.Has(code::kPaperSpace))
+    if (const bool onPaper = IsLayoutBlock(owner) && &owner != m_modelSpace;
+        onPaper || record.Has(code::kPaperSpace))
         record.Set(code::kPaperSpace, onPaper);
     if (record.type == Type::Insert)
         record.Set(code::kPartsFollow, !entity.parts.empty());
@@ -171,7 +172,8 @@ void Database::Modify(const Object& object, Record record)
         return;
     CheckRecord(*this, record, object.Owner(), &object);
     const std::string oldName = object.Name();
-    const bool renamed = (IsTableRecord(object.type) || object.type == Type::Block) && record.Name() != oldName;
+    const bool renamed =
+        (IsTableRecord(object.type) || object.type == Type::Block) && record.Name() != oldName;
     if (renamed)
         CheckRename(object, record);
 
@@ -242,8 +244,8 @@ Object& Database::MakePart(const Object& entity, Record part)
 
 void Database::MakeSeqEnd(const Object& entity)
 {
-    Record seqEnd(Type::SeqEnd,
-                  {{code::kLayer, entity.Get(code::kLayer)}, {code::kPaperSpace, entity.Int(code::kPaperSpace)}});
+    Record seqEnd(Type::SeqEnd, {{code::kLayer, entity.Get(code::kLayer)},
+                                 {code::kPaperSpace, entity.Int(code::kPaperSpace)}});
     Conform(seqEnd);
     Make(std::move(seqEnd), &entity);
 }

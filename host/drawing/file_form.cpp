@@ -66,7 +66,8 @@ Groups TableHead(const Object& table)
     for ([[maybe_unused]] const Object& record : table.Children())
         ++count;
     constexpr int kMaxCount = 32767;
-    Groups groups{{code::kName, table.Name()}, {code::kSubclass, "AcDbSymbolTable"}, {70, std::min(count, kMaxCount)}};
+    Groups groups{
+        {code::kName, table.Name()}, {code::kSubclass, "AcDbSymbolTable"}, {70, std::min(count, kMaxCount)}};
     if (table.Name() == NameOfType(Type::DimStyle))
         groups.emplace_back(code::kSubclass, "AcDbDimStyleTable");
     return groups;
@@ -85,7 +86,8 @@ void CutText(Record& text)
         rest.remove_prefix(size);
     }
     text.Set(code::kText, rest);
-    text.groups.insert(std::ranges::find(text.groups, code::kText, &Group::code), pieces.begin(), pieces.end());
+    text.groups.insert(std::ranges::find(text.groups, code::kText, &Group::code), pieces.begin(),
+                       pieces.end());
 }
 
 void DropOldGroups(const Database& drawing, Record& dimStyle)

@@ -59,8 +59,8 @@ private:
 
     std::unique_ptr<Database> m_drawing;
     Object* m_modelSpace = nullptr;
-    Object* m_block = nullptr;    // between BLOCK and ENDBLK
-    Object* m_sequence = nullptr; // the INSERT or POLYLINE that parts go to
+    Object* m_block = nullptr;                         // between BLOCK and ENDBLK
+    Object* m_sequence = nullptr;                      // the INSERT or POLYLINE that parts go to
     std::vector<std::pair<Object*, Handle>> m_objects; // each with its owner
     std::vector<std::pair<std::string_view, Value>> m_variables;
 };

@@ -76,7 +76,8 @@ Matrix OcsToWorld(const Vec3& normal)
     // The rule by which every DXF program picks the X axis.
     constexpr double kNearPole = 1.0 / 64;
     const Vec3 z = Normalized(normal);
-    const Vec3 x = Normalized(Cross(std::abs(z.x) < kNearPole && std::abs(z.y) < kNearPole ? kYAxis : kZAxis, z));
+    const Vec3 x =
+        Normalized(Cross(std::abs(z.x) < kNearPole && std::abs(z.y) < kNearPole ? kYAxis : kZAxis, z));
     return {x, Cross(z, x), z, {}};
 }
 

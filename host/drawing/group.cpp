@@ -32,4 +32,11 @@ const std::string& Value::Text() const
     return text ? *text : none;
 }
 
+Group::Group(int groupCode, Value groupValue, bool flatPoint)
+    : code(static_cast<std::int16_t>(groupCode)), flat(flatPoint), value(std::move(groupValue))
+{
+    if (value.Holds<std::int64_t>() && sds_kindof(code) == sds_kind::real)
+        value = value.Real();
+}
+
 } // namespace host

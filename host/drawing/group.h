@@ -83,12 +83,7 @@ private:
 // A point is one group under the code of its X.
 struct Group {
     // An integer under the code of a real becomes a real.
-    Group(int groupCode, Value groupValue, bool flatPoint = false)
-        : code(static_cast<std::int16_t>(groupCode)), flat(flatPoint), value(std::move(groupValue))
-    {
-        if (value.Holds<std::int64_t>() && sds_kindof(code) == sds_kind::real)
-            value = value.Real();
-    }
+    Group(int groupCode, Value groupValue, bool flatPoint = false);
 
     bool operator==(const Group&) const = default;
 

@@ -227,7 +227,9 @@ const Layout& LayoutOfPolyline(int flags)
 
 const Layout& LayoutOfVertex(int flags)
 {
-    const auto vertex = [](const char* name) { return VertexLayout({Subclass("AcDbVertex"), Subclass(name)}); };
+    const auto vertex = [](const char* name) {
+        return VertexLayout({Subclass("AcDbVertex"), Subclass(name)});
+    };
     static const Layout flat = vertex("AcDb2dVertex");
     static const Layout spatial = vertex("AcDb3dPolylineVertex");
     static const Layout mesh = vertex("AcDbPolygonMeshVertex");

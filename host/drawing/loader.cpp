@@ -52,7 +52,8 @@ bool Loader::SetVariable(std::string_view name, const Value& value)
     if (!value.IsFinite())
         throw DrawingError(Format("The variable %s is not a finite number.", variable->name.data()));
     const Value& initial = variable->initial;
-    if (initial.Holds<std::string>() != value.Holds<std::string>() || initial.Holds<Vec3>() != value.Holds<Vec3>())
+    if (initial.Holds<std::string>() != value.Holds<std::string>() ||
+        initial.Holds<Vec3>() != value.Holds<Vec3>())
         return false;
     m_variables.emplace_back(variable->name, value);
     return true;
@@ -154,7 +155,9 @@ void Loader::AddEntity(Record record, Handle handle)
     if (!m_modelSpace)
         m_modelSpace = &BlockNamed(kModelSpaceName);
     const Value* onPaper = record.Find(code::kPaperSpace);
-    Object& owner = m_block ? *m_block : onPaper && onPaper->Int() ? BlockNamed(kPaperSpaceName) : *m_modelSpace;
+    Object& owner = m_block                     ? *m_block
+                    : onPaper && onPaper->Int() ? BlockNamed(kPaperSpaceName)
+                                                : *m_modelSpace;
     if (record.type == Type::Insert && record.Name().empty())
         throw DrawingError("An INSERT names no block.");
     Object& entity = Keep(std::move(record), handle);

@@ -124,7 +124,9 @@ std::vector<PolylineVertex> VerticesOf(const Record& lwPolyline)
 {
     const double elevation = lwPolyline.Real(code::kElevation);
     const double width = lwPolyline.Real(kConstantWidth);
-    const auto widthOf = [width](const Group& group) { return group.value.Real() != 0 ? group.value.Real() : width; };
+    const auto widthOf = [width](const Group& group) {
+        return group.value.Real() != 0 ? group.value.Real() : width;
+    };
     std::vector<PolylineVertex> vertices;
     for (const Group& group : lwPolyline.groups) {
         if (group.code == kVertex)

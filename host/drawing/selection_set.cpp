@@ -24,7 +24,8 @@ bool SelectionSet::Remove(Handle entity)
     const auto found = m_ranks.find(entity);
     if (found == m_ranks.end())
         return false;
-    m_members.erase(std::ranges::lower_bound(m_members, found->second, {}, [this](Handle h) { return m_ranks.at(h); }));
+    m_members.erase(
+        std::ranges::lower_bound(m_members, found->second, {}, [this](Handle h) { return m_ranks.at(h); }));
     m_ranks.erase(found);
     return true;
 }

@@ -105,8 +105,12 @@ void EnsurePlotStyles(Database& drawing)
     Record content = OtherObject("ACDBDICTIONARYWDFLT", {});
     const Object& styles = AddEntry(drawing, drawing.NamedObjects(), kPlotStylesKey, content);
     const Handle normal = drawing.AddObject(OtherObject("ACDBPLACEHOLDER", {}), &styles).GetHandle();
-    content.groups = {{100, "AcDbDictionary"},           {281, 1},     {3, "Normal"}, {350, normal},
-                      {100, "AcDbDictionaryWithDefault"}, {340, normal}};
+    content.groups = {{100, "AcDbDictionary"},
+                      {281, 1},
+                      {3, "Normal"},
+                      {350, normal},
+                      {100, "AcDbDictionaryWithDefault"},
+                      {340, normal}};
     drawing.Modify(styles, content);
 }
 

@@ -146,8 +146,8 @@ void MakeEllipse(Record& circle, const PlaneMap& map)
     circle.type = Type::Ellipse;
     for (const int code : {50, 51, code::kThickness})
         circle.Remove(code);
-    SetEllipse(circle, toWorld.MapPoint(circle.Point(10)), toWorld.xAxis * radius, toWorld.yAxis * radius, start,
-               end, map.normal);
+    SetEllipse(circle, toWorld.MapPoint(circle.Point(10)), toWorld.xAxis * radius, toWorld.yAxis * radius,
+               start, end, map.normal);
 }
 
 void MapCircleOrArc(Record& circle, const PlaneMap& map)
@@ -209,7 +209,8 @@ void MapMText(Record& text, const PlaneMap& map)
     const auto [along, across] = map.Stretch(text.Real(code::kRotation));
     text.Set(10, map.world.MapPoint(text.Point(10)));
     Update(text, code::kRotation, map.MapAngle(text.Real(code::kRotation)));
-    for (const auto& [code, factor] : {std::pair{40, across}, {41, along}, {42, along}, {43, across}, {46, across}}) {
+    for (const auto& [code, factor] :
+         {std::pair{40, across}, {41, along}, {42, along}, {43, across}, {46, across}}) {
         if (text.Has(code))
             text.Set(code, text.Real(code) * std::abs(factor));
     }
@@ -221,7 +222,8 @@ void MapInsert(Record& insert, const PlaneMap& map)
     const double up = map.local.zAxis.z != 0 ? map.local.zAxis.z : 1;
     MapPoints(insert, {10}, map.local);
     Update(insert, code::kRotation, map.MapAngle(insert.Real(code::kRotation)));
-    for (const auto& [code, factor] : {std::pair{41, along}, {42, across}, {43, up}, {44, along}, {45, across}})
+    for (const auto& [code, factor] :
+         {std::pair{41, along}, {42, across}, {43, up}, {44, along}, {45, across}})
         Update(insert, code, insert.Real(code) * factor);
 }
 

@@ -80,7 +80,8 @@ Value Fit(const Database& drawing, const VariableInfo& variable, const Value& va
 // The pairs of (1070 code) and a value between the braces after (1000 "DSTYLE").
 void ApplyOverrides(Record& style, std::span<const Group> data)
 {
-    auto group = std::ranges::find_if(data, [](const Group& g) { return EqualsNoCase(g.value.Text(), "DSTYLE"); });
+    auto group =
+        std::ranges::find_if(data, [](const Group& g) { return EqualsNoCase(g.value.Text(), "DSTYLE"); });
     if (data.end() - group < 2)
         return;
     for (group += 2; data.end() - group >= 2 && group->code == 1070; group += 2) {
@@ -210,7 +211,8 @@ void ResolveArrowNames(const Database& drawing, Record& style)
         if (name.empty() || style.Pointer(pointerCode))
             continue;
         // The standard arrows are named without the underscore of their blocks.
-        const Object* block = drawing.FindBlock(name) ? drawing.FindBlock(name) : drawing.FindBlock("_" + name);
+        const Object* block =
+            drawing.FindBlock(name) ? drawing.FindBlock(name) : drawing.FindBlock("_" + name);
         if (block)
             style.Set(pointerCode, block->GetHandle());
     }
