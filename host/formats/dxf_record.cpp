@@ -12,9 +12,6 @@ namespace {
 
 constexpr int kDimStyleHandleCode = 105;
 constexpr int kTextChunkCode = 3;
-constexpr int kColumnCountCode = 70;
-constexpr int kRowCountCode = 71;
-constexpr std::int64_t kMostCopiesOfBlock = 1'000'000;
 
 // The groups that say how many of something follow in the same record.
 constexpr std::pair<Type, int> kCounts[] = {
@@ -30,24 +27,14 @@ int HandleCode(Type type)
 
 void CheckCounts(const Record& record)
 {
-    const auto refuse = [&](std::int64_t count) {
-        return DrawingError("The count " + std::to_string(count) + " in this " +
-                            std::string(record.TypeName()) + " cannot be true.");
-    };
     for (const auto& [type, code] : kCounts) {
         if (type != record.type)
             continue;
         for (const Group& group : record.groups) {
-            const std::int64_t count = group.code == code ? group.value.Int64() : 0;
+            const long long count = group.code == code ? group.value.Int64() : 0;
             if (count < 0 || count > std::ssize(record.groups))
-                throw refuse(count);
+                throw DrawingError(Format("The count %lld in this %s cannot be true.", count, NameOfType(type).data()));
         }
-    }
-    if (record.type == Type::Insert) {
-        const std::int64_t copies = std::max<std::int64_t>(record.Int(kColumnCountCode), 1) *
-                                    std::max<std::int64_t>(record.Int(kRowCountCode), 1);
-        if (copies > kMostCopiesOfBlock)
-            throw refuse(copies);
     }
 }
 

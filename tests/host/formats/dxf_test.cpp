@@ -1,0 +1,160 @@
+#include "host/formats/dxf.h"
+
+#include "host/drawing/blocks.h"
+#include "platform/system/files.h"
+
+#include <gmock/gmock.h>
+
+#include <random>
+
+using namespace host;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+namespace {
+
+// In these files a bar stands for a line end.
+std::unique_ptr<Database> Parse(const std::string& lines)
+{
+    return ParseDxf(ReplaceAll(lines, "|", "\n"), "a.dxf");
+}
+
+std::string Section(const std::string& name, const std::string& content)
+{
+    return "0|SECTION|2|" + name + "|" + content + "0|ENDSEC|";
+}
+
+// The first entity's type is on line 6.
+std::string Entities(const std::string& content)
+{
+    return Section("ENTITIES", content) + "0|EOF";
+}
+
+std::string Header(const std::string& version, const std::string& codePage)
+{
+    return Section("HEADER", "9|$ACADVER|1|" + version + "|9|$DWGCODEPAGE|3|" + codePage + "|");
+}
+
+std::string BlockShowing(const std::string& name, const std::string& inner)
+{
+    return "0|BLOCK|2|" + name + "|10|0|20|0|0|INSERT|2|" + inner + "|10|0|20|0|0|ENDBLK|";
+}
+
+const Object& FirstEntity(const Database& drawing)
+{
+    return *drawing.ModelSpace().FirstChild();
+}
+
+} // namespace
+
+TEST(Dxf, BadFilesAreRefusedWithTheirNameAndLine)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "a.dxf: The file is empty"},
+        {std::string("AC1018\0\0\0\0", 10), "a.dxf: This is a binary DWG"},
+        {std::string("\x89PNG\0\0", 6), "a.dxf: This is a binary file"},
+        {"Dear reader|", "a.dxf:1: This line should hold a DXF group code"},
+        {"0|LINE|0|EOF", "a.dxf:2: A section should begin"},
+        {"0|SECTION|2|ENTITIES|0|LINE|10|1", "a.dxf:8: The file ends"},
+        {"0|SECTION|2|ENTITIES|0|EOF", "a.dxf:6: The section before this line is never closed"},
+        {Entities("0|LINE|10|nan|20|0|"), "a.dxf:8: Group 10 should hold a finite number"},
+        {Entities("0|CIRCLE|40|1e999|"), "a.dxf:8: Group 40 should hold a finite number"},
+        {Entities("0|LINE|10|1|11|1|"), "a.dxf:9: The point of group 10 lacks its Y"},
+        {Entities("0|LINE|62|red|"), "a.dxf:8: Group 62 should hold an integer"},
+        {Entities("0|LINE|330|xyz|"), "a.dxf:8: Group 330 should hold a handle"},
+        {Entities("0|LINE|310|ABC|"), "a.dxf:8: Group 310 should hold pairs"},
+        {Entities("0|LINE|102|{A|10|0|20|0|"), "a.dxf:6: A list that a group 102 opens"},
+        {Entities("0|LWPOLYLINE|90|2000000000|10|0|20|0|"), "a.dxf:6: The count 2000000000 in this LWPOLYLINE"},
+        {Entities("0|INSERT|2|A|70|30000|71|30000|"), "repeats too much"},
+        {Entities("0|VERTEX|10|0|20|0|"), "a.dxf:6: "},
+        {Section("BLOCKS", BlockShowing("A", "B") + BlockShowing("B", "a")) + "0|EOF", "itself"},
+    };
+    for (const auto& [file, message] : cases)
+        EXPECT_THAT([lines = file] { Parse(lines); }, ThrowsMessage<DrawingError>(HasSubstr(message))) << file;
+}
+
+TEST(Dxf, TextsAreReadInEverySpelling)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {Header("AC1015", "ansi_936") + Entities("0|TEXT|1|\xCD\xBC\x81^J|"), "图乛J"},
+        {Header("AC1009", "ANSI_1252") + Entities("0|TEXT|1|\xE9\\U+56FE\\M+5CDBC|"), "é图图"},
+        {Header("AC1032", "ANSI_936") + Entities("0|TEXT|1|图\xFF\\U+D842\\U+DFB7\\U+12|"), "图\uFFFD𠮷\\U+12"},
+        {Entities("0|TEXT|1|\xCD\xBC\xBF\xF2|"), "图框"},
+        {"\xEF\xBB\xBF" + ReplaceAll(Entities("999|note|0|TEXT|1| 图框 |"), "|", "\r|"), " 图框 "},
+        {Entities("0|TEXT|1|a^Jb^ J x^2|"), "a\nb^J x^2"},
+        {Header("AC1015", "ANSI_936") + Entities("0|MTEXT|3|a\xCD|3|\xBC\\U+5|1|6FE\\\\U+0041|"), "a图图\\\\U+0041"},
+    };
+    for (const auto& [file, text] : cases)
+        EXPECT_EQ(FirstEntity(*Parse(file)).Text(code::kText), text);
+}
+
+TEST(Dxf, AnyTextSurvivesASave)
+{
+    const std::string awkward = "图\r\n0\nEOF\t^J^ J^\n^ -1^";
+    for (const Type type : {Type::Text, Type::MText}) {
+        // The padding lets the cuts of a long MTEXT fall on every place of the awkward part.
+        Database drawing;
+        std::vector<std::string> texts;
+        for (std::size_t padding = 225; padding <= 250; ++padding) {
+            texts.push_back(std::string(padding, 'x') + awkward);
+            drawing.AddEntity(Record(type, {{10, Vec3{}}, {40, 2.5}, {code::kText, texts.back()}}));
+        }
+        const auto reread = ParseDxf(PrintDxf(drawing), "a.dxf");
+        std::vector<std::string> rereadTexts;
+        for (const Object& entity : reread->ModelSpace().Children())
+            rereadTexts.push_back(entity.Text(code::kText));
+        EXPECT_EQ(rereadTexts, texts);
+    }
+}
+
+TEST(Dxf, AnglesAndColoursChangeTheirFormAndBack)
+{
+    const auto drawing = Parse(Section("HEADER", "9|$ANGBASE|50|90|9|$CECOLOR|62|3|9|$OWN|40|+1.5|") +
+                               Entities("0|ARC|10|0.1|20|0|40|1|50|30|51|1.8E2|"));
+    EXPECT_DOUBLE_EQ(drawing->Variable("ANGBASE").Real(), kPi / 2);
+    EXPECT_EQ(drawing->Variable("CECOLOR").Text(), "3");
+    EXPECT_DOUBLE_EQ(FirstEntity(*drawing).Real(51), kPi);
+
+    const std::string saved = ReplaceAll(ReplaceAll(PrintDxf(*drawing), "\n", "|"), " ", "");
+    for (const char* part : {"$ANGBASE|50|90|", "$CECOLOR|62|3|", "$OWN|40|1.5|", "|10|0.1|", "|50|30|51|180|"})
+        EXPECT_THAT(saved, HasSubstr(part));
+}
+
+TEST(Dxf, DamageAnywhereGivesAnErrorOrADrawingThatCanBeSaved)
+{
+    Database drawing;
+    DefineBlock(drawing, Record(Type::Block, {{code::kName, "B"}}), {Record(Type::Circle, {{10, Vec3{}}, {40, 1}})});
+    const Record attribute(Type::Attrib, {{10, Vec3{}}, {40, 1}, {code::kName, "TAG"}, {code::kText, "x"}});
+    drawing.AddEntity(Entity(Record(Type::Insert, {{code::kName, "B"}, {10, Vec3{}}}), {attribute}));
+    const CStringArray lines = SplitLines(PrintDxf(drawing));
+
+    std::mt19937 random(1);
+    for (int round = 0; round < 300; ++round) {
+        CStringArray damaged = lines;
+        // A value takes the place of another of the same code, which gets past the check of its kind.
+        for (int changes = 0; changes < 3;) {
+            const std::size_t to = random() % (lines.size() / 2) * 2;
+            const std::size_t from = random() % (lines.size() / 2) * 2;
+            if (lines[to] == lines[from]) {
+                damaged[to + 1] = lines[from + 1];
+                ++changes;
+            }
+        }
+        std::unique_ptr<Database> read;
+        try {
+            read = ParseDxf(Join(damaged, "\n"), "a.dxf");
+        } catch (const DrawingError&) {
+            continue;
+        }
+        EXPECT_NO_THROW(ParseDxf(PrintDxf(*read), "b.dxf")) << "round " << round;
+    }
+}
+
+TEST(Dxf, FilesThatCannotBeReadOrWrittenAreNamed)
+{
+    const TemporaryFolder folder;
+    const std::string path = folder.Path() + "\\missing\\a.dwg";
+    EXPECT_THAT([&] { ReadDrawing(path); }, ThrowsMessage<DrawingError>(HasSubstr("a.dwg: There is no such file")));
+    EXPECT_THAT([&] { WriteDrawing(Database(), path); },
+                ThrowsMessage<DrawingError>(HasSubstr("a.dwg: The drawing cannot be saved")));
+}

@@ -1,0 +1,110 @@
+"""Drawings from another program go through the host and are read back by that program."""
+
+import ezdxf
+from ezdxf.lldxf.tagwriter import TagCollector
+
+from scenario import Scenario
+
+LONG_TEXT = "技术要求：未注倒角 C1，\\S+0.1^ -0.2;。\\P" * 30
+
+
+def plain_drawing(version):
+    """What every version of the format can hold."""
+    document = ezdxf.new(version, setup=True)
+    document.layers.add("轮廓线", color=3, linetype="CENTER")
+    document.styles.new("仿宋", dxfattribs={"font": "仿宋.ttf", "width": 0.7})
+    document.appids.add("零件")
+    block = document.blocks.new("螺钉", base_point=(1, 2))
+    block.add_circle((1, 2), 3)
+    block.add_attdef("规格", (0, 0), "M6")
+    space = document.modelspace()
+    space.add_line((0.1, 1e-9), (1e12, -2, 3), {"layer": "轮廓线"}).set_xdata("零件", [(1000, "名称"), (1040, 1.5)])
+    space.add_arc((5, 5), 2, 30, 123.456)
+    space.add_text("图样 x^2", dxfattribs={"style": "仿宋", "rotation": 15, "insert": (3, 4)})
+    space.add_polyline2d([(0, 0, 0.5), (9, 0, 0), (9, 9, 0)], format="xyb", close=True)
+    space.add_blockref("螺钉", (20, 20), {"rotation": 45}).add_attrib("规格", "M8 六角", (21, 21))
+    space.add_linear_dim((0, 12), (0, 9), (9, 9)).render()
+    document.layout().add_circle((100, 100), 7)
+    return document
+
+
+def rich_drawing(version):
+    """Adds much that the host does not understand."""
+    document = plain_drawing(version)
+    space = document.modelspace()
+    space.add_mtext(LONG_TEXT, {"insert": (0, 50), "style": "仿宋"})
+    outline = space.add_lwpolyline([(0, 0, 0, 0, 1), (4, 0, 0.5, 0.2, 0), (4, 4)], close=True)
+    outline.new_extension_dict().add_xrecord("附注").reset([(1, "一"), (310, b"\0\xff"), (160, 2**40), (10, (1, 2))])
+    hatch = space.add_hatch()
+    hatch.set_pattern_fill("ANSI31", angle=10)
+    hatch.associate(hatch.paths.add_polyline_path([(0, 0), (4, 0), (4, 4)]), [outline])
+    hatch.paths.add_edge_path().add_arc((2, 1), 0.5, 10, 370)
+    space.add_spline([(0, 0), (1, 2), (3, 1), (5, 5)])
+    space.add_ellipse((0, 0), (3, 1), 0.5, 0.25, 2)
+    space.add_leader([(0, 0), (5, 5), (8, 5)])
+    space.add_mline([(0, 0), (10, 0), (10, 10)])
+    space.add_image(document.add_image_def("图.png", (64, 48)), (0, 0), (4, 3))
+    document.groups.new("组").set_data([outline, hatch])
+    sheet = document.layouts.new("第二页")
+    sheet.add_viewport((50, 50), (80, 60), (0, 0), 30)
+    sheet.add_text("页")
+    document.header.custom_vars.append("设计", "王")
+    document.header["$USERR1"] = 2.5
+    return document
+
+
+def groups_of(entity):
+    collector = TagCollector(dxfversion="AC1032")
+    entity.export_dxf(collector)
+    return [(tag.code, tag.value) for tag in collector.tags]
+
+
+class RoundTrips(Scenario):
+    def assert_plain_content(self, document):
+        line, arc, text, polyline, insert, dimension = list(document.modelspace())[:6]
+        self.assertEqual((line.dxf.layer, line.dxf.start, line.dxf.end), ("轮廓线", (0.1, 1e-9), (1e12, -2, 3)))
+        self.assertEqual(list(line.get_xdata("零件")), [(1000, "名称"), (1040, 1.5)])
+        self.assertEqual((arc.dxf.start_angle, arc.dxf.end_angle), (30, 123.456))
+        self.assertEqual((text.dxf.text, text.dxf.style, text.dxf.rotation), ("图样 x^2", "仿宋", 15))
+        self.assertEqual([vertex.dxf.bulge for vertex in polyline.vertices], [0.5, 0, 0])
+        self.assertTrue(polyline.is_closed)
+        self.assertEqual((insert.dxf.rotation, insert.get_attrib_text("规格")), (45, "M8 六角"))
+        self.assertEqual(insert.block().block.dxf.base_point, (1, 2))
+        self.assertEqual([entity.dxftype() for entity in insert.block()], ["CIRCLE", "ATTDEF"])
+        self.assertEqual(dimension.get_measurement(), 9)
+        self.assertGreater(len(dimension.get_geometry_block()), 3)
+        self.assertEqual(document.layers.get("轮廓线").dxf.linetype, "CENTER")
+        self.assertEqual(document.styles.get("仿宋").dxf.font, "仿宋.ttf")
+        self.assertEqual([circle.dxf.radius for circle in document.layout().query("CIRCLE")], [7])
+
+    def test_every_version_keeps_its_chinese_names_and_texts(self):
+        cases = [("R12", "gbk", "AC1021"), ("R12", "cp1252", "AC1021"), ("R2000", "gbk", "AC1021"),
+                 ("R2018", "cp1252", "AC1032")]
+        for version, encoding, saved_version in cases:
+            with self.subTest(version=version, encoding=encoding):
+                document = plain_drawing(version)
+                document.encoding = encoding
+                saved = self.draw([], document)
+                self.assertEqual(saved.dxfversion, saved_version)
+                self.assert_plain_content(saved)
+
+    def test_what_the_host_does_not_understand_comes_out_as_it_went_in(self):
+        for version in ("R2007", "R2018"):
+            with self.subTest(version=version):
+                saved = self.draw([], rich_drawing(version))
+                start = self.read("start.dxf")
+                for handle, entity in start.entitydb.items():
+                    # The view is the host's to change, and a table's head only counts its records.
+                    if entity.dxftype() not in ("VPORT", "TABLE"):
+                        self.assertEqual(groups_of(saved.entitydb[handle]), groups_of(entity))
+                self.assertEqual(saved.header.custom_vars.get("设计"), "王")
+                self.assertEqual(saved.header["$USERR1"], 2.5)
+                self.assertEqual(list(saved.classes.classes), list(start.classes.classes))
+
+    def test_a_file_of_entities_alone_becomes_a_whole_drawing(self):
+        groups = "0 SECTION 2 ENTITIES 0 TEXT 8 图层 6 HIDDEN 7 HZ 10 1 20 2 40 3 1 文字 1001 APP 1070 1 0 ENDSEC 0 EOF"
+        (self.folder / "bare.dxf").write_text(groups.replace(" ", "\r\n"), encoding="gbk")
+        saved = self.draw([], "bare.dxf")
+        self.assertEqual([(text.dxf.text, text.dxf.layer) for text in saved.modelspace()], [("文字", "图层")])
+        self.assertIn("图层", saved.layers)
+        self.assertIn("APP", saved.appids)
