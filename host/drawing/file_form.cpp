@@ -73,14 +73,19 @@ Groups TableHead(const Object& table)
     return groups;
 }
 
-// No piece ends inside a character, or with a caret, which belongs to the character after it.
+bool EndsWithCaret(std::string_view text)
+{
+    return text.substr(0, text.find_last_not_of(' ') + 1).ends_with('^');
+}
+
+// No piece ends inside a character, or with a caret, which belongs to the next character but for blanks.
 void CutText(Record& text)
 {
     std::string_view rest = text.Text(code::kText);
     Groups pieces;
     while (rest.size() > kTextChunkSize) {
         std::size_t size = kTextChunkSize;
-        while (size > 1 && ((rest[size] & 0xC0) == 0x80 || rest[size - 1] == '^'))
+        while (size > 1 && ((rest[size] & 0xC0) == 0x80 || EndsWithCaret(rest.substr(0, size))))
             --size;
         pieces.emplace_back(3, rest.substr(0, size));
         rest.remove_prefix(size);

@@ -33,7 +33,8 @@ void CheckCounts(const Record& record)
         for (const Group& group : record.groups) {
             const long long count = group.code == code ? group.value.Int64() : 0;
             if (count < 0 || count > std::ssize(record.groups))
-                throw DrawingError(Format("The count %lld in this %s cannot be true.", count, NameOfType(type).data()));
+                throw DrawingError(
+                    Format("The count %lld in this %s cannot be true.", count, NameOfType(type).data()));
         }
     }
 }

@@ -1,7 +1,8 @@
 """Drawings from another program go through the host and are read back by that program."""
 
 import ezdxf
-from ezdxf.lldxf.tagwriter import TagCollector
+from ezdxf.lldxf.tagger import ascii_tags_loader, tag_compiler
+from ezdxf.lldxf.tags import group_tags
 
 from scenario import Scenario
 
@@ -53,10 +54,13 @@ def rich_drawing(version):
     return document
 
 
-def groups_of(entity):
-    collector = TagCollector(dxfversion="AC1032")
-    entity.export_dxf(collector)
-    return [(tag.code, tag.value) for tag in collector.tags]
+def records_by_handle(path):
+    """The groups of each record just as the file has them, but for those that the host has to rewrite."""
+    with open(path, encoding="utf-8") as file:
+        records = group_tags(tag_compiler(ascii_tags_loader(file)))
+        return {record.get_handle(): list(record) for record in records
+                if record.dxftype() not in ("SECTION", "TABLE", "VPORT", "MTEXT") and
+                (record.has_tag(5) or record.has_tag(105))}
 
 
 class RoundTrips(Scenario):
@@ -93,10 +97,10 @@ class RoundTrips(Scenario):
             with self.subTest(version=version):
                 saved = self.draw([], rich_drawing(version))
                 start = self.read("start.dxf")
-                for handle, entity in start.entitydb.items():
-                    # The view is the host's to change, and a table's head only counts its records.
-                    if entity.dxftype() not in ("VPORT", "TABLE"):
-                        self.assertEqual(groups_of(saved.entitydb[handle]), groups_of(entity))
+                saved_records = records_by_handle(self.folder / "result.dxf")
+                for handle, groups in records_by_handle(self.folder / "start.dxf").items():
+                    self.assertEqual(saved_records[handle], groups)
+                self.assertEqual(saved.modelspace().query("MTEXT")[0].text, LONG_TEXT)
                 self.assertEqual(saved.header.custom_vars.get("设计"), "王")
                 self.assertEqual(saved.header["$USERR1"], 2.5)
                 self.assertEqual(list(saved.classes.classes), list(start.classes.classes))

@@ -64,13 +64,15 @@ TEST(Dxf, BadFilesAreRefusedWithTheirNameAndLine)
         {Entities("0|LINE|330|xyz|"), "a.dxf:8: Group 330 should hold a handle"},
         {Entities("0|LINE|310|ABC|"), "a.dxf:8: Group 310 should hold pairs"},
         {Entities("0|LINE|102|{A|10|0|20|0|"), "a.dxf:6: A list that a group 102 opens"},
-        {Entities("0|LWPOLYLINE|90|2000000000|10|0|20|0|"), "a.dxf:6: The count 2000000000 in this LWPOLYLINE"},
+        {Entities("0|LWPOLYLINE|90|2000000000|10|0|20|0|"),
+         "a.dxf:6: The count 2000000000 in this LWPOLYLINE"},
         {Entities("0|INSERT|2|A|70|30000|71|30000|"), "repeats too much"},
         {Entities("0|VERTEX|10|0|20|0|"), "a.dxf:6: "},
         {Section("BLOCKS", BlockShowing("A", "B") + BlockShowing("B", "a")) + "0|EOF", "itself"},
     };
     for (const auto& [file, message] : cases)
-        EXPECT_THAT([lines = file] { Parse(lines); }, ThrowsMessage<DrawingError>(HasSubstr(message))) << file;
+        EXPECT_THAT([lines = file] { Parse(lines); }, ThrowsMessage<DrawingError>(HasSubstr(message)))
+            << file;
 }
 
 TEST(Dxf, TextsAreReadInEverySpelling)
@@ -78,11 +80,13 @@ TEST(Dxf, TextsAreReadInEverySpelling)
     const std::pair<std::string, std::string> cases[] = {
         {Header("AC1015", "ansi_936") + Entities("0|TEXT|1|\xCD\xBC\x81^J|"), "图乛J"},
         {Header("AC1009", "ANSI_1252") + Entities("0|TEXT|1|\xE9\\U+56FE\\M+5CDBC|"), "é图图"},
-        {Header("AC1032", "ANSI_936") + Entities("0|TEXT|1|图\xFF\\U+D842\\U+DFB7\\U+12|"), "图\uFFFD𠮷\\U+12"},
+        {Header("AC1032", "ANSI_936") + Entities("0|TEXT|1|图\xFF\\U+D842\\U+DFB7\\U+12|"),
+         "图\uFFFD𠮷\\U+12"},
         {Entities("0|TEXT|1|\xCD\xBC\xBF\xF2|"), "图框"},
         {"\xEF\xBB\xBF" + ReplaceAll(Entities("999|note|0|TEXT|1| 图框 |"), "|", "\r|"), " 图框 "},
         {Entities("0|TEXT|1|a^Jb^ J x^2|"), "a\nb^J x^2"},
-        {Header("AC1015", "ANSI_936") + Entities("0|MTEXT|3|a\xCD|3|\xBC\\U+5|1|6FE\\\\U+0041|"), "a图图\\\\U+0041"},
+        {Header("AC1015", "ANSI_936") + Entities("0|MTEXT|3|a\xCD|3|\xBC\\U+5|1|6FE\\\\U+0041|"),
+         "a图图\\\\U+0041"},
     };
     for (const auto& [file, text] : cases)
         EXPECT_EQ(FirstEntity(*Parse(file)).Text(code::kText), text);
@@ -116,14 +120,16 @@ TEST(Dxf, AnglesAndColoursChangeTheirFormAndBack)
     EXPECT_DOUBLE_EQ(FirstEntity(*drawing).Real(51), kPi);
 
     const std::string saved = ReplaceAll(ReplaceAll(PrintDxf(*drawing), "\n", "|"), " ", "");
-    for (const char* part : {"$ANGBASE|50|90|", "$CECOLOR|62|3|", "$OWN|40|1.5|", "|10|0.1|", "|50|30|51|180|"})
+    for (const char* part :
+         {"$ANGBASE|50|90|", "$CECOLOR|62|3|", "$OWN|40|1.5|", "|10|0.1|", "|50|30|51|180|"})
         EXPECT_THAT(saved, HasSubstr(part));
 }
 
 TEST(Dxf, DamageAnywhereGivesAnErrorOrADrawingThatCanBeSaved)
 {
     Database drawing;
-    DefineBlock(drawing, Record(Type::Block, {{code::kName, "B"}}), {Record(Type::Circle, {{10, Vec3{}}, {40, 1}})});
+    DefineBlock(drawing, Record(Type::Block, {{code::kName, "B"}}),
+                {Record(Type::Circle, {{10, Vec3{}}, {40, 1}})});
     const Record attribute(Type::Attrib, {{10, Vec3{}}, {40, 1}, {code::kName, "TAG"}, {code::kText, "x"}});
     drawing.AddEntity(Entity(Record(Type::Insert, {{code::kName, "B"}, {10, Vec3{}}}), {attribute}));
     const CStringArray lines = SplitLines(PrintDxf(drawing));
@@ -154,7 +160,8 @@ TEST(Dxf, FilesThatCannotBeReadOrWrittenAreNamed)
 {
     const TemporaryFolder folder;
     const std::string path = folder.Path() + "\\missing\\a.dwg";
-    EXPECT_THAT([&] { ReadDrawing(path); }, ThrowsMessage<DrawingError>(HasSubstr("a.dwg: There is no such file")));
+    EXPECT_THAT([&] { ReadDrawing(path); },
+                ThrowsMessage<DrawingError>(HasSubstr("a.dwg: There is no such file")));
     EXPECT_THAT([&] { WriteDrawing(Database(), path); },
                 ThrowsMessage<DrawingError>(HasSubstr("a.dwg: The drawing cannot be saved")));
 }

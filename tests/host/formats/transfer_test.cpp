@@ -94,7 +94,8 @@ TEST_F(Transfer, ExportMovesTheChosenEntitiesAndTranslatesTheirLinks)
     AddSymbol(m_source, Type::Layer, "unused");
     m_source.Modify(*m_source.Find(Type::Layer, "0"), code::kColor, 2);
     Define(m_source, "BOLT", Circle({1, 1}));
-    const Record attribute(Type::Attrib, {{10, Vec3{11, 22}}, {40, 1}, {code::kName, "T"}, {code::kText, "M6"}});
+    const Record attribute(Type::Attrib,
+                           {{10, Vec3{11, 22}}, {40, 1}, {code::kName, "T"}, {code::kText, "M6"}});
     const Object& first = m_source.AddEntity(Circle({15, 25}));
     const Handle later = m_source.AddEntity(Entity(InsertOf("BOLT"), {attribute})).GetHandle();
     const Handle left = m_source.AddEntity(Circle({})).GetHandle();
