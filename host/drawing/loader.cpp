@@ -135,6 +135,8 @@ void Loader::AddTable(Record record, Handle handle)
 // Of two records of one name the first holds. Only the tiles of a viewport share their name.
 Object& Loader::AddTableRecord(Record record, Handle handle)
 {
+    if (record.type == Type::BlockRecord && record.Name().empty())
+        throw DrawingError("A BLOCK_RECORD has no name.");
     if (record.type == Type::BlockRecord)
         record.Set(code::kName, CanonicalBlockName(record.Name()));
     Object& table = TableFor(record.type);

@@ -1,6 +1,7 @@
 #include "host/drawing/transfer.h"
 
 #include "host/drawing/blocks.h"
+#include "host/drawing/checks.h"
 #include "host/drawing/transform.h"
 #include "platform/system/text.h"
 
@@ -241,6 +242,7 @@ const Object& ImportAsBlock(Database& target, const Database& source, std::strin
     const Record header(Type::Block, {{code::kName, name}, {kBasePointCode, source.Variable("INSBASE")}});
     const Object& block = copier.CopyContent(source.ModelSpace(), header);
     copier.MendForwardPointers();
+    CheckNesting(target);
     transaction.Commit();
     return block;
 }

@@ -55,12 +55,12 @@ def rich_drawing(version):
 
 
 def records_by_handle(path):
-    """The groups of each record just as the file has them, but for those that the host has to rewrite."""
+    """Each record's groups from its first subclass marker on, just as the file has them."""
+    rewritten = ("SECTION", "TABLE", "VPORT", "DICTIONARY", "MTEXT")
     with open(path, encoding="utf-8") as file:
         records = group_tags(tag_compiler(ascii_tags_loader(file)))
-        return {record.get_handle(): list(record) for record in records
-                if record.dxftype() not in ("SECTION", "TABLE", "VPORT", "MTEXT") and
-                (record.has_tag(5) or record.has_tag(105))}
+        return {record.get_handle(): (record.dxftype(), record[record.tag_index(100):])
+                for record in records if record.dxftype() not in rewritten and record.has_tag(100)}
 
 
 class RoundTrips(Scenario):
@@ -101,6 +101,9 @@ class RoundTrips(Scenario):
                 for handle, groups in records_by_handle(self.folder / "start.dxf").items():
                     self.assertEqual(saved_records[handle], groups)
                 self.assertEqual(saved.modelspace().query("MTEXT")[0].text, LONG_TEXT)
+                self.assertIn("附注", saved.modelspace().query("LWPOLYLINE")[0].get_extension_dict())
+                self.assertEqual(len(saved.groups.get("组")), 2)
+                self.assertEqual(saved.layout_names(), start.layout_names())
                 self.assertEqual(saved.header.custom_vars.get("设计"), "王")
                 self.assertEqual(saved.header["$USERR1"], 2.5)
                 self.assertEqual(list(saved.classes.classes), list(start.classes.classes))

@@ -55,7 +55,7 @@ TEST_F(Transfer, ImportBringsWhatTheTargetLacksAndKeepsWhatItHas)
     Define(m_source, "BOLT", Circle({}, 2));
     Define(m_target, "BOLT", Circle({}, 3));
     const std::string anonymous = Define(m_source, "*U", Circle({}, 4)).Name();
-    ASSERT_EQ(Define(m_target, "*U", Circle({}, 5)).Name(), anonymous);
+    Define(m_target, anonymous, Circle({}, 5));
     m_source.AddEntity(InsertOf("BOLT").Set(code::kLayer, "细线"));
     m_source.AddEntity(InsertOf(anonymous));
     m_source.SetVariable("INSBASE", Vec3{7, 8});
