@@ -28,6 +28,9 @@ public:
     // Also sets DWGNAME, DWGPREFIX and DWGTITLED.
     void SetPath(const std::string& path);
 
+    // What has been done so far, such as the modules' set-up, is neither a change nor something to undo.
+    void StartAfresh();
+
     View view;
     // What OOPS brings back.
     std::vector<Handle> lastErased;

@@ -27,6 +27,8 @@ public:
     static Session& Current();
 
     UserInterface& User() const { return m_user; }
+    // The user's next action, after noting the cursor's place or the end of the session.
+    InputEvent NextEvent();
 
     // The open drawings form a stack that is never empty; the top one is current.
     Document& CurrentDocument() const { return *m_documents.back(); }
@@ -34,7 +36,7 @@ public:
     std::size_t DocumentCount() const { return m_documents.size(); }
     void PushDocument(std::unique_ptr<Document> document);
     void ReplaceDocument(std::unique_ptr<Document> document);
-    // An untitled drawing takes the place of the last one.
+    // Never the last one.
     void PopDocument();
 
     void AddSupportFolder(std::string_view folder);

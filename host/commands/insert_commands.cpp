@@ -1,0 +1,150 @@
+// -INSERT and ATTEDIT.
+#include "host/commands/command_line.h"
+#include "host/commands/commands.h"
+#include "host/drawing/blocks.h"
+#include "host/drawing/transfer.h"
+#include "host/drawing/transform.h"
+#include "host/drawing/variables.h"
+#include "host/formats/dxf.h"
+#include "platform/system/paths.h"
+
+namespace host {
+namespace {
+
+// Flags (70) of an ATTDEF
+constexpr int kConstantAttribute = 2;
+constexpr int kPresetAttribute = 8;
+
+constexpr int kAttributePrompt = 3;
+
+std::optional<std::string> FindDrawingFile(const Session& session, const std::string& name)
+{
+    const auto path = HasDrawingExtension(name) ? std::nullopt : session.FindFile(name + ".dwg");
+    return path ? path : session.FindFile(name);
+}
+
+// The block that "name", "name=path" or a path stands for; null when its file is missing.
+// Only the second form redefines a block.
+const Object* ObtainBlock(const Session& session, const std::string& answer)
+{
+    Database& drawing = session.CurrentDrawing();
+    if (const Object* block = drawing.FindBlock(answer))
+        return IsLayoutBlock(*block) ? nullptr : block;
+
+    const std::size_t mark = answer.find_first_of("=\\/");
+    const bool isNamed = mark != std::string::npos && answer[mark] == '=';
+    const auto path = FindDrawingFile(session, isNamed ? answer.substr(mark + 1) : answer);
+    if (!path)
+        return nullptr;
+    const std::string name = isNamed ? answer.substr(0, mark) : FileTitleOf(*path);
+    const Object* block = isNamed ? nullptr : drawing.FindBlock(name);
+    return block ? block : &ImportAsBlock(drawing, *ReadDrawing(*path), name);
+}
+
+const Object& AskBlock(Prompter& prompter)
+{
+    for (;;) {
+        const std::string answer = prompter.AskName({"输入块名或文件名: ", RSG_NONULL});
+        if (const Object* block = ObtainBlock(prompter.GetSession(), answer))
+            return *block;
+        prompter.Refuse("找不到块或文件“" + answer + "”。");
+    }
+}
+
+Record AskPlacement(Prompter& prompter, const Object& block)
+{
+    const Vec3 point = prompter.RequirePoint({"指定插入点: "});
+    const double x = prompter.AskReal({"输入 X 比例因子 <1>: ", RSG_NOZERO}).value.value_or(1);
+    const double y = prompter.AskReal({"输入 Y 比例因子 <同 X>: ", RSG_NOZERO}).value.value_or(x);
+    const double angle = prompter.AskAngle({.text = "指定旋转角度 <0>: ", .base = point}).value.value_or(0);
+
+    const Database& drawing = prompter.GetDrawing();
+    Record insert = NewEntity(drawing, Type::Insert,
+                              {{code::kName, block.Name()},
+                               {10, point},
+                               {41, x},
+                               {42, y},
+                               {43, std::abs(x)},
+                               {code::kRotation, NormalizedAngle(angle)}});
+    if (const Matrix toWorld = UcsToWorld(drawing); toWorld != Matrix())
+        Transform(insert, toWorld);
+    return insert;
+}
+
+// Enter keeps the value, and a full stop clears it.
+void AskValue(Prompter& prompter, const std::string& label, Record& attribute)
+{
+    const std::string value = prompter.AskText({label + " <" + attribute.Text(code::kText) + ">: "});
+    if (!value.empty())
+        attribute.Set(code::kText, value == "." ? "" : value);
+}
+
+std::vector<Record> AskAttributes(Prompter& prompter, const Object& block, const Record& insert)
+{
+    const Database& drawing = prompter.GetDrawing();
+    const Matrix transform = InsertTransform(drawing, insert);
+    std::vector<Record> attributes;
+    for (const Object& definition : block.Children()) {
+        if (definition.type != Type::AttDef || (definition.Int(code::kFlags) & kConstantAttribute))
+            continue;
+        Record& attribute = attributes.emplace_back(AttributeFrom(definition, transform));
+        if (drawing.Variable("ATTREQ").Int() != 0 && !(definition.Int(code::kFlags) & kPresetAttribute)) {
+            const std::string& prompt = definition.Text(kAttributePrompt);
+            AskValue(prompter, prompt.empty() ? definition.Name() : prompt, attribute);
+        }
+        Justify(drawing, attribute);
+    }
+    return attributes;
+}
+
+bool HasAttributes(const Object& entity)
+{
+    return entity.FirstChild() && entity.FirstChild()->type == Type::Attrib;
+}
+
+void AskNewValues(Prompter& prompter, const Object& reference)
+{
+    prompter.Report("输入属性值：回车保留原值，“.”清空。");
+    Database& drawing = prompter.GetDrawing();
+    Transaction transaction(drawing);
+    for (const Object& attribute : reference.Children()) {
+        if (attribute.type != Type::Attrib)
+            continue;
+        Record edited = attribute;
+        AskValue(prompter, attribute.Name(), edited);
+        if (edited.Text(code::kText) != attribute.Text(code::kText)) {
+            Justify(drawing, edited);
+            drawing.Modify(attribute, std::move(edited));
+        }
+    }
+    transaction.Commit();
+}
+
+} // namespace
+
+void InsertCommand(Prompter& prompter)
+{
+    Transaction transaction(prompter.GetDrawing());
+    const Object& block = AskBlock(prompter);
+    const Record insert = AskPlacement(prompter, block);
+    prompter.GetDrawing().AddEntity(Entity(insert, AskAttributes(prompter, block, insert)));
+    transaction.Commit();
+}
+
+void AttributeEditCommand(Prompter& prompter)
+{
+    while (const auto pick = prompter.AskEntity({"选择块参照: "}).value) {
+        if (pick->entity && HasAttributes(*pick->entity))
+            return AskNewValues(prompter, *pick->entity);
+        prompter.Refuse("那里没有带属性的块参照。");
+    }
+}
+
+void EditAttributes(Session& session, const Object& reference)
+{
+    Prompter prompter(session);
+    if (HasAttributes(reference))
+        AskNewValues(prompter, reference);
+}
+
+} // namespace host

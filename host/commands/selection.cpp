@@ -1,0 +1,141 @@
+#include "host/commands/selection.h"
+
+#include "host/commands/picking.h"
+#include "host/drawing/groups.h"
+#include "host/drawing/selection_set.h"
+#include "host/drawing/variables.h"
+
+#include <unordered_set>
+
+namespace host {
+namespace {
+
+constexpr int kPickWholeGroups = 1; // a bit of PICKSTYLE
+
+class Selector {
+public:
+    Selector(Prompter& prompter, const SelectionRules& rules)
+        : m_prompter(prompter), m_session(prompter.GetSession()), m_drawing(prompter.GetDrawing()), m_rules(rules)
+    {
+    }
+    Selector(const Selector&) = delete;
+    Selector& operator=(const Selector&) = delete;
+    ~Selector() { m_session.User().Highlight({}); }
+
+    std::vector<Handle> Run()
+    {
+        for (;;) {
+            const auto [given, keyword] = m_prompter.AskEntities({"选择对象: ", 0, "Window Crossing Last ALL"});
+            if (!given && keyword.empty())
+                break;
+            if (!given) {
+                AddChosen(ByKeyword(keyword));
+            } else if (given->handles.empty() && given->point) {
+                AddChosen(ByPick(*given->point));
+            } else {
+                AddGiven(given->handles);
+                if (m_rules.endsAfterGivenEntities)
+                    break;
+            }
+        }
+        return m_selected.Handles();
+    }
+
+private:
+    std::vector<Handle> ByKeyword(const std::string& keyword)
+    {
+        if (keyword == "Last")
+            return LastEntity(m_drawing);
+        if (keyword == "ALL") {
+            std::vector<Handle> all;
+            for (const Object& entity : m_drawing.ModelSpace().Children())
+                all.push_back(entity.GetHandle());
+            return all;
+        }
+        const Vec3 first = m_prompter.RequirePoint({"指定第一个角点: "});
+        return EntitiesInWindow(m_session, first, AskOppositeCorner(first), keyword == "Crossing");
+    }
+
+    // A click beside everything starts a window, which crosses when it is drawn to the left.
+    std::vector<Handle> ByPick(const Vec3& point)
+    {
+        if (const Object* entity = PickEntity(m_session, point, m_prompter.LastAnswerWasClick()))
+            return {entity->GetHandle()};
+        if (!m_prompter.LastAnswerWasClick())
+            return {};
+        const Vec3 opposite = AskOppositeCorner(point);
+        return EntitiesInWindow(m_session, point, opposite, opposite.x < point.x);
+    }
+
+    Vec3 AskOppositeCorner(const Vec3& first)
+    {
+        const auto showWindow = [&](const Vec3& cursor) {
+            const auto corners = WindowCorners(m_drawing, first, cursor);
+            for (std::size_t i = 0; i < corners.size(); ++i)
+                m_session.User().AddPreviewLine(corners[i], corners[(i + 1) % corners.size()]);
+        };
+        return m_prompter.RequirePoint({.text = "指定对角点: ", .track = showWindow});
+    }
+
+    void AddGiven(const std::vector<Handle>& handles)
+    {
+        for (const Handle handle : handles) {
+            const Object* entity = m_drawing.Find(handle);
+            if (entity && IsMainEntity(entity->type))
+                m_selected.Add(handle);
+        }
+    }
+
+    void AddChosen(const std::vector<Handle>& handles)
+    {
+        const std::size_t countBefore = m_selected.Size();
+        const bool wholeGroups = m_drawing.Variable("PICKSTYLE").Int() & kPickWholeGroups;
+        for (const Handle handle : handles) {
+            AddIfAdmitted(handle);
+            if (wholeGroups)
+                AddGroupsOf(handle);
+        }
+        m_session.User().Highlight(m_selected.Handles());
+        m_prompter.Report(Format("找到 %zu 个，总计 %zu 个", m_selected.Size() - countBefore, m_selected.Size()));
+    }
+
+    void AddGroupsOf(Handle entity)
+    {
+        for (const Object* group : m_drawing.GroupsOf(entity)) {
+            if (IsSelectableGroup(*group) && m_groupsTaken.insert(group).second) {
+                for (const Handle member : MembersOf(m_drawing, *group))
+                    AddIfAdmitted(member);
+            }
+        }
+    }
+
+    void AddIfAdmitted(Handle handle)
+    {
+        if (!m_rules.admits || m_rules.admits(*m_drawing.Find(handle)))
+            m_selected.Add(handle);
+    }
+
+    Prompter& m_prompter;
+    Session& m_session;
+    const Database& m_drawing;
+    const SelectionRules& m_rules;
+    SelectionSet m_selected;
+    std::unordered_set<const Object*> m_groupsTaken;
+};
+
+} // namespace
+
+std::vector<Handle> AskSelection(Prompter& prompter, const SelectionRules& rules)
+{
+    return Selector(prompter, rules).Run();
+}
+
+std::optional<std::vector<Handle>> AskSubjects(Prompter& prompter)
+{
+    std::vector<Handle> selected = AskSelection(prompter);
+    if (selected.empty() && !prompter.HasAnswers())
+        return std::nullopt;
+    return selected;
+}
+
+} // namespace host
