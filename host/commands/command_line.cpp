@@ -28,8 +28,8 @@ void RunLine(Session& session, const std::string& line)
         Prompter prompter(session);
         return command(prompter);
     }
-    const Expression call = ParseExpression(line).value_or(
-        Expression{"c:" + session.ResolveAlias(BareCommandName(line)), {}});
+    const Expression call =
+        ParseExpression(line).value_or(Expression{"c:" + session.ResolveAlias(BareCommandName(line)), {}});
     if (!session.Modules() || !session.Modules()->Defines(call.function))
         throw UnknownCommand(line);
     if (const auto result = session.Modules()->Call(call.function, call.arguments))

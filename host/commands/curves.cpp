@@ -50,7 +50,7 @@ std::vector<Span> PolylineSpans(const Record& polyline)
     std::vector<Span> spans;
     for (std::size_t i = 0; i + (closed ? 0 : 1) < vertices.size(); ++i) {
         const Vec3& next = vertices[(i + 1) % vertices.size()].point;
-        spans.push_back(Span::Bulged(Flat(vertices[i].point), Flat(next), vertices[i].bulge));
+        spans.push_back(Span::Bulged(InPlan(vertices[i].point), InPlan(next), vertices[i].bulge));
     }
     return spans;
 }
@@ -59,15 +59,16 @@ std::vector<Span> PolylineSpans(const Record& polyline)
 
 Span Span::Arc(Vec2 centre, double radius, double startAngle, double sweep)
 {
-    return {centre + Vec2::Direction(startAngle) * radius, centre + Vec2::Direction(startAngle + sweep) * radius,
-            centre, sweep};
+    return {centre + Vec2::Direction(startAngle) * radius,
+            centre + Vec2::Direction(startAngle + sweep) * radius, centre, sweep};
 }
 
 Span Span::Bulged(Vec2 from, Vec2 to, double bulge)
 {
     if (std::abs(bulge) < kTolerance || from == to)
         return {from, to};
-    return {from, to, (from + to) * 0.5 + (to - from).Left() * ((1 / bulge - bulge) / 4), 4 * std::atan(bulge)};
+    return {from, to, (from + to) * 0.5 + (to - from).Left() * ((1 / bulge - bulge) / 4),
+            4 * std::atan(bulge)};
 }
 
 std::optional<Span> Span::Through(Vec2 from, Vec2 between, Vec2 to)
@@ -107,12 +108,13 @@ std::vector<Span> SpansOf(const Record& entity)
 {
     switch (entity.type) {
     case Type::Line:
-        return {{Flat(entity.Point(10)), Flat(entity.Point(11))}};
+        return {{InPlan(entity.Point(10)), InPlan(entity.Point(11))}};
     case Type::Circle:
-        return {Span::Arc(Flat(entity.Point(10)), entity.Real(40), 0, kTwoPi)};
+        return {Span::Arc(InPlan(entity.Point(10)), entity.Real(40), 0, kTwoPi)};
     case Type::Arc: {
         const double sweep = NormalizedAngle(entity.Real(51) - entity.Real(50));
-        return {Span::Arc(Flat(entity.Point(10)), entity.Real(40), entity.Real(50), sweep > 0 ? sweep : kTwoPi)};
+        return {Span::Arc(InPlan(entity.Point(10)), entity.Real(40), entity.Real(50),
+                          sweep > 0 ? sweep : kTwoPi)};
     }
     case Type::LwPolyline:
         return PolylineSpans(entity);
@@ -127,7 +129,7 @@ std::vector<Span> PlanSpansOf(const Record& entity)
     if (spans.empty() || entity.type == Type::Line)
         return spans;
     const Vec3 normal = Normalized(entity.Point(code::kNormal));
-    if (Flat(normal).Length() > kTolerance)
+    if (InPlan(normal).Length() > kTolerance)
         return {};
     if (normal.z < 0) {
         const auto mirrored = [](Vec2 point) { return Vec2{-point.x, point.y}; };

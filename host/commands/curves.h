@@ -1,7 +1,7 @@
 // Lines, arcs, circles and polylines as chains of straight and circular spans in a plane.
 #pragma once
 
-#include "host/display/plane.h"
+#include "host/display/display_list.h"
 #include "host/drawing/record.h"
 
 namespace host {

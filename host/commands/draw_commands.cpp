@@ -21,13 +21,12 @@ const Object& Draw(Database& drawing, Type type, const Groups& inUcs)
 void Preview(Prompter& prompter, const Span& span)
 {
     constexpr int kChords = 64;
-    const Matrix toWorld = UcsToWorld(prompter.GetDrawing());
-    const auto at = [&](int i) {
+    std::vector<Vec3> points;
+    for (int i = 0; i <= kChords; ++i) {
         const Vec2 point = span.At(1.0 * i / kChords);
-        return toWorld.MapPoint({point.x, point.y, 0});
-    };
-    for (int i = 0; i < kChords; ++i)
-        prompter.GetSession().User().AddPreviewLine(at(i), at(i + 1));
+        points.push_back({point.x, point.y, 0});
+    }
+    prompter.Preview(points);
 }
 
 // Asks for points until Enter or C, and calls `extend` as soon as each is given: Esc keeps what is drawn.
@@ -38,8 +37,9 @@ void AskChain(Prompter& prompter, const std::function<void(const std::vector<Vec
         return;
     for (std::vector<Vec3> points{*first};;) {
         const bool canClose = points.size() > 2;
-        const auto [point, keyword] = prompter.AskPoint(
-            {canClose ? "指定下一点或 [闭合(C)]: " : "指定下一点: ", 0, canClose ? "Close" : "", points.back()});
+        const auto [point, keyword] =
+            prompter.AskPoint({canClose ? "指定下一点或 [闭合(C)]: " : "指定下一点: ", 0,
+                               canClose ? "Close" : "", points.back()});
         if (!point) {
             if (!keyword.empty())
                 extend(points, true);
@@ -52,8 +52,9 @@ void AskChain(Prompter& prompter, const std::function<void(const std::vector<Vec
 
 Record PolylineThrough(const Database& drawing, const std::vector<Vec3>& points, bool closed)
 {
-    Record polyline = NewEntity(drawing, Type::LwPolyline,
-                                {{code::kFlags, closed ? kClosedPolyline : 0}, {code::kElevation, points[0].z}});
+    Record polyline =
+        NewEntity(drawing, Type::LwPolyline,
+                  {{code::kFlags, closed ? kClosedPolyline : 0}, {code::kElevation, points[0].z}});
     std::vector<PolylineVertex> vertices;
     for (const Vec3& point : points)
         vertices.push_back({point});
@@ -87,7 +88,7 @@ void CircleCommand(Prompter& prompter)
 {
     const Vec3 centre = prompter.RequirePoint({"指定圆心: "});
     const auto showCircle = [&](const Vec3& cursor) {
-        Preview(prompter, Span::Arc(Flat(centre), Distance(centre, cursor), 0, kTwoPi));
+        Preview(prompter, Span::Arc(InPlan(centre), Distance(centre, cursor), 0, kTwoPi));
     };
     const auto radius =
         prompter.AskDistance({"指定半径: ", RSG_NONULL | RSG_NOZERO | RSG_NONEG, "", centre, showCircle});
@@ -98,7 +99,9 @@ void ArcCommand(Prompter& prompter)
 {
     const Vec3 start = prompter.RequirePoint({"指定圆弧的起点: "});
     const Vec3 second = prompter.RequirePoint({.text = "指定圆弧的第二点: ", .base = start});
-    const auto arcTo = [&](const Vec3& end) { return Span::Through(Flat(start), Flat(second), Flat(end)); };
+    const auto arcTo = [&](const Vec3& end) {
+        return Span::Through(InPlan(start), InPlan(second), InPlan(end));
+    };
     const auto showArc = [&](const Vec3& cursor) {
         if (const auto arc = arcTo(cursor))
             Preview(prompter, *arc);
@@ -116,9 +119,11 @@ void TextCommand(Prompter& prompter)
     Database& drawing = prompter.GetDrawing();
     const Vec3 start = prompter.RequirePoint({"指定文字的起点: "});
     const double lastHeight = drawing.Variable("TEXTSIZE").Real();
-    const double height = prompter.AskDistance({Format("指定高度 <%g>: ", lastHeight), RSG_NOZERO | RSG_NONEG, "", start})
-                              .value.value_or(lastHeight);
-    const double rotation = prompter.AskAngle({.text = "指定旋转角度 <0>: ", .base = start}).value.value_or(0);
+    const double height =
+        prompter.AskDistance({Format("指定高度 <%g>: ", lastHeight), RSG_NOZERO | RSG_NONEG, "", start})
+            .value.value_or(lastHeight);
+    const double rotation =
+        prompter.AskAngle({.text = "指定旋转角度 <0>: ", .base = start}).value.value_or(0);
     const std::string text = prompter.AskText({"输入文字: "});
     if (text.empty())
         return;

@@ -25,13 +25,15 @@ public:
     Question Dragging(std::string text, int flags, std::function<Matrix(const Vec3& offset)> transform) const
     {
         return {std::move(text), flags, "", m_base, [this, transform](const Vec3& cursor) {
-                    m_prompter.GetSession().User().ShowDragged(m_entities, InWorld(transform(cursor - m_base)));
+                    m_prompter.GetSession().User().ShowDragged(m_entities,
+                                                               InWorld(transform(cursor - m_base)));
                 }};
     }
 
     void Apply(const Matrix& transform) const
     {
-        if (const std::size_t left = TransformEntities(m_prompter.GetDrawing(), m_entities, InWorld(transform)))
+        if (const std::size_t left =
+                TransformEntities(m_prompter.GetDrawing(), m_entities, InWorld(transform)))
             m_prompter.GetSession().User().Print(Format("\n%zu 个对象的类型不受支持，未作改动。", left));
     }
 
@@ -64,7 +66,9 @@ void MoveCommand(Prompter& prompter)
 void RotateCommand(Prompter& prompter)
 {
     if (const auto subjects = Subjects::Ask(prompter)) {
-        const auto turn = [&](const Vec3& offset) { return Matrix::Rotation(AngleOf(offset), subjects->Base()); };
+        const auto turn = [&](const Vec3& offset) {
+            return Matrix::Rotation(AngleOf(offset), subjects->Base());
+        };
         const auto angle = prompter.AskAngle(subjects->Dragging("指定旋转角度 <0>: ", 0, turn));
         subjects->Apply(Matrix::Rotation(angle.value.value_or(0), subjects->Base()));
     }
@@ -73,9 +77,11 @@ void RotateCommand(Prompter& prompter)
 void ScaleCommand(Prompter& prompter)
 {
     if (const auto subjects = Subjects::Ask(prompter)) {
-        const auto scale = [&](const Vec3& offset) { return Matrix::Scaling(Length(offset), subjects->Base()); };
-        const auto factor =
-            prompter.AskDistance(subjects->Dragging("指定比例因子: ", RSG_NONULL | RSG_NOZERO | RSG_NONEG, scale));
+        const auto scale = [&](const Vec3& offset) {
+            return Matrix::Scaling(Length(offset), subjects->Base());
+        };
+        const auto factor = prompter.AskDistance(
+            subjects->Dragging("指定比例因子: ", RSG_NONULL | RSG_NOZERO | RSG_NONEG, scale));
         subjects->Apply(Matrix::Scaling(*factor.value, subjects->Base()));
     }
 }
@@ -126,7 +132,8 @@ void UndoLastCommand(Prompter& prompter)
 // The command line closes every bracket after a typed command, but for those that the user has opened.
 void UndoCommand(Prompter& prompter)
 {
-    const bool begin = prompter.AskKeyword({"输入选项 [开始(BE)/结束(E)]: ", RSG_NONULL, "BEgin End"}) == "BEgin";
+    const bool begin =
+        prompter.AskKeyword({"输入选项 [开始(BE)/结束(E)]: ", RSG_NONULL, "BEgin End"}) == "BEgin";
     int& usersBrackets = prompter.GetDocument().openBrackets;
     if (!prompter.IsCalledByModule())
         usersBrackets = std::max(0, usersBrackets + (begin ? 1 : -1));

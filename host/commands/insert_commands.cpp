@@ -1,6 +1,7 @@
 // -INSERT and ATTEDIT.
 #include "host/commands/command_line.h"
 #include "host/commands/commands.h"
+#include "host/display/text_entities.h"
 #include "host/drawing/blocks.h"
 #include "host/drawing/transfer.h"
 #include "host/drawing/transform.h"
@@ -92,7 +93,7 @@ std::vector<Record> AskAttributes(Prompter& prompter, const Object& block, const
             const std::string& prompt = definition.Text(kAttributePrompt);
             AskValue(prompter, prompt.empty() ? definition.Name() : prompt, attribute);
         }
-        Justify(drawing, attribute);
+        PlaceText(drawing, attribute);
     }
     return attributes;
 }
@@ -113,7 +114,7 @@ void AskNewValues(Prompter& prompter, const Object& reference)
         Record edited = attribute;
         AskValue(prompter, attribute.Name(), edited);
         if (edited.Text(code::kText) != attribute.Text(code::kText)) {
-            Justify(drawing, edited);
+            PlaceText(drawing, edited);
             drawing.Modify(attribute, std::move(edited));
         }
     }

@@ -119,7 +119,8 @@ Reply<int> Prompter::AskInteger(const Question& question)
 {
     const auto reply = AskNumber(question, PromptKind::Text, "需要整数。", [](const Answer& answer) {
         const auto number = NumberIn(answer);
-        return number && *number == std::trunc(*number) && std::abs(*number) <= INT_MAX ? number : std::nullopt;
+        return number && *number == std::trunc(*number) && std::abs(*number) <= INT_MAX ? number
+                                                                                        : std::nullopt;
     });
     return {reply.value ? std::optional(static_cast<int>(*reply.value)) : std::nullopt, reply.keyword};
 }
@@ -150,8 +151,8 @@ Reply<double> Prompter::AskAngle(const Question& question)
 Reply<Vec3> Prompter::AskPoint(const Question& question)
 {
     const char* refusal = question.keywords.empty() ? "需要点。" : "需要点或选项。";
-    Reply<Vec3> reply =
-        Ask<Vec3>(question, PromptKind::Point, refusal, [this](const Answer& answer) { return PointIn(answer); });
+    Reply<Vec3> reply = Ask<Vec3>(question, PromptKind::Point, refusal,
+                                  [this](const Answer& answer) { return PointIn(answer); });
     if (reply.value)
         GetDrawing().SetVariable("LASTPOINT", *reply.value);
     return reply;
@@ -174,7 +175,7 @@ Reply<GivenEntities> Prompter::AskEntities(const Question& question)
                               });
 }
 
-Reply<Pick> Prompter::AskEntity(const Question& question)
+Reply<EntityPick> Prompter::AskEntity(const Question& question)
 {
     const auto [given, keyword] = AskEntities(question);
     if (!given)
@@ -183,7 +184,14 @@ Reply<Pick> Prompter::AskEntity(const Question& question)
         throw CommandError("需要实体及其拾取点。");
     const Object* entity = given->handles.empty() ? PickEntity(m_session, *given->point, LastAnswerWasClick())
                                                   : GetDrawing().Find(given->handles.front());
-    return {Pick{entity, *given->point}};
+    return {EntityPick{entity, *given->point}};
+}
+
+void Prompter::Preview(const std::vector<Vec3>& points) const
+{
+    const Matrix toWorld = UcsToWorld(GetDrawing());
+    for (std::size_t i = 1; i < points.size(); ++i)
+        m_session.User().AddPreviewLine(toWorld.MapPoint(points[i - 1]), toWorld.MapPoint(points[i]));
 }
 
 void Prompter::Refuse(const std::string& reason) const
@@ -230,6 +238,8 @@ Answer Prompter::AwaitUser(const Question& question, PromptKind kind)
         switch (event.kind) {
         case InputEvent::Kind::Line:
             m_lastSource = Source::Keyboard;
+            if (const auto point = PointIn(event.text); point && kind == PromptKind::Point)
+                Track(question, *point);
             return event.text;
         case InputEvent::Kind::RightButton:
             m_lastSource = Source::RightButton;
@@ -238,6 +248,7 @@ Answer Prompter::AwaitUser(const Question& question, PromptKind kind)
             if (kind == PromptKind::Text)
                 break;
             m_lastSource = Source::Click;
+            Track(question, CursorFor(question));
             return CursorFor(question);
         case InputEvent::Kind::Escape:
         case InputEvent::Kind::End:
@@ -266,10 +277,8 @@ void Prompter::ShowQuestion(const Question& question, PromptKind kind)
 void Prompter::Track(const Question& question, const Vec3& cursor) const
 {
     m_session.User().ClearPreviewLines();
-    if (question.base) {
-        const Matrix toWorld = UcsToWorld(GetDrawing());
-        m_session.User().AddPreviewLine(toWorld.MapPoint(*question.base), toWorld.MapPoint(cursor));
-    }
+    if (question.base)
+        Preview({*question.base, cursor});
     if (question.track)
         question.track(cursor);
 }

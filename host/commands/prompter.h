@@ -35,7 +35,7 @@ struct Question {
     std::string keywords = {};
     // The start of a rubber band, and what a distance or an angle given as a point is measured from.
     std::optional<Vec3> base = {};
-    // Called with each place of the cursor while the user is asked.
+    // Called with each place of the cursor while the user is asked, and last with a point that is given.
     std::function<void(const Vec3& cursor)> track = {};
 };
 
@@ -46,7 +46,7 @@ struct Reply {
     std::string keyword = {};
 };
 
-struct Pick {
+struct EntityPick {
     const Object* entity; // null after a miss
     Vec3 point;
 };
@@ -78,13 +78,15 @@ public:
     Reply<double> AskAngle(const Question& question);
     // Sets LASTPOINT.
     Reply<Vec3> AskPoint(const Question& question);
-    Reply<Pick> AskEntity(const Question& question);
+    Reply<EntityPick> AskEntity(const Question& question);
     // A point to pick at, or a module's entities.
     Reply<GivenEntities> AskEntities(const Question& question);
 
     // For a question that takes nothing but a point.
     Vec3 RequirePoint(Question question);
 
+    // Shows lines through the points until the cursor moves again.
+    void Preview(const std::vector<Vec3>& points) const;
     // Turns the last answer down; when this returns, ask again.
     void Refuse(const std::string& reason) const;
     // Tells the user how the command goes, unless a module runs it with CMDECHO off.

@@ -3,7 +3,6 @@
 #include "host/commands/picking.h"
 #include "host/drawing/groups.h"
 #include "host/drawing/selection_set.h"
-#include "host/drawing/variables.h"
 
 #include <unordered_set>
 
@@ -15,7 +14,8 @@ constexpr int kPickWholeGroups = 1; // a bit of PICKSTYLE
 class Selector {
 public:
     Selector(Prompter& prompter, const SelectionRules& rules)
-        : m_prompter(prompter), m_session(prompter.GetSession()), m_drawing(prompter.GetDrawing()), m_rules(rules)
+        : m_prompter(prompter), m_session(prompter.GetSession()), m_drawing(prompter.GetDrawing()),
+          m_rules(rules)
     {
     }
     Selector(const Selector&) = delete;
@@ -25,7 +25,8 @@ public:
     std::vector<Handle> Run()
     {
         for (;;) {
-            const auto [given, keyword] = m_prompter.AskEntities({"选择对象: ", 0, "Window Crossing Last ALL"});
+            const auto [given, keyword] =
+                m_prompter.AskEntities({"选择对象: ", 0, "Window Crossing Last ALL"});
             if (!given && keyword.empty())
                 break;
             if (!given) {
@@ -70,9 +71,8 @@ private:
     Vec3 AskOppositeCorner(const Vec3& first)
     {
         const auto showWindow = [&](const Vec3& cursor) {
-            const auto corners = WindowCorners(m_drawing, first, cursor);
-            for (std::size_t i = 0; i < corners.size(); ++i)
-                m_session.User().AddPreviewLine(corners[i], corners[(i + 1) % corners.size()]);
+            m_prompter.Preview(
+                {first, {cursor.x, first.y, first.z}, cursor, {first.x, cursor.y, first.z}, first});
         };
         return m_prompter.RequirePoint({.text = "指定对角点: ", .track = showWindow});
     }
@@ -96,7 +96,8 @@ private:
                 AddGroupsOf(handle);
         }
         m_session.User().Highlight(m_selected.Handles());
-        m_prompter.Report(Format("找到 %zu 个，总计 %zu 个", m_selected.Size() - countBefore, m_selected.Size()));
+        m_prompter.Report(
+            Format("找到 %zu 个，总计 %zu 个", m_selected.Size() - countBefore, m_selected.Size()));
     }
 
     void AddGroupsOf(Handle entity)

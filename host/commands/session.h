@@ -63,6 +63,8 @@ public:
 
     // Whether the user has pressed Esc since the typed command began.
     bool escapePressed = false;
+    // What sds_getinput gives.
+    std::string lastKeyword;
     // In world coordinates; nothing until the cursor has been over the view.
     std::optional<Vec3> cursor;
 

@@ -53,7 +53,8 @@ const VariableInfo& AskVariable(Prompter& prompter)
 Matrix AskUcsChange(Prompter& prompter, const Reply<Vec3>& choice)
 {
     if (choice.keyword == "Z")
-        return Matrix::Rotation(prompter.AskAngle({.text = "指定绕 Z 轴的旋转角度 <0>: ", .base = Vec3{}}).value.value_or(0));
+        return Matrix::Rotation(
+            prompter.AskAngle({.text = "指定绕 Z 轴的旋转角度 <0>: ", .base = Vec3{}}).value.value_or(0));
     return Matrix::Translation(choice.value ? *choice.value : prompter.RequirePoint({"指定新原点: "}));
 }
 
@@ -68,7 +69,8 @@ void LoadLinetypes(Prompter& prompter)
         return prompter.Refuse("找不到文件“" + file + "”。");
 
     std::vector<Record> linetypes = ReadLinetypes(*path);
-    std::erase_if(linetypes, [&](const Record& linetype) { return !MatchesWildcard(linetype.Name(), names); });
+    std::erase_if(linetypes,
+                  [&](const Record& linetype) { return !MatchesWildcard(linetype.Name(), names); });
     if (linetypes.empty())
         return prompter.Refuse(file + " 中没有线型“" + names + "”。");
     for (const Record& linetype : linetypes) {
@@ -110,7 +112,8 @@ void SetVariableCommand(Prompter& prompter)
     if (variable.readOnly)
         return prompter.Report(name + " = " + Describe(current) + " (只读)");
     for (;;) {
-        const Value value = AskValue(prompter, {"输入 " + name + " 的新值 <" + Describe(current) + ">: "}, current);
+        const Value value =
+            AskValue(prompter, {"输入 " + name + " 的新值 <" + Describe(current) + ">: "}, current);
         try {
             if (!value.IsEmpty())
                 prompter.GetDrawing().SetVariable(name, value);

@@ -59,7 +59,8 @@ void AddCuts(const std::vector<Span>& spans, const Record& edge, bool extend, st
 std::vector<Stretch> Remainders(std::vector<double> cuts, double picked, double end, bool closed)
 {
     if (closed)
-        std::ranges::replace_if(cuts, [&](double cut) { return cut > end - kSlack; }, 0.0);
+        std::ranges::replace_if(
+            cuts, [&](double cut) { return cut > end - kSlack; }, 0.0);
     else
         std::erase_if(cuts, [&](double cut) { return cut < kSlack || cut > end - kSlack; });
     std::ranges::sort(cuts);
@@ -144,7 +145,7 @@ void Replace(Database& drawing, const Object& entity, std::vector<Record> parts,
     transaction.Commit();
 }
 
-void Trim(Prompter& prompter, const Pick& pick, std::vector<Handle>& edges)
+void Trim(Prompter& prompter, const EntityPick& pick, std::vector<Handle>& edges)
 {
     Database& drawing = prompter.GetDrawing();
     const std::vector<Span> spans = PlanSpansOf(*pick.entity);
@@ -156,9 +157,10 @@ void Trim(Prompter& prompter, const Pick& pick, std::vector<Handle>& edges)
         if (const Object* edge = drawing.Find(handle); edge && edge != pick.entity)
             AddCuts(spans, *edge, drawing.Variable("EDGEMODE").Int() != 0, cuts);
     }
-    const double picked = NearestPlace(spans, Flat(UcsToWorld(drawing).MapPoint(pick.point)));
+    const double picked = NearestPlace(spans, InPlan(UcsToWorld(drawing).MapPoint(pick.point)));
     std::vector<Record> parts;
-    for (const Stretch stretch : Remainders(cuts, picked, static_cast<double>(spans.size()), IsClosed(*pick.entity)))
+    for (const Stretch stretch :
+         Remainders(cuts, picked, static_cast<double>(spans.size()), IsClosed(*pick.entity)))
         parts.push_back(PartOf(*pick.entity, stretch));
     if (parts.empty())
         return prompter.Report("对象未与剪切边相交。");

@@ -35,7 +35,8 @@ int sds_retvoid();
 int sds_retreal(double value);
 void sds_fail(const std::string& message);
 
-// Calls the function that the list's first string names. `result` may be null; else the caller releases it.
+// Calls the function that the list's first string names, with the numbers and strings that follow.
+// `result` may be null; else the caller releases it.
 int sds_invoke(const resbuf* call, resbuf** result);
 // Queues a line for the command line; it runs when that is idle.
 int sds_sendmessage(const std::string& line);
