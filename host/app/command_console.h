@@ -1,0 +1,57 @@
+// The command line: the history, and below it the unfinished line with the field in which the user types.
+#pragma once
+
+#include "host/commands/user_interface.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace host {
+
+using InputSink = std::function<void(InputEvent)>;
+
+class CommandConsole : public QWidget {
+public:
+    explicit CommandConsole(InputSink sink);
+
+    void CopyToStandardOutput() { m_copiesToOutput = true; }
+    QLineEdit& Field() const { return *m_field; }
+
+    // A line break at the start is dropped when the last line is still empty.
+    void Print(std::string_view text);
+    // On a line of its own.
+    void PrintLine(std::string_view text);
+    // Finishes the last line, unless it is empty.
+    void EndLine() { Print("\n"); }
+    // Finishes the prompt's line with what the user typed.
+    void Echo(std::string_view typed);
+    // The user has acted without typing. The prompt may still stand, but whatever is printed begins a new
+    // line.
+    void MarkAnswered() { m_answered = true; }
+    // An empty prompt lets the text printed last serve.
+    void ShowPrompt(std::string_view prompt);
+    const std::string& StandingPrompt() const { return m_prompt; }
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override;
+
+private:
+    void ShowOpenLine();
+
+    InputSink m_sink;
+    QPlainTextEdit* m_history;
+    QLabel* m_label;
+    QLineEdit* m_field;
+    std::string m_openLine;
+    std::string m_lastLine; // that is finished and not empty
+    std::string m_prompt;
+    bool m_answered = false;
+    bool m_copiesToOutput = false;
+};
+
+} // namespace host

@@ -1,0 +1,154 @@
+#include "host/app/program.h"
+
+#include "host/app/options.h"
+#include "host/app/script_player.h"
+#include "host/app/workbench.h"
+#include "host/commands/command_line.h"
+#include "host/previews/previews.h"
+#include "host/sds/module_host.h"
+#include "platform/com/server.h"
+#include "platform/system/files.h"
+#include "platform/system/paths.h"
+#include "platform/ui/application.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace host {
+namespace {
+
+constexpr int kUsageStatus = 2;
+
+// A module's export that edits the entities which carry its extended data.
+struct EditEntry {
+    const char* application;
+    const char* module;
+    const char* function;
+};
+
+constexpr EditEntry kEditEntries[] = {{"VL_DJBZ", "Quindo.dll", "DaoJiaoEdit"},
+                                      {"VL_PELMAR", "Pelmar.dll", "PelmarEdit"}};
+
+void EditEntity(Session& session, ModuleHost& modules, const Object& entity)
+{
+    for (const auto& [application, module, function] : kEditEntries) {
+        if (!entity.XData(application).empty() && modules.CallEditEntry(module, function, entity))
+            return;
+    }
+    EditAttributes(session, entity);
+}
+
+std::string SuiteFolder(const Options& options)
+{
+    if (!options.suite)
+        return FolderOf(FolderOf(GetModuleFileName(nullptr))) + "\\suite";
+    if (!FolderExists(*options.suite))
+        throw std::runtime_error(*options.suite + ": there is no such suite folder");
+    return ToSuitePath(*options.suite);
+}
+
+std::string ReadScript(const std::string& path)
+{
+    if (const auto text = ReadFileBytes(path))
+        return *text;
+    throw std::runtime_error(path + ": cannot read the script");
+}
+
+void RequireDisplay()
+{
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        if (const char* value = std::getenv(variable); value && *value)
+            return;
+    }
+    throw std::runtime_error("there is no display; --headless runs without one");
+}
+
+// What an installer would do, and do again after the suite folder has moved.
+void RegisterBrowser(const std::string& suite, CommandConsole& console)
+{
+    const std::string server = suite + "\\Tessary.dll";
+    const auto registered = FindServerClass("Tessary.MechTuku");
+    if (!FileExists(server) || (registered && ToNativePath(registered->serverPath) == ToNativePath(server)))
+        return;
+    if (RegisterServer(server) != S_OK)
+        console.PrintLine("无法注册 " + ToNativePath(server));
+}
+
+// A person can go on without the drawing; a script cannot.
+void OpenAtStart(Workbench& workbench, const std::string& path, bool attended)
+{
+    try {
+        OpenDrawing(workbench.GetSession(), path);
+    } catch (const std::runtime_error& error) {
+        if (!attended)
+            throw;
+        workbench.Console().PrintLine(error.what());
+    }
+}
+
+void SetUpSuite(Workbench& workbench, ModuleHost& modules, const std::string& suite)
+{
+    for (const Menu& menu : ParseMenus(ReadFileBytes(suite + "\\tamvo.mnu").value_or("")))
+        workbench.Window().AddMenu(menu);
+    workbench.GetSession().ReadAliasFile(suite + "\\VELDA.PGP");
+    RegisterBrowser(suite, workbench.Console());
+    if (const std::string list = suite + "\\velda.sds"; FileExists(list))
+        modules.LoadListed(list);
+    workbench.GetSession().CurrentDocument().StartAfresh();
+}
+
+void Work(Workbench& workbench, const std::string& suite, ScriptPlayer* player)
+{
+    Session& session = workbench.GetSession();
+    const PreviewClasses previews;
+    ModuleHost modules(session);
+    SetUpSuite(workbench, modules, suite);
+    CommandLine commandLine(session, [&](const Object& entity) { EditEntity(session, modules, entity); });
+    while (!session.HasEnded()) {
+        if (const auto failure = commandLine.Step().failure; failure && player)
+            player->Fail(*failure);
+    }
+}
+
+int RunSession(const Options& options)
+{
+    const std::string suite = SuiteFolder(options);
+    // Without a display and without a script there is nobody to wait for: that is an empty script.
+    const bool attended = !options.script && !options.headless;
+    const std::string script = options.script ? ReadScript(*options.script) : "";
+    if (!options.headless)
+        RequireDisplay();
+
+    const UiApplication application(options.headless);
+    Workbench workbench;
+    const auto player =
+        attended ? nullptr
+                 : std::make_unique<ScriptPlayer>(workbench, options.script.value_or("velda"), script);
+    workbench.GetSession().AddSupportFolder(suite);
+    if (options.drawing)
+        OpenAtStart(workbench, *options.drawing, attended);
+    Work(workbench, suite, player.get());
+    workbench.Console().EndLine();
+    return player && player->HasFailed() ? EXIT_FAILURE : EXIT_SUCCESS;
+}
+
+} // namespace
+
+int RunProgram(std::span<const std::string> arguments)
+{
+    try {
+        const Options options = ParseOptions(arguments);
+        if (!options.help && !options.version)
+            return RunSession(options);
+        std::fputs(options.help ? kUsage : "velda " VELDA_VERSION "\n", stdout);
+        return EXIT_SUCCESS;
+    } catch (const UsageError& error) {
+        std::fprintf(stderr, "velda: %s\n%s", error.what(), kUsage);
+        return kUsageStatus;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "velda: %s\n", error.what());
+        return EXIT_FAILURE;
+    }
+}
+
+} // namespace host
