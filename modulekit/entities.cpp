@@ -86,6 +86,13 @@ bool SetNodeText(resbuf& node, const CString& text)
     return copy != nullptr;
 }
 
+std::optional<Extents> ExtentsOf(const sds_name& entity)
+{
+    Extents extents;
+    return sds_entextent(entity, extents.lowerLeft, extents.upperRight) == RTNORM ? std::optional(extents)
+                                                                                  : std::nullopt;
+}
+
 sds_name LastEntity()
 {
     sds_name last;

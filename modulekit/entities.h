@@ -4,6 +4,7 @@
 #include "hostlib/owners.h"
 #include "platform/system/text.h"
 
+#include <optional>
 #include <vector>
 
 // Null when the entity cannot be read.
@@ -36,6 +37,12 @@ sds_name MakeEntity(const Args&... args)
     sds_name made;
     return list && sds_entmakex(list.get(), made) == RTNORM ? made : sds_name{};
 }
+
+struct Extents {
+    sds_point lowerLeft;
+    sds_point upperRight;
+};
+std::optional<Extents> ExtentsOf(const sds_name& entity);
 
 // No name in an empty drawing.
 sds_name LastEntity();

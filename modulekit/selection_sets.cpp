@@ -47,13 +47,18 @@ int ScaleSelectionSet(const SelectionSet& set, const sds_point& base, double fac
                        factor);
 }
 
+std::vector<sds_name> MembersOfType(const SelectionSet& set, std::string_view type)
+{
+    std::vector<sds_name> members = set.Members();
+    std::erase_if(members,
+                  [type](const sds_name& member) { return !HasType(ReadEntity(member).get(), type); });
+    return members;
+}
+
 sds_name FirstOfType(const SelectionSet& set, std::string_view type)
 {
-    for (const sds_name& member : set.Members()) {
-        if (HasType(ReadEntity(member).get(), type))
-            return member;
-    }
-    return {};
+    const std::vector<sds_name> members = MembersOfType(set, type);
+    return members.empty() ? sds_name{} : members.front();
 }
 
 std::vector<sds_name> GroupsOf(const sds_name& entity)

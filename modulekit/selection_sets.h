@@ -4,6 +4,13 @@
 #include "hostlib/owners.h"
 #include "platform/system/text.h"
 
+// The entities that pass a filter, which is written as for sds_buildlist.
+template <class... Args>
+SelectionSet SelectAll(const Args&... filter)
+{
+    return SelectionSet::All(ResbufList(sds_buildlist(filter...)).get());
+}
+
 // Erases those members that are not erased yet. RTERROR when there is no such set.
 int EraseSelectionSet(const SelectionSet& set);
 void AppendSelectionSet(const SelectionSet& source, SelectionSet& destination);
@@ -14,6 +21,7 @@ int MoveSelectionSetBetween(const SelectionSet& set, const sds_point& from, cons
 // factor that is not positive.
 int ScaleSelectionSet(const SelectionSet& set, const sds_point& base, double factor);
 
+std::vector<sds_name> MembersOfType(const SelectionSet& set, std::string_view type);
 // No name when the set has no entity of that type.
 sds_name FirstOfType(const SelectionSet& set, std::string_view type);
 

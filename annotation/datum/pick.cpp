@@ -62,7 +62,7 @@ std::optional<Candidate> ProjectOnto(const Vertex& from, const sds_point& to, co
     double endAngle = sds_angle(centre, to);
     if (from.bulge < 0)
         std::swap(startAngle, endAngle);
-    if (!PointOnArc(onCircle, centre, radius, startAngle, endAngle))
+    if (PointOnArc(onCircle, centre, radius, startAngle, endAngle) != kPlaceOnArc)
         return std::nullopt;
     return Candidate{Circle{centre, radius}, onCircle};
 }

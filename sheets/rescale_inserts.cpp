@@ -1,0 +1,139 @@
+// The annotations that are block references: symbols, balloons and the parts list.
+#include "hostlib/group_codes.h"
+#include "hostlib/resbuf_access.h"
+#include "modulekit/entities.h"
+#include "modulekit/selection_sets.h"
+#include "modulekit/tagged_xdata.h"
+#include "sheets/rescale.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+namespace {
+
+constexpr const char* kSymbolBlocks[] = {"VELDA_CCD", "VL_HJ",       "VL_PELMAR_",  "VL_ZXK_",
+                                         "VL_ZXD_",   "VELDA_YCBZ_", "VELDA_DJBZ_", "VELDA_BHBZH_"};
+constexpr std::string_view kBalloonGroupPrefix = "VELDA_XH_GROUP_";
+constexpr int kLinkedEntityTag = 2;
+
+SelectionSet InsertsOf(const char* blockPattern)
+{
+    return SelectAll(RTDXF0, "INSERT", dxf::kName, blockPattern);
+}
+
+bool IsInsertOfBlockContaining(const resbuf* list, std::string_view part)
+{
+    return HasType(list, "INSERT") && Contains(TextOf(list, dxf::kName), part);
+}
+
+void RescaleSymbol(const sds_name& insert, resbuf* list, double newScale)
+{
+    const sds_point base = PointOf(list, dxf::kPoint);
+    const double size = std::abs(RealOf(list, dxf::kXScale));
+    const double factor = newScale / (size < 1e-6 ? 1.0 : size);
+
+    const int attributesFollow = ShortOf(list, dxf::kAttributesFollow);
+    if (attributesFollow == 0) {
+        for (const short code : {dxf::kXScale, dxf::kYScale, dxf::kZScale})
+            SetRealByCode(list, code, newScale);
+        sds_entmod(list);
+    } else if (attributesFollow == 1) {
+        ScaleSelectionSet(SelectionSet::Of(insert), base, factor);
+    }
+
+    if (const std::vector<sds_name> groups = GroupsOf(insert); !groups.empty()) {
+        SelectionSet mates = MembersOf(groups.front());
+        mates.Remove(insert);
+        ScaleSelectionSet(mates, base, factor);
+    }
+}
+
+bool FindBalloonGroup(const sds_name& entity, sds_name& group)
+{
+    group = NameOf(ReadEntity(entity).get(), dxf::kOwner);
+    const CString description = DescriptionOf(group);
+    return description.size() > kBalloonGroupPrefix.size() &&
+           StartsWithNoCase(description, kBalloonGroupPrefix);
+}
+
+// A balloon grows about the end of its leader, which stays as it is so that it still points at the part.
+void GetBalloonGroupAndBase(SelectionSet& pieces, sds_point& base, const sds_name& insert)
+{
+    sds_name group;
+    if (!FindBalloonGroup(insert, group)) {
+        pieces = SelectionSet::Of(insert);
+        GetEntPointByCode(dxf::kPoint, insert, base);
+        return;
+    }
+    pieces = MembersOf(group);
+    sds_name leader = FirstOfType(pieces, "LEADER");
+    if (!leader)
+        sds_ssname(pieces.Name(), pieces.Length() - 1, leader);
+    pieces.Remove(leader);
+    base = PointOf(FindNthResbuf(ReadEntity(leader).get(), dxf::kPoint, INT_MAX), dxf::kPoint);
+}
+
+// What the parts-list module has drawn for these references.
+SelectionSet LinkedEntities(const SelectionSet& references)
+{
+    SelectionSet linked;
+    for (const sds_name& reference : references.Members()) {
+        const ResbufList handle =
+            GetXDataValueByTag(ReadEntityWithXData(reference, "_VELDA_MXL_").get(), kLinkedEntityTag);
+        if (sds_name entity; sds_handent(TextOf(handle.get(), RTSTR), entity) == RTNORM)
+            linked.Add(entity);
+    }
+    return linked;
+}
+
+} // namespace
+
+void RescaleSymbolInserts(double newScale)
+{
+    for (const sds_name& insert : SelectAll(RTDXF0, "INSERT").Members()) {
+        const ResbufList list = ReadEntity(insert);
+        const auto matches = [&list](const char* part) {
+            return IsInsertOfBlockContaining(list.get(), part);
+        };
+        if (std::ranges::any_of(kSymbolBlocks, matches))
+            RescaleSymbol(insert, list.get(), newScale);
+    }
+}
+
+void RescaleBalloons(double oldScale, double newScale)
+{
+    SelectionSet done;
+    for (const sds_name& insert : InsertsOf("VELDA_XH_*").Members()) {
+        if (done.Contains(insert))
+            continue;
+        SelectionSet pieces;
+        sds_point base;
+        GetBalloonGroupAndBase(pieces, base, insert);
+        // Without a leader the last member stands in for it, and that may be a reference not yet visited.
+        if (sds_name group; FindBalloonGroup(insert, group))
+            AppendSelectionSet(MembersOf(group), done);
+        ScaleSelectionSet(pieces, base, newScale / oldScale);
+    }
+}
+
+void RescalePartsList(double oldScale, double newScale)
+{
+    const double factor = newScale / oldScale;
+    const SelectionSet headers = InsertsOf("VL_MXBTITLE_BLK");
+    SelectionSet references = InsertsOf("VL_MXB_BLK");
+    AppendSelectionSet(headers, references);
+    ScaleSelectionSet(references, {}, factor);
+    if (!InsertsOf("VL_BTL_BLK2").IsEmpty())
+        return;
+
+    const SelectionSet linked = LinkedEntities(references);
+    ScaleSelectionSet(linked, {}, factor);
+
+    const std::optional<Extents> titleBlock = ExtentsOf(FirstOfType(InsertsOf("VL_BTL_BLK"), "INSERT"));
+    const ResbufList header = ReadEntity(FirstOfType(headers, "INSERT"));
+    if (titleBlock && header) {
+        AppendSelectionSet(linked, references);
+        MoveSelectionSetBetween(references, PointOf(header.get(), dxf::kPoint), titleBlock->upperRight);
+    }
+}
