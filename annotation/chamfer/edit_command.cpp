@@ -1,0 +1,169 @@
+// c:djedit and DaoJiaoEdit, which word a placed annotation anew and give it a new block.
+#include "annotation/chamfer/chamfer_dialog.h"
+#include "annotation/chamfer/label.h"
+#include "annotation/chamfer/quindo.h"
+#include "hostlib/entity_queries.h"
+#include "hostlib/group_codes.h"
+#include "hostlib/resbuf_access.h"
+#include "modulekit/blocks.h"
+#include "modulekit/entities.h"
+#include "modulekit/guards.h"
+#include "modulekit/selection_sets.h"
+#include "modulekit/string_table.h"
+
+#include <algorithm>
+
+namespace {
+
+// The block of an annotation, in its own coordinates. A copy of the annotation may use it too, so the edit
+// only reads it.
+struct ChamferBlock {
+    sds_point knee;
+    sds_name shelf;
+    std::optional<sds_point> textStart;
+};
+
+std::optional<ChamferBlock> ReadChamferBlock(const sds_name& insert)
+{
+    const CString name = TextOf(ReadEntity(insert).get(), dxf::kName);
+    ChamferBlock block;
+    block.knee = PointOf(ReadTableRecord("BLOCK", name).get(), dxf::kPoint);
+    for (const sds_name& entity : EntitiesOfBlock(name)) {
+        const ResbufList list = ReadEntity(entity);
+        if (HasType(list.get(), "LINE"))
+            block.shelf = entity;
+        else if (HasType(list.get(), "TEXT"))
+            block.textStart = PointOf(list.get(), dxf::kPoint);
+        else
+            return std::nullopt;
+    }
+    return block.shelf ? std::optional(block) : std::nullopt;
+}
+
+std::optional<TextDirection> ParseDirection(const CString& text)
+{
+    if (text == "0")
+        return TextDirection::Horizontal;
+    return text == "1" ? std::optional(TextDirection::Vertical) : std::nullopt;
+}
+
+// From the smaller to the greater coordinate along the shelf.
+Segment SortLineEnds(const sds_name& line, const ShelfAxes& axes)
+{
+    Segment ends;
+    GetLineEndPoints(line, ends.from, ends.to);
+    if (ends.from.*axes.along > ends.to.*axes.along)
+        std::swap(ends.from, ends.to);
+    return ends;
+}
+
+// Gives the LINE's end that lies further along the shelf a new coordinate.
+void ResetShelfEnd(resbuf* line, double coordinate, const ShelfAxes& axes)
+{
+    const bool startIsFurther =
+        PointOf(line, dxf::kPoint).*axes.along > PointOf(line, dxf::kSecondPoint).*axes.along;
+    const short code = startIsFurther ? dxf::kPoint : dxf::kSecondPoint;
+    sds_point end = PointOf(line, code);
+    end.*axes.along = coordinate;
+    SetPointByCode(line, code, end);
+}
+
+// The texts beside the shelf, beginning abreast of `start`, which lies on it.
+SelectionSet MakeTexts(const ChamferTexts& texts, const sds_point& start, TextDirection direction,
+                       const Lettering& lettering)
+{
+    SelectionSet made;
+    const auto add = [&](const CString& text, double offset) {
+        sds_point point = start;
+        point.*ShelfAxes(direction).across += offset;
+        made.Add(MakeLabelText(text, point, direction == TextDirection::Vertical ? kPi / 2 : 0, lettering));
+    };
+    add(texts.ResultText(), lettering.UpperOffset(direction));
+    add(texts.underText, lettering.UnderOffset(direction, lettering.height));
+    return made;
+}
+
+// A shelf that runs from the knee in the direction of reading ends with the texts. One that runs against it
+// stays as it is, for there the texts begin at its free end.
+SelectionSet MakePieces(const ChamferBlock& block, const ChamferTexts& texts, TextDirection direction,
+                        const Lettering& lettering)
+{
+    const ShelfAxes axes(direction);
+    const Segment ends = SortLineEnds(block.shelf, axes);
+    const bool runsForward = ends.from.*axes.along > block.knee.*axes.along - kPointTolerance;
+
+    sds_point start = runsForward ? ends.to : ends.from;
+    start.*axes.along = block.textStart.value_or(start).*axes.along;
+    SelectionSet pieces = MakeTexts(texts, start, direction, lettering);
+
+    const ResbufList shelf = ReadEntity(block.shelf);
+    if (sds_point low, high; runsForward) {
+        const bool measured = sds_entextent(pieces.Name(), low, high) == RTNORM;
+        ResetShelfEnd(shelf.get(), (measured ? high : start).*axes.along, axes);
+    }
+    if (sds_name copy; sds_entmakex(shelf.get(), copy) == RTNORM)
+        pieces.Add(copy);
+    return pieces;
+}
+
+int RebuildLabel(const sds_name& insert, const ChamferTexts& texts, const CString& directionText)
+{
+    const auto block = ReadChamferBlock(insert);
+    const auto direction = ParseDirection(directionText);
+    Lettering lettering;
+    if (!block || GetGbDimTextData(lettering) != RTNORM || !direction)
+        return RTERROR;
+
+    const SelectionSet pieces = MakePieces(*block, texts, *direction, lettering);
+    CString name;
+    const int status = MakeBlockFromSelection(pieces, block->knee, name, kChamferBlockPrefix);
+    EraseSelectionSet(pieces);
+    if (status != RTNORM)
+        return status;
+    SetEntStringByCode(dxf::kName, insert, name);
+    return sds_command(RTSTR, "_REDRAW");
+}
+
+bool IsChamferAnnotation(const sds_name& entity)
+{
+    const ResbufList list = ReadEntity(entity);
+    return HasType(list.get(), "INSERT") && TextOf(list.get(), dxf::kName).starts_with(kChamferBlockPrefix);
+}
+
+int PickAnnotation(sds_name& insert)
+{
+    const CString prompt = LoadResString(kPickAnnotation);
+    for (sds_point point;;) {
+        const int status = sds_entsel(prompt, insert, point);
+        if (status == RTNONE || status == RTCAN || (status == RTNORM && IsChamferAnnotation(insert)))
+            return status;
+    }
+}
+
+} // namespace
+
+int DaoJiaoEdit(const sds_name& insert)
+{
+    const CCmdEnvGuard environment(EnsureDotBlock);
+    DaoJiaoRecord record;
+    ReadDaoJiaoRecord(kChamferApplication, insert, record);
+
+    CDaoJiaoDlg dialog(TextsOfRecord(record), sds_getmainhwnd());
+    if (dialog.DoModal() != IDOK)
+        return RTNORM;
+
+    PutTextsInRecord(dialog.Texts(), record);
+    if (WriteDaoJiaoRecord(kChamferApplication, insert, record) != 1)
+        return RTERROR;
+    return RebuildLabel(insert, dialog.Texts(), record[kDirectionTag]);
+}
+
+int EditChamferCommand(resbuf*)
+{
+    sds_name insert;
+    int status = PickAnnotation(insert);
+    if (status == RTNORM)
+        status = DaoJiaoEdit(insert);
+    sds_retvoid();
+    return status;
+}

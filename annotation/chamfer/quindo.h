@@ -1,0 +1,29 @@
+// What the parts of the chamfer module share: its commands, the ids of its texts and its layers.
+#pragma once
+
+#include "host/include/sds.h"
+#include "platform/system/loader.h"
+
+// c:djbz and c:djedit
+int PlaceChamferCommand(resbuf* args);
+int EditChamferCommand(resbuf* args);
+
+// Edits a placed annotation at once. The host calls it for a double click.
+extern "C" VELDA_EXPORT int DaoJiaoEdit(const sds_name& insert);
+
+enum StringId : unsigned {
+    kPickChamferLine = 1,
+    kPickBaseLine,
+    kPickSecondLine,
+    kPlaceText,
+    kLengthCaption,
+    kAngleCaption,
+    kPickAnnotation,
+};
+
+// As c:djbz last had them from the base module.
+struct AnnotationLayers {
+    CString textLayerName = "6文字层";
+    CString dimLayerName = "7标注层";
+};
+AnnotationLayers& Layers();
