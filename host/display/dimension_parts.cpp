@@ -33,7 +33,9 @@ Record& DimensionParts::Add(Type type, Groups groups)
 
 Record DimensionParts::MText(const std::string& text) const
 {
-    Record mtext(Type::MText, {{code::kText, text}, {40, m_style.Size(DIMTXT)}, {71, kMiddleCentre}});
+    Record mtext(Type::MText, {{code::kText, text}, {71, kMiddleCentre}});
+    if (const double height = m_style.Size(DIMTXT); height > 0)
+        mtext.Set(40, height);
     if (const Object* textStyle = m_style.Target(DIMTXSTY))
         mtext.Set(code::kTextStyle, textStyle->Name());
     return mtext;

@@ -40,14 +40,7 @@ double DimensionStyle::Size(DimVar variable) const
 const Object* DimensionStyle::Target(DimVar variable) const
 {
     const Object* target = m_drawing.Find(m_values.Pointer(variable));
-    if (target && target->type == (variable == DIMTXSTY ? Type::Style : Type::BlockRecord))
-        return target;
-    if (variable < DIMBLK)
-        return nullptr;
-    // The older form, in groups 5 to 7, is a name, whose underscore may be left out.
-    const std::string& name = m_values.Text(variable - DIMBLK + 5);
-    const Object* block = m_drawing.FindBlock(name);
-    return block || name.empty() ? block : m_drawing.FindBlock("_" + name);
+    return target && target->type == (variable == DIMTXSTY ? Type::Style : Type::BlockRecord) ? target : nullptr;
 }
 
 std::string DimensionStyle::Number(double value, int decimals, int zeroRule) const

@@ -201,8 +201,8 @@ private:
         SetMeasurement(length, m_style.LengthText(length, isDiameter ? "%%c" : "R"));
 
         // A text stays on the side of the circle where it was put.
-        const Vec2 former =
-            m_dimension.Has(kTextMiddle) || IsPlacedByUser() ? Point(kTextMiddle) - centre : Vec2{};
+        const bool wasPut = IsPlacedByUser() || Point(kTextMiddle) != Vec2{};
+        const Vec2 former = wasPut ? Point(kTextMiddle) - centre : Vec2{};
         const bool wasOutside = std::abs(former.Dot((tip - start).Unit())) > (tip - centre).Length();
         if (isDiameter && wasOutside && former.Dot(tip - start) < 0)
             std::swap(start, tip);

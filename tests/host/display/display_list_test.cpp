@@ -1,0 +1,90 @@
+#include "host/display/colors.h"
+#include "tests/host/display/display_test.h"
+
+namespace host {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class DisplayList : public DisplayTest {
+protected:
+    std::vector<int> Shown(const Object& entity, int Pen::*property = &Pen::color)
+    {
+        std::vector<int> values;
+        ListPrimitives(drawing, entity, [&](const Primitive& shown) { values.push_back(shown.pen.*property); });
+        return values;
+    }
+};
+
+TEST_F(DisplayList, ExtentsOfCurvesAreExact)
+{
+    const double root = std::sqrt(0.5);
+    const std::pair<Record, Rect> cases[] = {
+        {Circle(1, 2, 3), {{-2, -1}, {4, 5}}},
+        {Circle(1, 2, 3).Set(210, -kZAxis), {{-4, -1}, {2, 5}}},
+        {{Type::Arc, {{40, 1}, {50, Radians(315)}, {51, Radians(135)}}}, {{-root, -root}, {1, 1}}},
+        {{Type::Ellipse, {{11, At(0, 4)}, {40, 0.5}, {41, 0}, {42, kPi}}}, {{-2, -4}, {0, 4}}},
+        {{Type::LwPolyline, {{10, At(0, 0)}, {42, 1}, {10, At(10, 0)}}}, {{0, -5}, {10, 0}}},
+        {{Type::LwPolyline, {{10, At(0, 0)}, {42, -1}, {10, At(10, 0)}}}, {{0, 0}, {10, 5}}},
+        {{Type::LwPolyline, {{43, 2}, {10, At(0, 0)}, {10, At(10, 0)}, {10, At(10, 5)}}}, {{0, -1}, {11, 5}}},
+        {{Type::Spline,
+          {{71, 2}, {40, 0}, {40, 0}, {40, 0}, {40, 1}, {40, 1}, {40, 1}, {10, At(0, 0)}, {10, At(1, 2)}, {10, At(2, 0)}}},
+         {{0, 0}, {2, 1}}},
+        {HatchedSquare(8, 1), {{0, 0}, {8, 8}}},
+    };
+    for (const auto& [record, box] : cases)
+        EXPECT_THAT(BoxOf(Add(record)), IsBox(box.min.x, box.min.y, box.max.x, box.max.y)) << record.TypeName();
+    EXPECT_EQ(ExtentsOf(drawing, Add(Line(0, 0, 1, 1).Set(11, Vec3{1, 1, 7})))->max.z, 7);
+}
+
+TEST_F(DisplayList, ExtentsOfAReferenceAreThoseOfWhatIsVisibleInIt)
+{
+    AddLayer("frozen", {{70, 1}});
+    const Record attribute(Type::Attrib, {{2, "TAG"}, {1, "value"}, {10, At(500, 500)}, {70, 1}});
+    Define("inner", {Circle(0, 0, 1), Line(0, 0, 90, 0).Set(60, 1), Line(0, 0, 0, 90).Set(8, "frozen"),
+                     Record(Type::AttDef, {{2, "TAG"}, {10, At(-50, 0)}})});
+    Define("outer", {Insert("inner", 0, 0).Set(41, 3)});
+
+    const Object& turned = Add({Insert("outer", 10, 0, 2).Set(50, kPi / 2).Set(60, 1), {attribute}});
+    EXPECT_THAT(BoxOf(turned), IsBox(8, -6, 12, 6));
+    EXPECT_FALSE(VisibleExtents(drawing));
+    EXPECT_THAT(BoxOf(Add(Insert("inner", 0, 0).Set(8, "frozen").Set(70, 3).Set(44, 10))), IsBox(-1, -1, 21, 1));
+}
+
+TEST_F(DisplayList, PropertiesComeFromTheLayerOrTheReference)
+{
+    AddLayer("red", {{62, 1}, {370, 50}});
+    AddLayer("green", {{62, 3}, {370, 18}});
+    const Record line = Line(0, 0, 1, 0);
+    Define("inner", {line, Record(line).Set(62, 0).Set(370, -2), Record(line).Set(8, "green"),
+                     Record(line).Set(62, 6).Set(370, 100)});
+    Define("outer", {Insert("inner", 0, 0).Set(62, 0).Set(370, -2)});
+
+    const Object& insert = Add(Insert("outer", 0, 0).Set(8, "red").Set(62, 5).Set(370, 70));
+    EXPECT_THAT(Shown(insert), ElementsAre(1, 5, 3, 6));
+    EXPECT_THAT(Shown(insert, &Pen::lineweight), ElementsAre(50, 70, 18, 100));
+}
+
+TEST_F(DisplayList, AFrozenLayerHidesAWholeReferenceAndOneThatIsOffOnlyItsOwnShare)
+{
+    AddLayer("off", {{62, -1}});
+    AddLayer("frozen", {{70, 1}});
+    AddLayer("green", {{62, 3}});
+    Define("block", {Line(0, 0, 1, 0), Line(0, 0, 1, 0).Set(8, "green")});
+
+    EXPECT_THAT(Shown(Add(Insert("block", 0, 0).Set(8, "off"))), ElementsAre(3));
+    EXPECT_THAT(Shown(Add(Insert("block", 0, 0).Set(8, "frozen"))), IsEmpty());
+}
+
+TEST(Colors, TheIndexHasItsHuesShadesAndGreys)
+{
+    const std::pair<int, Rgb> cases[] = {{1, 0xFF0000},  {11, 0xFF7F7F},  {30, 0xFF7F00}, {92, 0x00CC00},
+                                         {170, 0x0000FF}, {240, 0xFF003F}, {250, 0x333333}};
+    for (const auto& [index, color] : cases)
+        EXPECT_EQ(IndexedColor(index), color) << index;
+    EXPECT_EQ(ColorOnBackground(7, 0xF0F0F0), 0u);
+}
+
+} // namespace
+} // namespace host

@@ -1,0 +1,130 @@
+#include "host/display/regeneration.h"
+#include "host/display/text_entities.h"
+#include "tests/host/display/display_test.h"
+
+#include <set>
+
+namespace host {
+namespace {
+
+using testing::ElementsAre;
+
+Record Text(const char* value)
+{
+    return {Type::Text, {{1, value}, {40, 10}}};
+}
+
+Record MText(const char* value)
+{
+    return {Type::MText, {{1, value}, {40, 3}}};
+}
+
+class Texts : public DisplayTest {
+protected:
+    double WidthOf(const Record& text) { return TextBox(drawing, text).Size().x; }
+
+    std::vector<std::string> PlainLines(const Record& mtext)
+    {
+        std::vector<std::string> lines;
+        for (const Record& text : ExplodeMText(drawing, mtext))
+            lines.push_back(text.Text(1));
+        return lines;
+    }
+};
+
+TEST_F(Texts, CapitalsAndChineseCharactersAreAsHighAsTheText)
+{
+    const Font& font = Font::Named("no such font.shx");
+    for (const char32_t character : {U'H', U'术', U'料'}) {
+        Rect ink;
+        for (const Path& loop : font.GlyphOf(character).outline)
+            std::ranges::for_each(loop, [&](Vec2 point) { ink.Add(point); });
+        EXPECT_NEAR(ink.min.y, 0, 0.07);
+        EXPECT_NEAR(ink.max.y, 1, 0.07);
+    }
+    EXPECT_THAT(TextBox(drawing, Text("技术要求").Set(10, At(5, 5)).Set(50, 1)), IsBox(0, 0, 42, 10));
+    EXPECT_LT(TextBox(drawing, Text("gap")).min.y, -1);
+}
+
+TEST_F(Texts, DraftingSignsHaveGlyphsOfTheirOwn)
+{
+    const Font& font = Font::Named("");
+    const Lettering signs = SetText("Φ⌀°±×?", font);
+    std::set<std::size_t> outlines;
+    for (const Lettering::Letter& letter : signs.letters)
+        outlines.insert(letter.glyph->outline.at(0).size() * 100 + letter.glyph->outline.back().size());
+    EXPECT_EQ(outlines.size(), 6u);
+
+    const Lettering coded = SetText("%%u%%C%%d%%p", font);
+    ASSERT_EQ(coded.letters.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(coded.letters[i].glyph, signs.letters[i + 1].glyph);
+    EXPECT_EQ(SetText("\xE4\xB8%%\xFF", font).letters.size(), 4u);
+}
+
+TEST_F(Texts, AnInstalledFontIsUsedAndLacksNothing)
+{
+    drawing.AddTableRecord({Type::Style, {{2, "other"}, {3, "DEJAVUSANS.TTF"}}});
+    EXPECT_GT(WidthOf(Text("MMM").Set(7, "other")), WidthOf(Text("MMM")) + 1);
+    EXPECT_EQ(WidthOf(Text("材料").Set(7, "other")), WidthOf(Text("材料")));
+}
+
+TEST_F(Texts, JustifiedTextHangsOnItsAlignmentPoint)
+{
+    const double width = WidthOf(Text("AB"));
+    const struct {
+        int horizontal;
+        int vertical;
+        double left;
+        double baseLine;
+    } cases[] = {{0, 0, 1, 2},           {1, 0, 100 - width / 2, 50}, {2, 0, 100 - width, 50}, {4, 0, 100 - width / 2, 45},
+                 {0, 3, 100, 40},        {1, 2, 100 - width / 2, 45}, {2, 1, 100 - width, 53}};
+    for (const auto& [horizontal, vertical, left, baseLine] : cases) {
+        const Object& text = Add(Text("AB").Set(10, At(1, 2)).Set(11, At(100, 50)).Set(72, horizontal).Set(73, vertical));
+        EXPECT_THAT(BoxOf(text), IsBox(left, baseLine, left + width, baseLine + 10));
+        Regenerate(drawing, text);
+        EXPECT_THAT(InPlan(text.Point(10)), IsAt(left, baseLine));
+    }
+
+    Record attribute(Type::Attrib, {{1, "AB"}, {40, 10}, {50, kPi / 2}, {72, 2}, {73, 9}, {74, 3}});
+    PlaceText(drawing, attribute);
+    EXPECT_THAT(InPlan(attribute.Point(10)), IsAt(10, -width));
+}
+
+TEST_F(Texts, FitAndAlignedTextSpanTheirPoints)
+{
+    const Record spanning = Text("ABC").Set(10, At(10, 0)).Set(11, At(10 + 2 * WidthOf(Text("ABC")), 0));
+    const double right = spanning.Point(11).x;
+    EXPECT_THAT(BoxOf(Add(Record(spanning).Set(72, 5))), IsBox(10, 0, right, 10));
+    EXPECT_THAT(BoxOf(Add(Record(spanning).Set(72, 3))), IsBox(10, 0, right, 20));
+    EXPECT_THAT(BoxOf(Add(Record(spanning).Set(72, 5).Set(11, At(4, 0)))), IsBox(4, -10, 10, 0));
+}
+
+TEST_F(Texts, MTextLiesAboutItsAttachmentPoint)
+{
+    drawing.AddTableRecord({Type::Style, {{2, "leaning"}, {50, Radians(15)}}});
+    const double width = WidthOf(Text("ABC").Set(40, 3));
+    EXPECT_THAT(BoxOf(Add(MText("ABC\\PA"))), IsBox(0, -8, width, 0));
+    EXPECT_THAT(BoxOf(Add(MText("ABC\\PA").Set(71, 9))), IsBox(-width, 0, 0, 8));
+    EXPECT_THAT(BoxOf(Add(MText("2:1").Set(71, 5).Set(41, 80).Set(7, "leaning").Set(10, At(7, 9)))).Centre(), IsAt(7, 9));
+}
+
+TEST_F(Texts, ExplodedMTextHasNoFormatCodes)
+{
+    EXPECT_THAT(PlainLines(MText("{\\fSong|b0;\\H2x;\\C1;大}小\\P\\P\\L%%c5\\l \\{a\\\\b\\}\\P\\A1;1\\S2/3;")),
+                ElementsAre("大小", "%%c5 {a\\b}", "12/3"));
+    EXPECT_THAT(PlainLines(MText("AB CD 一二三，四").Set(41, 7)), ElementsAre("AB", "CD", "一二", "三，", "四"));
+    EXPECT_THAT(PlainLines(MText("}}a\\H0;\\S\\")), ElementsAre("a\\"));
+
+    const Object& mtext = Add(MText("AB\\P材料").Set(10, At(5, 6)).Set(50, 0.5).Set(71, 5).Set(62, 3));
+    std::optional<Extents> pieces;
+    for (const Record& text : ExplodeMText(drawing, mtext)) {
+        EXPECT_EQ(text.Int(62), 3);
+        Include(pieces, ExtentsOf(drawing, Add(text)));
+    }
+    const Rect whole = BoxOf(mtext);
+    EXPECT_THAT(pieces->Plan(), IsBox(whole.min.x, whole.min.y, whole.max.x, whole.max.y));
+}
+
+} // namespace
+} // namespace host
