@@ -40,7 +40,8 @@ double DimensionStyle::Size(DimVar variable) const
 const Object* DimensionStyle::Target(DimVar variable) const
 {
     const Object* target = m_drawing.Find(m_values.Pointer(variable));
-    return target && target->type == (variable == DIMTXSTY ? Type::Style : Type::BlockRecord) ? target : nullptr;
+    return target && target->type == (variable == DIMTXSTY ? Type::Style : Type::BlockRecord) ? target
+                                                                                              : nullptr;
 }
 
 std::string DimensionStyle::Number(double value, int decimals, int zeroRule) const

@@ -206,7 +206,9 @@ std::string_view SlideInLibrary(std::string_view library, std::string_view name)
 Slide MakeSlide(SpatialIndex& index, const ViewTransform& view)
 {
     const double magnification = kLongerSide / std::max(view.size.x, view.size.y);
-    const auto dots = [magnification](double pixels) { return std::max(std::round(pixels * magnification), 16.0); };
+    const auto dots = [magnification](double pixels) {
+        return std::max(std::round(pixels * magnification), 16.0);
+    };
     const Vec2 size{dots(view.size.x), dots(view.size.y)};
     Slide slide{size, size.x / size.y, {}};
     SlideSurface surface(slide);

@@ -16,7 +16,8 @@ private:
     QColor Background() const
     {
         const int color = m_control.Property(m_control.m_backColor).AsInt();
-        return color < 0 ? palette().window().color() : QColor(color & 0xFF, color >> 8 & 0xFF, color >> 16 & 0xFF);
+        return color < 0 ? palette().window().color()
+                         : QColor(color & 0xFF, color >> 8 & 0xFF, color >> 16 & 0xFF);
     }
 
     void paintEvent(QPaintEvent*) override
@@ -27,7 +28,10 @@ private:
     }
 
     void mousePressEvent(QMouseEvent* event) override { FireForLeftButton(*event, ControlEvent::Click); }
-    void mouseDoubleClickEvent(QMouseEvent* event) override { FireForLeftButton(*event, ControlEvent::DblClick); }
+    void mouseDoubleClickEvent(QMouseEvent* event) override
+    {
+        FireForLeftButton(*event, ControlEvent::DblClick);
+    }
     void focusInEvent(QFocusEvent*) override { m_control.Fire(ControlEvent::GotFocus); }
 
     void FireForLeftButton(const QMouseEvent& event, ControlEvent fired) const
@@ -40,7 +44,8 @@ private:
 };
 
 PreviewControl::PreviewControl(DISPID file, DISPID backColor, std::map<DISPID, Variant> others)
-    : m_file(file), m_backColor(backColor), m_properties(std::move(others)), m_canvas(std::make_unique<Canvas>(*this))
+    : m_file(file), m_backColor(backColor), m_properties(std::move(others)),
+      m_canvas(std::make_unique<Canvas>(*this))
 {
     m_properties[file] = "";
     m_properties[backColor] = 0;

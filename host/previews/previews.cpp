@@ -77,7 +77,8 @@ private:
         }
         const double stretch = Stretch(content.Grown(1).Size(), size);
         const auto stretched = [stretch](Vec2 point) { return Vec2{point.x * stretch, point.y}; };
-        const ViewTransform view = ViewTransform::Fitting({stretched(content.min), stretched(content.max)}, size);
+        const ViewTransform view =
+            ViewTransform::Fitting({stretched(content.min), stretched(content.max)}, size);
 
         painter.setRenderHint(QPainter::Antialiasing);
         for (const Slide::Mark& mark : m_slide.marks) {

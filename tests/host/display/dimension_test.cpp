@@ -51,9 +51,19 @@ protected:
 
     Record Label(const Object& dimension) { return Pieces(dimension, Type::MText).at(0); }
 
-    const Object& style = drawing.AddTableRecord(
-        {Type::DimStyle,
-         {{2, "GB"}, {41, 3}, {42, 0}, {44, 2}, {140, 3.5}, {147, 1}, {73, 0}, {74, 0}, {77, 1}, {78, 8}, {172, 1}, {271, 2}}});
+    const Object& style = drawing.AddTableRecord({Type::DimStyle,
+                                                  {{2, "GB"},
+                                                   {41, 3},
+                                                   {42, 0},
+                                                   {44, 2},
+                                                   {140, 3.5},
+                                                   {147, 1},
+                                                   {73, 0},
+                                                   {74, 0},
+                                                   {77, 1},
+                                                   {78, 8},
+                                                   {172, 1},
+                                                   {271, 2}}});
 };
 
 TEST_F(Dimensions, EachKindStatesItsMeasurement)
@@ -98,7 +108,8 @@ TEST_F(Dimensions, TheTextStandsOnTheLineAndGrowsWithTheScale)
     EXPECT_THAT(InPlan(arrows.at(1).Point(12)), IsAt(100, 10));
     EXPECT_EQ(arrows.at(1).Point(10).x, 94);
 
-    const Record upright = Label(Drawn(Dimension(0, {{13, At(0, 80)}, {10, At(-10, 0)}, {50, Radians(270)}})));
+    const Record upright =
+        Label(Drawn(Dimension(0, {{13, At(0, 80)}, {10, At(-10, 0)}, {50, Radians(270)}})));
     EXPECT_NEAR(upright.Real(50), kPi / 2, 1e-9);
     EXPECT_THAT(InPlan(upright.Point(10)), IsAt(-15.5, 40));
 }
@@ -117,7 +128,8 @@ TEST_F(Dimensions, WhatDoesNotFitGoesOutsideAndWhatTheUserPlacedStays)
 TEST_F(Dimensions, OtherKindsKeepTheirBlock)
 {
     Define("*D90", {Line(0, 0, 7, 7)});
-    for (const Record& kept : {Dimension(6, {}), Dimension(2, {{14, At(1, 0)}, {15, At(0, 1)}, {10, At(1, 1)}})})
+    for (const Record& kept :
+         {Dimension(6, {}), Dimension(2, {{14, At(1, 0)}, {15, At(0, 1)}, {10, At(1, 1)}})})
         EXPECT_THAT(BoxOf(Drawn(Record(kept).Set(2, "*D90"))), IsBox(0, 0, 7, 7));
 }
 

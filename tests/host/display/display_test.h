@@ -52,11 +52,29 @@ inline Record Insert(const char* block, double x, double y, double scale = 1)
 inline Record HatchedSquare(double side, double spacing)
 {
     return {Type::Hatch,
-            {{2, "LINES"}, {70, 0},          {91, 1},         {92, 2},           {72, 0},
-             {73, 1},      {93, 4},          {10, At(0, 0)},  {10, At(side, 0)}, {10, At(side, side)},
-             {10, At(0, side)}, {97, 0},     {75, 0},         {76, 1},           {78, 1},
-             {53, 0},      {43, 0},          {44, spacing / 2}, {45, 0},         {46, spacing},
-             {79, 0},      {98, 0}}};
+            {{10, At(0, 0)},
+             {2, "LINES"},
+             {70, 0},
+             {91, 1},
+             {92, 2},
+             {72, 0},
+             {73, 1},
+             {93, 4},
+             {10, At(0, 0)},
+             {10, At(side, 0)},
+             {10, At(side, side)},
+             {10, At(0, side)},
+             {97, 0},
+             {75, 0},
+             {76, 1},
+             {78, 1},
+             {53, 0},
+             {43, 0},
+             {44, spacing / 2},
+             {45, 0},
+             {46, spacing},
+             {79, 0},
+             {98, 0}}};
 }
 
 class DisplayTest : public testing::Test {

@@ -45,7 +45,8 @@ TEST_F(Painting, DashesFollowTheLinetypeScalesAndReachBothEnds)
 
 TEST_F(Painting, PatternLinesEndAtTheBoundary)
 {
-    EXPECT_THAT(Rendered(HatchedSquare(20, 10)).strokes, ElementsAre(IsBox(0, 95, 20, 95), IsBox(0, 85, 20, 85)));
+    EXPECT_THAT(Rendered(HatchedSquare(20, 10)).strokes,
+                ElementsAre(IsBox(0, 95, 20, 95), IsBox(0, 85, 20, 85)));
 }
 
 TEST_F(Painting, AbsurdEntitiesCostNoMoreThanTheViewCanShow)
@@ -78,7 +79,8 @@ TEST_F(Painting, ThePainterGetsColoursHighlightsAndDraggedEntities)
     image.fill(Qt::white);
     QPainter painter(&image);
     PaintDrawing(painter, index, kView, 0xFFFFFF);
-    PaintEntities(painter, drawing, {&handle, 1}, kView, {0xFFFFFF, 0x0000FF, Matrix::Translation(At(50, 0))});
+    PaintEntities(painter, drawing, {&handle, 1}, kView,
+                  {0xFFFFFF, 0x0000FF, Matrix::Translation(At(50, 0))});
     painter.end();
 
     EXPECT_EQ(image.pixel(10, 90), qRgb(0, 0, 0));

@@ -15,7 +15,8 @@ protected:
         return pick ? pick->entity : nullptr;
     }
 
-    std::vector<Handle> Select(WindowKind kind, double x1, double y1, double x2, double y2, const Matrix& ucs = {})
+    std::vector<Handle> Select(WindowKind kind, double x1, double y1, double x2, double y2,
+                               const Matrix& ucs = {})
     {
         return SelectByWindow(index, kind, At(x1, y1), At(x2, y2), ucs);
     }

@@ -77,10 +77,12 @@ TEST_F(Texts, JustifiedTextHangsOnItsAlignmentPoint)
         int vertical;
         double left;
         double baseLine;
-    } cases[] = {{0, 0, 1, 2},           {1, 0, 100 - width / 2, 50}, {2, 0, 100 - width, 50}, {4, 0, 100 - width / 2, 45},
-                 {0, 3, 100, 40},        {1, 2, 100 - width / 2, 45}, {2, 1, 100 - width, 53}};
+    } cases[] = {
+        {0, 0, 1, 2},    {1, 0, 100 - width / 2, 50}, {2, 0, 100 - width, 50}, {4, 0, 100 - width / 2, 45},
+        {0, 3, 100, 40}, {1, 2, 100 - width / 2, 45}, {2, 1, 100 - width, 53}};
     for (const auto& [horizontal, vertical, left, baseLine] : cases) {
-        const Object& text = Add(Text("AB").Set(10, At(1, 2)).Set(11, At(100, 50)).Set(72, horizontal).Set(73, vertical));
+        const Object& text =
+            Add(Text("AB").Set(10, At(1, 2)).Set(11, At(100, 50)).Set(72, horizontal).Set(73, vertical));
         EXPECT_THAT(BoxOf(text), IsBox(left, baseLine, left + width, baseLine + 10));
         Regenerate(drawing, text);
         EXPECT_THAT(InPlan(text.Point(10)), IsAt(left, baseLine));
@@ -106,14 +108,17 @@ TEST_F(Texts, MTextLiesAboutItsAttachmentPoint)
     const double width = WidthOf(Text("ABC").Set(40, 3));
     EXPECT_THAT(BoxOf(Add(MText("ABC\\PA"))), IsBox(0, -8, width, 0));
     EXPECT_THAT(BoxOf(Add(MText("ABC\\PA").Set(71, 9))), IsBox(-width, 0, 0, 8));
-    EXPECT_THAT(BoxOf(Add(MText("2:1").Set(71, 5).Set(41, 80).Set(7, "leaning").Set(10, At(7, 9)))).Centre(), IsAt(7, 9));
+    EXPECT_THAT(BoxOf(Add(MText("2:1").Set(71, 5).Set(41, 80).Set(7, "leaning").Set(10, At(7, 9)))).Centre(),
+                IsAt(7, 9));
 }
 
 TEST_F(Texts, ExplodedMTextHasNoFormatCodes)
 {
-    EXPECT_THAT(PlainLines(MText("{\\fSong|b0;\\H2x;\\C1;大}小\\P\\P\\L%%c5\\l \\{a\\\\b\\}\\P\\A1;1\\S2/3;")),
-                ElementsAre("大小", "%%c5 {a\\b}", "12/3"));
-    EXPECT_THAT(PlainLines(MText("AB CD 一二三，四").Set(41, 7)), ElementsAre("AB", "CD", "一二", "三，", "四"));
+    EXPECT_THAT(
+        PlainLines(MText("{\\fSong|b0;\\H2x;\\C1;大}小\\P\\P\\L%%c5\\l \\{a\\\\b\\}\\P\\A1;1\\S2/3;")),
+        ElementsAre("大小", "%%c5 {a\\b}", "12/3"));
+    EXPECT_THAT(PlainLines(MText("AB CD 一二三，四").Set(41, 7)),
+                ElementsAre("AB", "CD", "一二", "三，", "四"));
     EXPECT_THAT(PlainLines(MText("}}a\\H0;\\S\\")), ElementsAre("a\\"));
 
     const Object& mtext = Add(MText("AB\\P材料").Set(10, At(5, 6)).Set(50, 0.5).Set(71, 5).Set(62, 3));
