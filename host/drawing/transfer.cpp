@@ -3,7 +3,7 @@
 #include "host/drawing/blocks.h"
 #include "host/drawing/checks.h"
 #include "host/drawing/transform.h"
-#include "platform/system/text.h"
+#include "platform/system/paths.h"
 
 #include <algorithm>
 #include <utility>
@@ -13,6 +13,8 @@ namespace {
 
 constexpr int kBasePointCode = 10;
 constexpr int kDimStyleCode = 3;
+constexpr int kFontCode = 3;
+constexpr int kRepeatedNameCode = 3;
 constexpr int kXDataLayerCode = 1003;
 constexpr int kXDataHandleCode = 1005;
 
@@ -164,7 +166,7 @@ private:
         return copy ? copy->GetHandle() : Handle();
     }
 
-    // Null for a record that cannot be copied, and for one that leads back to itself.
+    // Null for model space and paper space, and for a record that leads back to itself.
     const Object* CounterpartOf(const Object& record)
     {
         if (!m_counterparts.try_emplace(&record).second)
@@ -175,13 +177,13 @@ private:
 
     const Object* CopyTableRecord(const Object& record)
     {
-        if (record.Name().empty())
-            return nullptr;
-        const Object* existing = m_target.Find(record.type, record.Name());
+        // The style through which a linetype reaches its shapes has no name of its own.
+        const std::string name = record.Name().empty() ? FileNameOf(record.Text(kFontCode)) : record.Name();
+        const Object* existing = m_target.Find(record.type, name);
         if (!existing)
-            return &m_target.AddTableRecord(Translated(record));
+            return &m_target.AddTableRecord(Translated(record).Set(code::kName, name));
         if (m_keep == Keep::Source)
-            m_target.Modify(*existing, Translated(record));
+            m_target.Modify(*existing, Translated(record).Set(code::kName, name));
         return existing;
     }
 
@@ -194,6 +196,7 @@ private:
             return existing;
         Record header = Translated(block.BlockBegin());
         header.Set(code::kName, anonymous ? block.Name().substr(0, 2) : block.Name());
+        header.Remove(kRepeatedNameCode);
         return &CopyContent(block, std::move(header));
     }
 

@@ -12,6 +12,7 @@ namespace {
 
 constexpr int kDimStyleHandleCode = 105;
 constexpr int kTextChunkCode = 3;
+constexpr const char* kUnpairedBraces = "The braces in groups 102 do not come in pairs.";
 
 // The groups that say how many of something follow in the same record.
 constexpr std::pair<Type, int> kCounts[] = {
@@ -64,9 +65,11 @@ std::span<Group> TakeIdentity(std::span<Group> groups, FileRecord& result)
     bool attached = false;
     bool owned = false;
     for (auto group = groups.begin(); group != body; ++group) {
-        if (group->code == code::kAttachment || attached) {
-            if (group->code == code::kAttachment)
-                attached = group->value.Text().starts_with('{');
+        const bool isBrace = group->code == code::kAttachment;
+        if (isBrace && (attached ? group->value.Text() != "}" : !group->value.Text().starts_with('{')))
+            throw DrawingError(kUnpairedBraces);
+        if (isBrace || attached) {
+            attached ^= isBrace;
             result.record.attachments.push_back(std::move(*group));
         } else if (group->code == HandleCode(result.record.type) && !result.handle) {
             result.handle = ParseHandle(Trim(group->value.Text()));
@@ -77,7 +80,7 @@ std::span<Group> TakeIdentity(std::span<Group> groups, FileRecord& result)
         }
     }
     if (attached)
-        throw DrawingError("A list that a group 102 opens is never closed.");
+        throw DrawingError(kUnpairedBraces);
     return {std::rotate(groups.begin(), kept, body), groups.end()};
 }
 

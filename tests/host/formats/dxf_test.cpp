@@ -63,7 +63,7 @@ TEST(Dxf, BadFilesAreRefusedWithTheirNameAndLine)
         {Entities("0|LINE|62|red|"), "a.dxf:8: Group 62 should hold an integer"},
         {Entities("0|LINE|330|xyz|"), "a.dxf:8: Group 330 should hold a handle"},
         {Entities("0|LINE|310|ABC|"), "a.dxf:8: Group 310 should hold pairs"},
-        {Entities("0|LINE|102|{A|10|0|20|0|"), "a.dxf:6: A list that a group 102 opens"},
+        {Entities("0|LINE|102|{A|10|0|20|0|"), "a.dxf:6: The braces in groups 102"},
         {Entities("0|LWPOLYLINE|90|2000000000|10|0|20|0|"),
          "a.dxf:6: The count 2000000000 in this LWPOLYLINE"},
         {Entities("0|INSERT|2|A|70|30000|71|30000|"), "repeats too much"},
