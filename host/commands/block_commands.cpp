@@ -32,7 +32,7 @@ void DefineFromEntities(Database& drawing, const std::string& name, const Vec3& 
 void BlockCommand(Prompter& prompter)
 {
     Database& drawing = prompter.GetDrawing();
-    const std::string name = prompter.AskName({"输入块名: ", RSG_NONULL});
+    const std::string name = prompter.AskSymbolName("输入块名: ", Type::BlockRecord);
     if (drawing.FindBlock(name) && !prompter.AskYesNo("块“" + name + "”已存在，是否重定义？", false))
         return;
     const Vec3 base = prompter.RequirePoint({kBasePrompt});

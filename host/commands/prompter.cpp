@@ -2,6 +2,7 @@
 
 #include "host/commands/parsing.h"
 #include "host/commands/picking.h"
+#include "host/drawing/checks.h"
 #include "host/drawing/variables.h"
 
 #include <climits>
@@ -99,6 +100,19 @@ std::string Prompter::AskText(const Question& question)
         const auto* text = std::get_if<std::string>(&answer);
         if (text && !((question.flags & RSG_NONULL) && IsEnter(answer)))
             return *text;
+    }
+}
+
+std::string Prompter::AskSymbolName(const std::string& text, Type table)
+{
+    for (;;) {
+        std::string name = AskName({text, RSG_NONULL});
+        try {
+            CheckSymbolName(table, name);
+            return name;
+        } catch (const DrawingError&) {
+            Refuse("“" + name + "”不是有效的名称。");
+        }
     }
 }
 

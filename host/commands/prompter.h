@@ -69,6 +69,8 @@ public:
     std::string AskText(const Question& question);
     // The same without the blanks around it.
     std::string AskName(const Question& question) { return Trim(AskText(question)); }
+    // A name that a record of that table could have.
+    std::string AskSymbolName(const std::string& text, Type table);
     std::string AskKeyword(const Question& question);
     bool AskYesNo(const std::string& text, bool byDefault);
     Reply<int> AskInteger(const Question& question);

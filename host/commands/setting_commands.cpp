@@ -152,7 +152,7 @@ void LinetypeCommand(Prompter& prompter)
 void StyleCommand(Prompter& prompter)
 {
     Database& drawing = prompter.GetDrawing();
-    const std::string name = prompter.AskName({"输入文字样式名: ", RSG_NONULL});
+    const std::string name = prompter.AskSymbolName("输入文字样式名: ", Type::Style);
     const Object* existing = drawing.Find(Type::Style, name);
     Record style = existing ? Record(*existing) : Record(Type::Style, {{code::kName, name}});
     AskFonts(prompter, style);
