@@ -52,14 +52,18 @@ private:
     static constexpr DISPID kBackColor = 2;
     static constexpr DISPID kKeepsProportions = 6;
     static constexpr DISPID kHasBorder = 7;
+    // Smoothing each of a letter's many short lines by itself would blot the letter.
+    static constexpr int kOversampling = 3;
 
     void Clear() override { m_slide = {}; }
     void Load(const CString& file) override { m_slide = ReadSlide(file); }
 
     void Paint(QPainter& painter, Vec2 size, Rgb background) override
     {
-        if (!m_slide.marks.empty())
-            PaintMarks(painter, size, background);
+        if (!m_slide.marks.empty()) {
+            const QImage picture = Picture(size * kOversampling, background);
+            painter.drawImage(0, 0, picture.scaled(picture.size() / kOversampling, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        }
         if (Property(kHasBorder).AsBool()) {
             painter.setPen(QColor(ColorOnBackground(kForegroundColor, background)));
             painter.setBrush(Qt::NoBrush);
@@ -68,7 +72,7 @@ private:
     }
 
     // The slide's empty margins are left out, for a cell has little room.
-    void PaintMarks(QPainter& painter, Vec2 size, Rgb background) const
+    QImage Picture(Vec2 size, Rgb background) const
     {
         Rect content;
         for (const Slide::Mark& mark : m_slide.marks) {
@@ -80,7 +84,9 @@ private:
         const ViewTransform view =
             ViewTransform::Fitting({stretched(content.min), stretched(content.max)}, size);
 
-        painter.setRenderHint(QPainter::Antialiasing);
+        QImage picture(QSizeF(size.x, size.y).toSize(), QImage::Format_RGB32);
+        picture.fill(QColor(background));
+        QPainter painter(&picture);
         for (const Slide::Mark& mark : m_slide.marks) {
             QPolygonF points;
             for (const Vec2 point : mark.points) {
@@ -88,13 +94,15 @@ private:
                 points.append({pixel.x, pixel.y});
             }
             const QColor color(ColorOnBackground(mark.color, background));
-            painter.setPen(color);
+            painter.setPen(QPen(color, kOversampling - 1));
             painter.setBrush(color);
             if (mark.filled)
                 painter.drawPolygon(points);
             else
                 painter.drawPolyline(points);
         }
+        painter.end();
+        return picture;
     }
 
     // The width of a dot over its height.
