@@ -21,6 +21,7 @@ const std::map<std::string_view, Command, LessNoCase> kCommands{
     {"HIDE", RedrawCommand}, // The plan view hides nothing.
     {"LINE", LineCommand},
     {"MOVE", MoveCommand},
+    {"MSLIDE", MakeSlideCommand},
     {"NEW", NewCommand},
     {"OOPS", OopsCommand},
     {"OPEN", OpenCommand},

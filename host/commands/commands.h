@@ -70,6 +70,7 @@ void DimStyleCommand(Prompter& prompter);
 void ZoomCommand(Prompter& prompter);
 void ViewpointCommand(Prompter& prompter);
 void RedrawCommand(Prompter& prompter);
+void MakeSlideCommand(Prompter& prompter);
 
 // What several of them share
 

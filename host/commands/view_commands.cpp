@@ -1,6 +1,9 @@
-// ZOOM, VPOINT, HIDE and REDRAW.
+// ZOOM, VPOINT, HIDE, REDRAW and MSLIDE.
 #include "host/commands/commands.h"
 #include "host/display/extents.h"
+#include "host/formats/slide.h"
+#include "platform/system/files.h"
+#include "platform/system/paths.h"
 
 namespace host {
 
@@ -36,6 +39,18 @@ void ViewpointCommand(Prompter& prompter)
 void RedrawCommand(Prompter& prompter)
 {
     prompter.GetSession().User().Redraw();
+}
+
+void MakeSlideCommand(Prompter& prompter)
+{
+    std::string path = prompter.AskName({"输入幻灯片文件名: ", RSG_NONULL});
+    if (!EndsWithNoCase(path, ".sld"))
+        path += ".sld";
+    Document& document = prompter.GetDocument();
+    const Slide slide =
+        MakeSlide(document.Index(), document.view.In(prompter.GetSession().User().ViewSize()));
+    if (!WriteFileBytes(path, PrintSlide(slide)))
+        throw CommandError("无法写入 " + ToNativePath(path));
 }
 
 } // namespace host

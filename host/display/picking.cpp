@@ -2,6 +2,8 @@
 
 #include "host/display/display_list.h"
 
+#include <tuple>
+
 namespace host {
 namespace {
 
@@ -154,11 +156,14 @@ std::optional<Pick> PickAt(SpatialIndex& index, const Vec3& point, double apertu
 {
     std::optional<Pick> pick;
     // At the same distance a stroke comes before a region, and then the later entity before the earlier.
-    std::pair best{aperture, true};
-    for (const Object* entity : index.Near(Rect::Around(InPlan(point), aperture))) {
+    std::tuple<double, bool, std::int64_t> best{aperture, true, 0};
+    for (const auto& [boxDistance, candidate] : index.ByDistance(InPlan(point), aperture)) {
+        if (boxDistance > std::get<0>(best) + aperture * kAccuracy)
+            break;
+        const Object* const entity = candidate;
         ListPrimitives(index.Drawing(), *entity, [&](const Primitive& primitive) {
-            const std::pair rank{DistanceTo(primitive.shape, InPlan(point), aperture),
-                                 !IsStroke(primitive.shape)};
+            const std::tuple rank{DistanceTo(primitive.shape, InPlan(point), aperture),
+                                  !IsStroke(primitive.shape), -std::int64_t{entity->Position()}};
             if (rank <= best) {
                 best = rank;
                 pick = Pick{entity,

@@ -32,6 +32,17 @@ Box ToBox(const Rect& rect)
     return {{bounded(rect.min.x), bounded(rect.min.y)}, {bounded(rect.max.x), bounded(rect.max.y)}};
 }
 
+// The entities that meet the box, each after its key, in the order of the keys.
+auto Sorted(const RTree& tree, const Rect& box, const auto& keyOf)
+{
+    std::vector<std::pair<decltype(keyOf(Entry{})), const Object*>> found;
+    const auto keep = [&](const Entry& entry) { found.emplace_back(keyOf(entry), entry.second); };
+    if (!box.IsEmpty())
+        tree.query(geometry::index::intersects(ToBox(box)), boost::make_function_output_iterator(keep));
+    std::ranges::sort(found);
+    return found;
+}
+
 // Tells which references show one of the changed blocks, at any depth.
 class ChangedBlocks {
 public:
@@ -173,18 +184,22 @@ SpatialIndex::~SpatialIndex() = default;
 
 std::vector<const Object*> SpatialIndex::Near(const Rect& box)
 {
-    if (box.IsEmpty())
-        return {};
-    std::vector<std::pair<std::uint32_t, const Object*>> found;
-    const auto keep = [&found](const Entry& entry) {
-        found.emplace_back(entry.second->Position(), entry.second);
-    };
-    m_tree->Current().query(geometry::index::intersects(ToBox(box)),
-                            boost::make_function_output_iterator(keep));
-    std::ranges::sort(found);
+    const auto found =
+        Sorted(m_tree->Current(), box, [](const Entry& entry) { return entry.second->Position(); });
     std::vector<const Object*> entities(found.size());
     std::ranges::transform(found, entities.begin(), [](const auto& entry) { return entry.second; });
     return entities;
+}
+
+std::vector<std::pair<double, const Object*>> SpatialIndex::ByDistance(Vec2 point, double reach)
+{
+    return Sorted(m_tree->Current(), Rect::Around(point, reach), [point](const Entry& entry) {
+        const Corner& min = entry.first.min_corner();
+        const Corner& max = entry.first.max_corner();
+        return (point - Vec2{std::clamp(point.x, min.get<0>(), max.get<0>()),
+                             std::clamp(point.y, min.get<1>(), max.get<1>())})
+            .Length();
+    });
 }
 
 } // namespace host

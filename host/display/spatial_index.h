@@ -17,6 +17,8 @@ public:
     const Database& Drawing() const { return m_drawing; }
     // The main entities, hidden ones too, whose boxes meet this one, in drawing order.
     std::vector<const Object*> Near(const Rect& box);
+    // Those whose boxes lie within reach of the point, with the distance of the box, nearest first.
+    std::vector<std::pair<double, const Object*>> ByDistance(Vec2 point, double reach);
 
 private:
     class Tree;

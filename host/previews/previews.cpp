@@ -62,7 +62,9 @@ private:
     {
         if (!m_slide.marks.empty()) {
             const QImage picture = Picture(size * kOversampling, background);
-            painter.drawImage(0, 0, picture.scaled(picture.size() / kOversampling, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+            painter.drawImage(0, 0,
+                              picture.scaled(picture.size() / kOversampling, Qt::IgnoreAspectRatio,
+                                             Qt::SmoothTransformation));
         }
         if (Property(kHasBorder).AsBool()) {
             painter.setPen(QColor(ColorOnBackground(kForegroundColor, background)));
