@@ -18,6 +18,8 @@ const Object* ObjectNamedEvenErased(const sds_name& name);
 sds_name NewSet(SelectionSet members);
 // Null unless the name is that of a set of the current drawing. Its members may be erased.
 SelectionSet* SetNamed(const sds_name& name);
+// Also for a set of another drawing, open or not. False when there is no such set.
+bool FreeSet(const sds_name& name);
 
 // For tests, to see that a module releases what it obtains.
 std::size_t LiveSetCount();
