@@ -52,7 +52,9 @@ const Object* NextEntity(const Object& entity)
     if (!IsEntity(entity.type))
         return nullptr;
     const Object& main = entity.MainEntity();
-    const Object* part = main.IsErased() ? nullptr : &main == &entity ? main.FirstChild() : entity.NextSibling();
+    const Object* part = main.IsErased()    ? nullptr
+                         : &main == &entity ? main.FirstChild()
+                                            : entity.NextSibling();
     return part ? part : main.NextSibling();
 }
 
@@ -88,8 +90,8 @@ int sds_entdel(const sds_name& entity)
     if (!object || !(IsMainEntity(object->type) || object->type > Type::Table) ||
         (object->Owner() && object->Owner()->IsErased()))
         return RTERROR;
-    return StatusOf(
-        TryChange([&](Database& drawing) { object->IsErased() ? drawing.Unerase(*object) : drawing.Erase(*object); }));
+    return StatusOf(TryChange(
+        [&](Database& drawing) { object->IsErased() ? drawing.Unerase(*object) : drawing.Erase(*object); }));
 }
 
 int sds_entlast(sds_name& last)

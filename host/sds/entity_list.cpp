@@ -17,7 +17,8 @@ int HandleCodeOf(Type type)
     return type == Type::DimStyle ? 105 : code::kHandle;
 }
 
-void AppendIdentity(ResbufChain& list, const Database& drawing, const Object& object, std::string_view typeName)
+void AppendIdentity(ResbufChain& list, const Database& drawing, const Object& object,
+                    std::string_view typeName)
 {
     list.Append(kOwnName, object.GetHandle());
     list.Append(0, typeName);
@@ -56,7 +57,8 @@ void AppendEntries(ResbufChain& list, const Object& dictionary)
 bool IsAskedFor(std::string_view application, const resbuf* patterns)
 {
     for (const resbuf* node = patterns; node; node = node->rbnext) {
-        if (sds_kindof(node->restype) == sds_kind::string && MatchesWildcard(application, ValueOf(*node).Text()))
+        if (sds_kindof(node->restype) == sds_kind::string &&
+            MatchesWildcard(application, ValueOf(*node).Text()))
             return true;
     }
     return false;

@@ -39,7 +39,8 @@ public:
         if (!IsEntity(record.type))
             throw DrawingError("The host cannot make that type of record.");
         record.groups = NewEntity(drawing, record.type, record.groups).groups;
-        return IsMainEntity(record.type) ? MakeEntity(drawing, std::move(record)) : MakePart(drawing, std::move(record));
+        return IsMainEntity(record.type) ? MakeEntity(drawing, std::move(record))
+                                         : MakePart(drawing, std::move(record));
     }
 
     void Abandon()
@@ -68,7 +69,8 @@ private:
         Abandon();
         if (!definition)
             throw DrawingError("No block definition is open.");
-        const Object& block = DefineBlock(drawing, std::move(definition->header), std::move(definition->entities));
+        const Object& block =
+            DefineBlock(drawing, std::move(definition->header), std::move(definition->entities));
         for (const Object& entity : block.Children())
             Regenerate(drawing, entity, Change::made);
         return &block;

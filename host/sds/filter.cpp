@@ -21,16 +21,21 @@ EntityFilter TestOf(int code, const Value& wanted)
     if (code == 0 || code == RTDXF0)
         return [wanted](const Object& entity) { return MatchesWildcard(entity.TypeName(), wanted.Text()); };
     return [code, wanted](const Object& entity) {
-        const auto matches = [&](const Group& group) { return group.code == code && Matches(group.value, wanted); };
+        const auto matches = [&](const Group& group) {
+            return group.code == code && Matches(group.value, wanted);
+        };
         if (code >= 1000)
             return std::ranges::any_of(entity.xdata, matches);
-        return entity.Has(code) ? std::ranges::any_of(entity.groups, matches) : Matches(entity.Get(code), wanted);
+        return entity.Has(code) ? std::ranges::any_of(entity.groups, matches)
+                                : Matches(entity.Get(code), wanted);
     };
 }
 
 EntityFilter Combine(const std::string& operation, std::vector<EntityFilter> operands)
 {
-    const auto holdsFor = [](const Object& entity) { return [&](const EntityFilter& test) { return test(entity); }; };
+    const auto holdsFor = [](const Object& entity) {
+        return [&](const EntityFilter& test) { return test(entity); };
+    };
     if (operation == "OR")
         return [=](const Object& entity) { return std::ranges::any_of(operands, holdsFor(entity)); };
     if (operation == "AND")

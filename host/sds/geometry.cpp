@@ -77,14 +77,16 @@ int sds_inters(const sds_point& from1, const sds_point& to1, const sds_point& fr
     return RTNORM;
 }
 
-int sds_trans(const sds_point& point, const resbuf& from, const resbuf& to, bool displacement, sds_point& result)
+int sds_trans(const sds_point& point, const resbuf& from, const resbuf& to, bool displacement,
+              sds_point& result)
 {
     const auto source = SystemToWorld(from);
     const auto target = SystemToWorld(to);
     if (!source || !target)
         return RTERROR;
     const Matrix transform = target->Inverse().value_or(Matrix{}) * *source;
-    result = ToSdsPoint(displacement ? transform.MapVector(ToVec3(point)) : transform.MapPoint(ToVec3(point)));
+    result =
+        ToSdsPoint(displacement ? transform.MapVector(ToVec3(point)) : transform.MapPoint(ToVec3(point)));
     return RTNORM;
 }
 

@@ -1,5 +1,7 @@
 #include "host/sds/module.h"
 
+#include "host/sds/entity_maker.h"
+
 #include <utility>
 
 namespace host {
@@ -13,6 +15,7 @@ Module* runningModule = nullptr;
 // Call it from a handler.
 void ReportException()
 {
+    AbandonOpenDefinition();
     try {
         throw;
     } catch (const std::exception& error) {

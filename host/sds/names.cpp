@@ -38,7 +38,8 @@ const Object* ObjectNamedEvenErased(const sds_name& name)
 {
     const auto [number, serial] = name.words;
     const Database& drawing = CurrentDrawing();
-    return serial == drawing.Serial() && number > 0 ? drawing.AtIndex(static_cast<std::size_t>(number - 1)) : nullptr;
+    return serial == drawing.Serial() && number > 0 ? drawing.AtIndex(static_cast<std::size_t>(number - 1))
+                                                    : nullptr;
 }
 
 sds_name NewSet(SelectionSet members)
@@ -67,7 +68,9 @@ std::size_t LiveSetCount()
 
 Matrix ToMatrix(const sds_matrix& rows)
 {
-    const auto column = [&](std::size_t index) { return Vec3{rows[0][index], rows[1][index], rows[2][index]}; };
+    const auto column = [&](std::size_t index) {
+        return Vec3{rows[0][index], rows[1][index], rows[2][index]};
+    };
     return {column(0), column(1), column(2), column(3)};
 }
 

@@ -17,7 +17,8 @@ int ChangeMembers(const sds_name& set, const sds_name& groupName, decltype(AddTo
 {
     const SelectionSet* entities = SetNamed(set);
     const Object* group = GroupNamed(groupName);
-    return entities && group && TryChange([&](Database& drawing) { change(drawing, *group, entities->Handles()); });
+    return entities && group &&
+           TryChange([&](Database& drawing) { change(drawing, *group, entities->Handles()); });
 }
 
 } // namespace

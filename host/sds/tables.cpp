@@ -88,7 +88,8 @@ int sds_dictadd(const sds_name& dictionary, const std::string& key, const sds_na
 {
     const Object* owner = DictionaryNamed(dictionary);
     const Object* entry = ObjectNamed(object);
-    return StatusOf(owner && entry && TryChange([&](Database& drawing) { drawing.AddEntry(*owner, key, *entry); }));
+    return StatusOf(owner && entry &&
+                    TryChange([&](Database& drawing) { drawing.AddEntry(*owner, key, *entry); }));
 }
 
 int sds_dictdel(const sds_name& dictionary, const std::string& key)
