@@ -1,0 +1,71 @@
+#include "annotation/chamfer/leader_shape.h"
+#include "tests/support/point_matcher.h"
+
+using enum LeaderShape;
+using enum TextDirection;
+
+namespace {
+
+auto Runs(double x1, double y1, double x2, double y2)
+{
+    return testing::FieldsAre(IsAt(x1, y1), IsAt(x2, y2));
+}
+
+// The chamfers of a shaft's end, whose lines cross at (10, 0), and those of a hole, crossing at (0, -10).
+const LeaderRequest kShaftEnd{{{0, 10}, {2, 8}}, Segment{{0, -10}, {2, -8}}, 5, 7};
+const LeaderRequest kHole{{{-10, 0}, {-8, -2}}, Segment{{10, 0}, {8, -2}}, 5, 7};
+
+TEST(LeaderShape, OneLineBendsAtTheCursorsRowOrColumn)
+{
+    using testing::ElementsAre;
+    const LeaderRequest request{{{10, 0}, {12, 2}}, {}, 4, 9};
+    EXPECT_THAT(ShapeLeader(request, {20, 5}, Horizontal).lines,
+                ElementsAre(Runs(12, 2, 15, 5), Runs(15, 5, 24, 5)));
+    EXPECT_THAT(ShapeLeader(request, {20, 5}, Vertical).lines,
+                ElementsAre(Runs(12, 2, 20, 10), Runs(20, 10, 20, 5)));
+    EXPECT_THAT(ShapeLeader(request, {0, -5}, Horizontal).lines,
+                ElementsAre(Runs(10, 0, 5, -5), Runs(5, -5, 0, -5)));
+}
+
+TEST(LeaderShape, TwoLinesTakeTheShapeThatTheCursorAsksFor)
+{
+    const struct {
+        const LeaderRequest& request;
+        sds_point cursor;
+        TextDirection direction;
+        LeaderShape shape;
+        Segment shelf;
+    } cases[] = {
+        {kShaftEnd, {20, -0.4}, Horizontal, AtCrossing, {{10, 0}, {27, 0}}},
+        {kShaftEnd, {20, 5}, Horizontal, AlongOpposite, {{15, 5}, {27, 5}}},
+        {kShaftEnd, {20, -5}, Horizontal, AlongChamfer, {{15, -5}, {27, -5}}},
+        {kShaftEnd, {6, 15}, Vertical, TwoKnees, {{6, 4}, {6, 15}}},
+        {kShaftEnd, {15, 20}, Vertical, AlongOpposite, {{15, 5}, {15, 27}}},
+        {kHole, {0.4, -20}, Vertical, AtCrossing, {{0, -10}, {0, -20}}},
+        {kHole, {-5, -25}, Vertical, AlongOpposite, {{-5, -15}, {-5, -25}}},
+        {kHole, {20, -10.2}, Horizontal, AlongChamfer, {{0.2, -10.2}, {27, -10.2}}},
+        {kHole, {20, 5}, Horizontal, TwoKnees, {{-15, 5}, {20, 5}}},
+    };
+    for (const auto& [request, cursor, direction, shape, shelf] : cases) {
+        SCOPED_TRACE(testing::Message() << cursor.x << ',' << cursor.y);
+        const Leader leader = ShapeLeader(request, cursor, direction);
+        EXPECT_EQ(leader.shape, shape);
+        EXPECT_THAT(leader.Shelf(), Runs(shelf.from.x, shelf.from.y, shelf.to.x, shelf.to.y));
+    }
+}
+
+TEST(LeaderShape, ALineAlongTheShelfHasItsKneeAtItsNearEnd)
+{
+    EXPECT_THAT(ShapeLeader({{{12, 2}, {10, 2}}}, {20, 5}, Horizontal).Shelf(), Runs(12, 2, 20, 2));
+    EXPECT_THAT(ShapeLeader({{{10, 0}, {10, 2}}}, {20, 5}, Vertical).Shelf(), Runs(10, 2, 10, 5));
+    EXPECT_THAT(ShapeLeader({{{2, 2}, {4, 4}}, Segment{{-9, 0}, {-5, 0}}}, {20, 9}, Horizontal).lines,
+                testing::ElementsAre(Runs(4, 4, 9, 9), Runs(9, 9, 20, 9), Runs(-5, 0, 0, 0)));
+}
+
+TEST(LeaderShape, ParallelLinesGiveTheSingleLineForm)
+{
+    EXPECT_EQ(ShapeLeader({{{0, 0}, {2, 2}}, Segment{{7, 2}, {5, 1e-12}}}, {20, 5}, Horizontal).shape,
+              SingleLine);
+}
+
+} // namespace
