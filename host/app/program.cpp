@@ -7,6 +7,7 @@
 #include "host/previews/previews.h"
 #include "host/sds/module_host.h"
 #include "platform/com/server.h"
+#include "platform/office/excel_application.h"
 #include "platform/system/files.h"
 #include "platform/system/paths.h"
 #include "platform/ui/application.h"
@@ -101,6 +102,7 @@ void Work(Workbench& workbench, const std::string& suite, ScriptPlayer* player)
 {
     Session& session = workbench.GetSession();
     const PreviewClasses previews;
+    const ExcelRegistration excel;
     ModuleHost modules(session);
     SetUpSuite(workbench, modules, suite);
     CommandLine commandLine(session, [&](const Object& entity) { EditEntity(session, modules, entity); });
