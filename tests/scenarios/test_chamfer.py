@@ -1,0 +1,106 @@
+"""djbz: picking, the dialog, the drag and what is drawn."""
+
+import ezdxf
+
+from chamfers import (ANGLE, ANGLE_LABEL, FACE, FLANK, LENGTH, LOWER, OK, OUTLINE, REMARK, SECOND_SYMBOL, SYMBOL,
+                      UNDER_TEXT, UPPER, ChamferScenario, djbz, ends, shaft)
+
+
+class Placing(ChamferScenario):
+    def test_one_line_at_the_drawing_scale(self):
+        (chamfer,) = self.annotate(["VL_SetDrawScale", "2", "SETVAR", "DIMDEC", "0",
+                                    *djbz("45,30", base=FLANK, dialog=[f"!type {UNDER_TEXT} 两端"])])
+
+        self.assertEqual(chamfer.record, {1: "4", 2: "45", 3: "", 4: "两端", 5: "3", 6: "0"})
+        self.assertEqual(chamfer.words, ["C4", "两端"])
+        self.assertEqual(self.leaders, [(50, 20, 40, 30)])
+        self.assertEqual(chamfer.insert.dxf.name, "VELDA_DJBZ_0")
+        self.assertNear([chamfer.insert.dxf.get(f"{axis}scale") for axis in "xyz"], (2, 2, 2))
+        self.assertNear(chamfer.insert.dxf.insert, (40, 30))
+
+        upper, under = chamfer.texts
+        self.assertEqual((upper.dxf.layer, upper.dxf.style), ("6文字层", "VL_TEXTSTYLE"))
+        self.assertNear((*upper.dxf.insert.vec2, upper.dxf.height), (45, 32, 7))
+        self.assertNear(under.dxf.insert, (45, 21), tolerance=2.5)
+        self.assertEqual((chamfer.shelf.dxf.layer, chamfer.shelf.dxf.color), ("7标注层", 4))
+        self.assertNear(chamfer.shelf.dxf.start, (40, 30))
+        self.assertNear(chamfer.shelf.dxf.end, (53, 30), tolerance=4)
+
+    def test_the_two_line_shapes_and_the_right_button(self):
+        two = dict(opposite=LOWER)
+        chamfers = self.annotate([*djbz("80,0.3", **two), *djbz("90,10", **two), *djbz("90,-10", **two),
+                                  *djbz("60,30", drag=["!move 60,25", "!right"], **two), *djbz("30,35")])
+
+        self.assertEqual(self.leaders[:8], [(54, 16, 70, 0), (54, -16, 70, 0),
+                                            (54, 16, 70, 0), (54, -16, 80, 10),
+                                            (54, 16, 80, -10), (54, -16, 70, 0),
+                                            (50, 20, 60, 10), (54, -16, 60, -10)])
+        self.assertEqual([ends(chamfer.shelf)[:2] for chamfer in chamfers],
+                         [(70, 0), (80, 10), (80, -10), (60, 10), (30, 40)])
+        self.assertEqual([chamfer.record[6] for chamfer in chamfers], ["0", "0", "0", "1", "1"])
+        self.assertNear(chamfers[0].texts[0].dxf.insert, (80, 1))
+        self.assertNear((*chamfers[3].texts[0].dxf.insert.vec2, chamfers[3].texts[0].dxf.rotation), (59, 30, 90))
+
+    def test_polylines_and_lines_in_blocks(self):
+        document = ezdxf.new("R2007")
+        space = document.modelspace()
+        space.add_lwpolyline(OUTLINE[2:] + OUTLINE[:2], close=True)
+        space.add_circle((20, 0), 5)
+        document.blocks.new("outline").add_lwpolyline(OUTLINE)
+        document.blocks.new("edge").add_line((0, 0), (3, 3))
+        space.add_blockref("outline", (200, 0), dxfattribs={"xscale": -1})
+        space.add_blockref("edge", (0, 100), dxfattribs={"xscale": 2, "yscale": 2})
+
+        miss_and_circle = ["djbz", "100,80", "25,0"]
+        chamfers = self.annotate([*miss_and_circle, *djbz("45,30")[1:], *djbz("160,-30", "148,-18"),
+                                  *djbz("20,110", "3,103")], document)
+        self.assertEqual(self.leaders, [(50, 20, 40, 30), (150, -20, 160, -30), (6, 106, 10, 110)])
+        self.assertEqual([chamfer.words for chamfer in chamfers], [["C4.00"], ["C4.00"], ["C6.00"]])
+
+    def test_a_moved_and_turned_ucs(self):
+        # In this UCS the world's (x, y) is (y - 5, 10 - x).
+        (chamfer,) = self.annotate(["UCS", "10,5", "UCS", "Z", "90", *djbz("35,-30", "13,-42")])
+        self.assertEqual(self.leaders, [(50, 20, 40, 30)])
+        self.assertNear(chamfer.shelf.dxf.start, (40, 30))
+        self.assertNear(chamfer.shelf.dxf.end, (40,))
+        self.assertNear((*chamfer.texts[0].dxf.insert.vec2, chamfer.texts[0].dxf.rotation), (39, 40, 90))
+
+    def test_escape_at_any_prompt_and_one_undo_leave_nothing(self):
+        answers = ["djbz", UPPER, FLANK, LOWER, OK]
+        escapes = [line for count in range(1, 6) for line in (*answers[:count], "!esc")]
+        self.annotate(["SETVAR", "OSMODE", "7", *escapes, "djbz", "", *djbz("80,0", opposite=LOWER), "U"])
+        self.assertEqual(len(self.document.modelspace()), len(OUTLINE) - 1)
+        self.assertNotIn("VELDA_DJBZ_0", self.document.blocks)
+
+
+class Dialog(ChamferScenario):
+    def test_the_angle_is_measured_from_the_base_line(self):
+        document = shaft()
+        document.modelspace().add_line((100, 0), (100 - 3 ** 0.5 * 2, 2))
+        show = [f"!print {LENGTH}", f"!print {ANGLE}"]
+        along_x, along_face = self.annotate([*djbz("80,20", "98.27,1", dialog=show),
+                                             *djbz("120,-9", "98.27,1", base=FACE, dialog=[f"!type {REMARK} 2处"])],
+                                            document)
+        self.assertEqual(self.printed(), ["1000=3.46", "1001=30.00"])
+        self.assertEqual(along_x.words, ["3.46×30.00%%d"])
+        self.assertEqual(along_face.words, ["2.00×60.00%%d(2处)"])
+
+    def test_cycling_the_mode_keeps_what_was_typed(self):
+        typed = [f"!print {ANGLE_LABEL}", f"!type {ANGLE} 1.5", f"!click {SYMBOL}",
+                 f"!print {ANGLE_LABEL}", f"!print {LENGTH}", f"!print {ANGLE}", f"!type {ANGLE} 30"]
+        cycle = f"!click {SECOND_SYMBOL}"
+        chamfers = self.annotate([line for clicks in range(5)
+                                  for line in djbz("45,30", dialog=typed + [cycle] * clicks)])
+        self.assertEqual(self.printed()[:4], ["1010=长度", "1010=角度", "1000=1.5", "1001=45.00"])
+        self.assertEqual([(chamfer.record[5], *chamfer.words) for chamfer in chamfers],
+                         [("0", "1.530"), ("1", "1.5×30"), ("2", "1.5×30%%d"), ("3", "C1.5"), ("0", "1.530")])
+
+    def test_recent_texts_outlive_the_session(self):
+        self.annotate([*djbz("45,30", dialog=[f"!type {REMARK} 2处"]),
+                       *djbz("45,40", dialog=[f"!choose {REMARK} 222222"])])
+        settings = (self.config / "Quindo.INI").read_text(encoding="gb18030").split()
+        self.assertEqual(settings, ["[Settings]", "QuindoAddstr1=2处", "QuindoAddstr2=111111", "QuindoAddstr3=222222",
+                                    "QuindoUnderstr1=111111", "QuindoUnderstr2=222222", "QuindoUnderstr3=333333"])
+
+        (chamfer,) = self.annotate(djbz("45,30", dialog=[f"!choose {REMARK} 2处"]))
+        self.assertEqual(chamfer.words, ["C4.00(2处)"])

@@ -1,0 +1,48 @@
+"""djedit and the double click on a chamfer annotation."""
+
+from chamfers import ANGLE, FLANK, OK, REMARK, UNDER_TEXT, ChamferScenario, djbz, ends
+
+LONGER = [f"!type {ANGLE} 2.5", f"!type {REMARK} 两端各一处", OK]
+
+
+class Editing(ChamferScenario):
+    def test_a_saved_and_moved_annotation_grows_from_its_knee(self):
+        (before,) = self.annotate(["VL_SetDrawScale", "2", *djbz("45,30", dialog=[f"!type {UNDER_TEXT} 去毛刺"])])
+        before.insert.translate(100, 0, 0)
+
+        wrong_picks = [FLANK, "90,-5"]
+        (after,) = self.annotate(["djedit", *wrong_picks, "142,30", f"!print {UNDER_TEXT}", *LONGER], self.document)
+        self.assertEqual(self.printed(), ["1004=去毛刺"])
+        self.assertEqual(after.words, ["C2.5(两端各一处)", "去毛刺"])
+        self.assertEqual(after.record, {1: "2.5", 2: "45.00", 3: "两端各一处", 4: "去毛刺", 5: "3", 6: "0"})
+        self.assertEqual(ends(after.shelf)[:2], (140, 30))
+        self.assertGreater(after.shelf.dxf.end.x, before.shelf.dxf.end.x + 100 + 15)
+        self.assertNear((*after.texts[0].dxf.insert.vec2, after.texts[0].dxf.height), (145, 32, 7))
+        self.assertNear(after.texts[1].dxf.insert, (145, 21))
+
+    def test_a_shelf_against_the_reading_direction_stays_and_a_copy_keeps_its_block(self):
+        (before,) = self.annotate(djbz("10,30"))
+        copy = before.insert.copy().translate(0, 50, 0)
+        self.document.modelspace().add_entity(copy)
+        before.insert.translate(-100, 0, 0)
+
+        edited, untouched = self.annotate(["!double -70,30", *LONGER], self.document)
+        self.assertEqual((edited.words, ends(edited.shelf)), (["C2.5(两端各一处)"], (-60, 30, -90, 30)))
+        self.assertNear(edited.texts[0].dxf.insert, (-90, 31))
+        self.assertEqual((untouched.words, ends(untouched.shelf)), (["C4.00"], (40, 80, 10, 80)))
+
+    def test_turned_texts_stay_on_their_shelf(self):
+        turned_by_button = djbz("30,50", drag=["!right"])
+        turned_by_ucs = ["UCS", "Z", "90", *djbz("60,-20", "18,-52", drag=["!right"]), "UCS", "W"]
+        chamfers = self.annotate([*turned_by_button, *turned_by_ucs, "djedit", "30,45", *LONGER,
+                                  "djedit", "20,55", *LONGER])
+        for chamfer, (x, y) in zip(chamfers, [(30, 50), (20, 60)], strict=True):
+            self.assertNear((*chamfer.texts[0].dxf.insert.vec2, chamfer.texts[0].dxf.rotation), (x - 1, y, 90))
+            self.assertNear(chamfer.shelf.dxf.end, (x, y + 25), tolerance=10)
+            self.assertNear(chamfer.shelf.dxf.start, (x, y - 10))
+
+    def test_cancel_and_undo_change_nothing(self):
+        (chamfer,) = self.annotate([*djbz("45,30"), "!double 42,30", *LONGER, "U",
+                                    "djedit", "42,30", f"!type {ANGLE} 9", "!click 2", "djedit", "!esc"])
+        self.assertEqual((chamfer.insert.dxf.name, chamfer.words, chamfer.record[1]),
+                         ("VELDA_DJBZ_0", ["C4.00"], "4.00"))
