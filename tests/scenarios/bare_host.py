@@ -1,0 +1,54 @@
+"""Scenarios of the host alone, with the probe module in the place of the suite."""
+
+import re
+import shutil
+
+import ezdxf
+
+from scenario import BUILD, Scenario
+
+
+class BareHost(Scenario):
+    def setUp(self):
+        super().setUp()
+        for module in ("Probe.dll", "Second.dll"):
+            shutil.copy(BUILD / "tests" / module, self.suite)
+        self.write_suite_file("velda.sds", "Probe.dll\n")
+
+    def said(self):
+        """All that the probes printed in the last run."""
+        return re.findall(r"^\[(.*)\]$", self.output, re.MULTILINE)
+
+    def results(self):
+        """The same without the requests that begin and end a run."""
+        return [entry for entry in self.said() if not entry.endswith("Probe")]
+
+
+def new_drawing():
+    """A document and its model space."""
+    document = ezdxf.new("R2007")
+    return document, document.modelspace()
+
+
+def command(*answers):
+    """The line that makes the probe call sds_command."""
+    quoted = (f'"{answer}"'.replace("\\", "\\\\") if isinstance(answer, str) else str(float(answer)) for answer in answers)
+    return f"(probe-command {' '.join(quoted)})"
+
+
+def outline(entities):
+    """The entities as tuples of their type and their rounded geometry."""
+
+    def flat(*values):
+        numbers = (number for value in values for number in (tuple(value)[:2] if hasattr(value, "__len__") else [value]))
+        return [round(number, 6) for number in numbers]
+
+    geometry = {
+        "LINE": lambda e: flat(e.dxf.start, e.dxf.end),
+        "CIRCLE": lambda e: flat(e.dxf.center, e.dxf.radius),
+        "ARC": lambda e: flat(e.dxf.center, e.dxf.radius, e.dxf.start_angle % 360, e.dxf.end_angle % 360),
+        "LWPOLYLINE": lambda e: [e.closed, *(tuple(flat(*vertex)) for vertex in e.get_points("xyb"))],
+        "TEXT": lambda e: [e.dxf.text, *flat(e.dxf.insert, e.dxf.height, e.dxf.rotation)],
+        "INSERT": lambda e: [e.dxf.name, *flat(e.dxf.insert, e.dxf.xscale, e.dxf.yscale, e.dxf.rotation)],
+    }
+    return [(entity.dxftype(), *geometry.get(entity.dxftype(), lambda e: [])(entity)) for entity in entities]

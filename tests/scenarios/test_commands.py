@@ -1,0 +1,111 @@
+"""The host's commands for drawing and editing, as a draftsman types them."""
+
+from bare_host import BareHost, command, new_drawing, outline
+
+
+class Drawing(BareHost):
+    def test_every_shape(self):
+        drawing = self.draw([
+            "line", "0,0", "@10,0", "@10<90", "c",
+            "L", "0,20", "5,20", "!esc",
+            "PLINE", "20,0", "30,0", "30,5", "C",
+            "CIRCLE", "5,5", "-1", "0", "8,9",
+            "ARC", "0,5", "3,4", "6,3", "5,0",
+            "_TEXT", "1,2", "3.5", "30", "技术 要求",
+            "CIRCLE", "1,1", "!esc",
+        ])
+        self.assertEqual(outline(drawing.modelspace()), [
+            ("LINE", 0, 0, 10, 0), ("LINE", 10, 0, 10, 10), ("LINE", 10, 10, 0, 0), ("LINE", 0, 20, 5, 20),
+            ("LWPOLYLINE", True, (20, 0, 0), (30, 0, 0), (30, 5, 0)), ("CIRCLE", 5, 5, 5), ("ARC", 0, 0, 5, 0, 90),
+            ("TEXT", "技术 要求", 1, 2, 3.5, 30)])
+
+    def test_answers_are_in_the_ucs(self):
+        drawing = self.draw([
+            "UCS", "O", "100,50", "UCS", "Z", "90", "LINE", "0,0", "10,0", "", "MOVE", "L", "", "0,0", "0,5",
+            "UCS", "W", "CIRCLE", "1,1", "1",
+            "UCS", "P", "TEXT", "2,0", "5", "0", "a",
+            "UCS", "P", "CIRCLE", "1,1", "1",
+        ])
+        self.assertEqual(outline(drawing.modelspace()), [
+            ("LINE", 95, 50, 95, 60), ("CIRCLE", 1, 1, 1), ("TEXT", "a", 100, 52, 5, 90), ("CIRCLE", 101, 51, 1)])
+
+    def test_u_takes_back_one_command_or_one_bracket(self):
+        circle = ["CIRCLE", "0,0", "1"]
+        drawing = self.draw([
+            "U", *circle,
+            "LINE", "0,0", "1,0", "2,2", "", "ZOOM", "E", "U",
+            "UNDO", "BE", *circle, "ERASE", "ALL", "", "UNDO", "E", "U",
+            command("undo", "BE", *circle, "undo", "E", *circle), "U",
+            command("undo", "BE"), "CIRCLE", "0,0", "2", *circle, "U",
+            "delete", "ALL", "", "OOPS",
+        ])
+        self.assertEqual(outline(drawing.modelspace()), [("CIRCLE", 0, 0, 1), ("CIRCLE", 0, 0, 2)])
+
+    def test_settings(self):
+        document, space = new_drawing()
+        document.dimstyles.new("GB", {"dimtxt": 7})
+        space.add_line((1, 2), (30, 40))
+        space.add_line((0, 0), (500, 500), {"invisible": 1})
+        drawing = self.draw([
+            "-LINETYPE", "L", "center,PHANTOM", "Velda.LIN", "L", "NOSUCH", "", "",
+            command("-STYLE", "仿宋", "txt.shx,big.shx", 3.5, 0.7, 15, "Y", "N"),
+            "-DIMSTYLE", "R", "gb",
+            "SETVAR", "nosuch", "ltscale", "x", "12.5",
+            "SETVAR", "CLAYER", "missing", "",
+            "ZOOM", "A",
+        ], document)
+        self.assertEqual([name in drawing.linetypes for name in ("CENTER", "PHANTOM", "DASHED")], [True, True, False])
+        style = drawing.styles.get("仿宋").dxf
+        self.assertEqual((style.font, style.bigfont, style.height, style.width, style.oblique, style.generation_flags),
+                         ("txt.shx", "big.shx", 3.5, 0.7, 15, 2))
+        header = [drawing.header[f"${name}"] for name in ("DIMSTYLE", "DIMTXT", "LTSCALE", "CLAYER", "EXTMIN", "EXTMAX")]
+        self.assertEqual(header, ["GB", 7, 12.5, "0", (1, 2, 0), (30, 40, 0)])
+
+
+class Trimming(BareHost):
+    def test_every_kind_of_entity(self):
+        document, space = new_drawing()
+        space.add_line((-3, -100), (-3, 100))
+        space.add_line((3, -100), (3, 100))
+        space.add_line((-10, -20), (10, -20))
+        space.add_circle((0, 0), 5)
+        space.add_arc((0, 20), 5, 0, 180, dxfattribs={"extrusion": (0, 0, -1)})
+        space.add_lwpolyline([(-10, 40), (10, 40), (10, 50), (-10, 50)], close=True)
+        space.add_lwpolyline([(3, 70, 0), (8, 70, 1), (-2, 70, 0)], format="xyb")
+        space.add_line((20, 0), (30, 0))
+        drawing = self.draw(["TRIM", "-3,90", "3,90", "", "0,-20", "5,0", "5,20", "-10,45", "-2,70", "25,0", ""], document)
+        self.assertEqual(outline(drawing.modelspace())[2:], [
+            ("LINE", -10, -20, -3, -20),
+            ("ARC", 0, 20, 5, 0, 126.869898),
+            ("LWPOLYLINE", False, (-3, 40, 0), (10, 40, 0), (10, 50, 0), (-3, 50, 0)),
+            ("LWPOLYLINE", False, (3, 70, 0), (8, 70, 0.414214), (3, 75, 0)),
+            ("LINE", 20, 0, 30, 0),
+            ("LINE", 3, -20, 10, -20),
+            ("ARC", 0, 0, 5, 53.130102, 306.869898)])
+
+    def test_an_edge_is_extended_only_on_request(self):
+        lines = ["LINE", "4,5", "4,9", "", "LINE", "0,0", "10,0", ""]
+        for mode, end in (("N", 10), ("E", 4)):
+            drawing = self.draw([*lines, command("TRIM", "@all", "", "E", mode, "(", "@last", "@9,0", ")", "")])
+            self.assertEqual(outline(drawing.modelspace())[1], ("LINE", 0, 0, end, 0))
+
+
+class Files(BareHost):
+    def test_leaving_a_changed_drawing_asks_first(self):
+        yes, no, cancel = "!click 6", "!click 7", "!click 2"
+        circle = ["CIRCLE", "0,0", "1"]
+        drawing = self.draw([
+            "NEW", *circle, "NEW", cancel, "QUIT", cancel, "SAVE", "", f"!file {self.folder}/a.dxf",
+            *circle, "OPEN", "a", yes,
+            *circle, "CLOSE", "N",
+            *circle, "OPEN", "a.dxf", no,
+        ])
+        self.assertEqual(len(drawing.modelspace()), 2)
+
+    def test_what_fails_is_reported(self):
+        (self.folder / "bad.dxf").write_text("no drawing")
+        for script, message in ((["OPEN", "bad.dxf"], "bad.dxf"), (["SAVEAS", "no/folder.dxf"], "folder.dxf"),
+                                (["frobnicate"], "frobnicate"), (['(probe-word "open'], "probe-word")):
+            process = self.run_script(script)
+            self.assertEqual(process.returncode, 1)
+            self.assertIn(message, process.stderr)
