@@ -1,12 +1,11 @@
 // The sds_* functions that print, show or measure.
-#include "host/commands/session.h"
 #include "host/display/colors.h"
 #include "host/display/extents.h"
 #include "host/display/regeneration.h"
 #include "host/display/text_entities.h"
 #include "host/drawing/variables.h"
 #include "host/sds/entity_list.h"
-#include "host/sds/names.h"
+#include "host/sds/status.h"
 
 using namespace host;
 
@@ -15,11 +14,6 @@ namespace {
 UserInterface& User()
 {
     return Session::Current().User();
-}
-
-Database& CurrentDrawing()
-{
-    return Session::Current().CurrentDrawing();
 }
 
 ViewTransform CurrentView()
@@ -133,12 +127,7 @@ int sds_entupd(const sds_name& entity)
     const Object* object = ObjectNamed(entity);
     if (!object || !IsEntity(object->type))
         return RTERROR;
-    try {
-        Regenerate(CurrentDrawing(), object->MainEntity());
-        return RTNORM;
-    } catch (const DrawingError&) {
-        return RTERROR;
-    }
+    return StatusOf(TryChange([&](Database& drawing) { Regenerate(drawing, object->MainEntity()); }));
 }
 
 int sds_entextent(const sds_name& entityOrSet, sds_point& lowerLeft, sds_point& upperRight)

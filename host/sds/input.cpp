@@ -2,6 +2,7 @@
 #include "host/commands/picking.h"
 #include "host/sds/names.h"
 #include "host/sds/prompting.h"
+#include "host/sds/resbuf_chain.h"
 #include "platform/system/paths.h"
 
 #include <utility>
@@ -61,11 +62,10 @@ int FailPick(int reason)
 
 resbuf* NamesOf(const std::vector<const Object*>& objects)
 {
-    resbuf head;
-    resbuf* last = &head;
+    ResbufChain names;
     for (const Object* object : objects)
-        last = last->rbnext = sds_buildlist(RTENAME, NameOf(*object));
-    return head.rbnext;
+        names.Append(RTENAME).resval.rlname = NameOf(*object);
+    return names.Release();
 }
 
 int Drag(Prompter& prompter, Question question, const sds_name& set, sds_dragfunc callback, sds_point& point)

@@ -1,18 +1,20 @@
 // The sds_* functions of a module's life cycle and of calls between modules.
 #include "host/sds/module.h"
 #include "host/sds/module_host.h"
+#include "host/sds/resbuf_chain.h"
 
 using namespace host;
 
 namespace {
 
-resbuf* NodeOf(const Argument& argument)
+void Append(ResbufChain& list, const Argument& argument)
 {
     if (const auto* text = std::get_if<std::string>(&argument))
-        return sds_buildlist(RTSTR, *text);
-    if (const auto* integer = std::get_if<int>(&argument))
-        return sds_buildlist(std::in_range<short>(*integer) ? RTSHORT : RTLONG, *integer);
-    return sds_buildlist(RTREAL, std::get<double>(argument));
+        list.Append(RTSTR, *text);
+    else if (const auto* integer = std::get_if<int>(&argument))
+        list.Append(std::in_range<short>(*integer) ? RTSHORT : RTLONG, *integer);
+    else
+        list.Append(RTREAL, std::get<double>(argument));
 }
 
 // Nothing when the list holds more than numbers and strings.
@@ -91,13 +93,12 @@ int sds_getfuncode()
 
 resbuf* sds_getargs()
 {
-    resbuf head;
+    ResbufChain list;
     if (const Module* module = Module::Running()) {
-        resbuf* last = &head;
         for (const Argument& argument : module->call.arguments)
-            last = last->rbnext = NodeOf(argument);
+            Append(list, argument);
     }
-    return head.rbnext;
+    return list.Release();
 }
 
 int sds_retvoid()
@@ -134,7 +135,7 @@ int sds_invoke(const resbuf* call, resbuf** result)
             modules ? modules->Invoke(call->resval.rstring, *arguments) : ModuleHost::Result();
         if (!succeeded)
             return RTERROR;
-        value = real ? NodeOf(*real) : nullptr;
+        value = real ? sds_buildlist(RTREAL, *real) : nullptr;
     }
     if (result)
         *result = value;

@@ -1,4 +1,4 @@
-"""Scenarios of the host alone, with the probe module in the place of the suite."""
+"""Scenarios of the host alone, with the puppet module in the place of the suite."""
 
 import re
 import shutil
@@ -11,17 +11,17 @@ from scenario import BUILD, Scenario
 class BareHost(Scenario):
     def setUp(self):
         super().setUp()
-        for module in ("Probe.dll", "Second.dll"):
+        for module in ("Puppet.dll", "Second.dll"):
             shutil.copy(BUILD / "tests" / module, self.suite)
-        self.write_suite_file("velda.sds", "Probe.dll\n")
+        self.write_suite_file("velda.sds", "Puppet.dll\n")
 
     def said(self):
-        """All that the probes printed in the last run."""
+        """All that the puppets printed in the last run."""
         return re.findall(r"^\[(.*)\]$", self.output, re.MULTILINE)
 
     def results(self):
         """The same without the requests that begin and end a run."""
-        return [entry for entry in self.said() if not entry.endswith("Probe")]
+        return [entry for entry in self.said() if not entry.endswith("Puppet")]
 
 
 def new_drawing():
@@ -31,9 +31,9 @@ def new_drawing():
 
 
 def command(*answers):
-    """The line that makes the probe call sds_command."""
+    """The line that makes the puppet call sds_command."""
     quoted = (f'"{answer}"'.replace("\\", "\\\\") if isinstance(answer, str) else str(float(answer)) for answer in answers)
-    return f"(probe-command {' '.join(quoted)})"
+    return f"(puppet-command {' '.join(quoted)})"
 
 
 def outline(entities):

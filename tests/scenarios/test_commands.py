@@ -105,7 +105,7 @@ class Files(BareHost):
     def test_what_fails_is_reported(self):
         (self.folder / "bad.dxf").write_text("no drawing")
         for script, message in ((["OPEN", "bad.dxf"], "bad.dxf"), (["SAVEAS", "no/folder.dxf"], "folder.dxf"),
-                                (["frobnicate"], "frobnicate"), (['(probe-word "open'], "probe-word")):
+                                (["frobnicate"], "frobnicate"), (['(puppet-word "open'], "puppet-word")):
             process = self.run_script(script)
             self.assertEqual(process.returncode, 1)
             self.assertIn(message, process.stderr)

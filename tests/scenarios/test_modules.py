@@ -6,22 +6,22 @@ from bare_host import BareHost, command, new_drawing, outline
 class LifeCycle(BareHost):
     def test_requests_and_events_from_start_to_end(self):
         self.play(["SAVEAS", "a.dxf", "NEW", "OPEN", "a.dxf", command("OPEN", "a.dxf", "CLOSE", "N")])
-        self.assertEqual(self.said(), ["load Probe", "event 13", "load Probe", "load Probe", "norm", "unload Probe",
-                                       "unwound Probe"])
+        self.assertEqual(self.said(), ["load Puppet", "event 13", "load Puppet", "load Puppet", "norm", "unload Puppet",
+                                       "unwound Puppet"])
 
     def test_modules_load_and_call_each_other_from_inside_a_request(self):
         self.write_suite_file("Broken.dll", "no library")
         self.play("""
-            (probe-invoke "second-double" 2.25)
-            (probe-load "Second.dll")
-            (probe-load "second.DLL")
-            (probe-load "Broken.dll")
-            (probe-invoke "SECOND-double" 2.25)
-            (probe-invoke "probe-double" 1.0)
-            (probe-double 1.5)
+            (puppet-invoke "second-double" 2.25)
+            (puppet-load "Second.dll")
+            (puppet-load "second.DLL")
+            (puppet-load "Broken.dll")
+            (puppet-invoke "SECOND-double" 2.25)
+            (puppet-invoke "puppet-double" 1.0)
+            (puppet-double 1.5)
             (second-exit)
-            (probe-invoke "second-double" 2.25)
-            (probe-invoke "acad_colordlg" 3)
+            (puppet-invoke "second-double" 2.25)
+            (puppet-invoke "acad_colordlg" 3)
             !click 1
             """)
         self.assertEqual(self.results(), ["error", "load Second", "norm", "norm", "error", "norm 4.5", "error",
@@ -30,20 +30,20 @@ class LifeCycle(BareHost):
         self.assertIn("无法加载", self.output)
 
     def test_module_and_drawing_outlive_an_exception(self):
-        drawing = self.draw(["CIRCLE", "0,0", "5", "(probe-throw)", "(probe-drag)", "1,-1", "(probe-word)", "alive"])
+        drawing = self.draw(["CIRCLE", "0,0", "5", "(puppet-throw)", "(puppet-drag)", "1,-1", "(puppet-word)", "alive"])
         self.assertIn("thrown in a command", self.output)
         self.assertIn("thrown in a drag", self.output)
         self.assertEqual(self.results(), ["norm alive"])
         self.assertEqual(outline(drawing.modelspace()), [("CIRCLE", 0, 0, 5)])
 
     def test_a_queued_line_runs_after_the_command(self):
-        self.play(['(probe-send "(probe-word)")', "later"])
+        self.play(['(puppet-send "(puppet-word)")', "later"])
         self.assertEqual(self.results(), ["norm", "norm later"])
 
     def test_the_end_of_the_session_cancels_a_drag(self):
-        process = self.run_script(["CIRCLE", "0,0", "5", "(probe-drag)"])
+        process = self.run_script(["CIRCLE", "0,0", "5", "(puppet-drag)"])
         self.assertEqual(process.returncode, 1)
-        self.assertRegex(process.stdout, r"\[cancel\]\s+\[unload Probe\]\s+\[unwound Probe\]")
+        self.assertRegex(process.stdout, r"\[cancel\]\s+\[unload Puppet\]\s+\[unwound Puppet\]")
 
 
 class Prompts(BareHost):
@@ -53,19 +53,19 @@ class Prompts(BareHost):
 
     def test_answers_that_do_not_fit_are_asked_for_again(self):
         self.check([
-            (['(probe-real 7 "")', "", "0", "-1", "nan", "inf", "1e999", "1,2", "2x", " +2.5 "], "norm 2.5"),
-            (['(probe-real 0 "Yes No REmove")', "r", "yess", "re"], "keyword REmove"),
-            (['(probe-real 1 "Yes No")', "_n"], "keyword No"),
-            (["(probe-integer)", ""], "none"),
-            (["(probe-integer)", "y", "1.5", "99999999999", "-7"], "norm -7"),
-            (["(probe-integer)", "!esc"], "cancel"),
-            (["(probe-point)", "3，4"], "norm 3,4"),
-            (["(probe-point)", "@2<90"], "norm 3,6"),
-            (["(probe-point)", "m"], "keyword M"),
-            (["(probe-point)", "other"], "keyword other"),
-            (["(probe-point)", "!right"], "none"),
-            (["(probe-word)", "倒角 rest"], "norm 倒角"),
-            (["(probe-word)", ""], "norm"),
+            (['(puppet-real 7 "")', "", "0", "-1", "nan", "inf", "1e999", "1,2", "2x", " +2.5 "], "norm 2.5"),
+            (['(puppet-real 0 "Yes No REmove")', "r", "yess", "re"], "keyword REmove"),
+            (['(puppet-real 1 "Yes No")', "_n"], "keyword No"),
+            (["(puppet-integer)", ""], "none"),
+            (["(puppet-integer)", "y", "1.5", "99999999999", "-7"], "norm -7"),
+            (["(puppet-integer)", "!esc"], "cancel"),
+            (["(puppet-point)", "3，4"], "norm 3,4"),
+            (["(puppet-point)", "@2<90"], "norm 3,6"),
+            (["(puppet-point)", "m"], "keyword M"),
+            (["(puppet-point)", "other"], "keyword other"),
+            (["(puppet-point)", "!right"], "none"),
+            (["(puppet-word)", "倒角 rest"], "norm 倒角"),
+            (["(puppet-word)", ""], "norm"),
         ])
 
     def test_picks_and_selections(self):
@@ -77,27 +77,27 @@ class Prompts(BareHost):
         grouped = [space.add_line((0, 80), (10, 80)), space.add_line((0, 90), (10, 90)), space.add_circle((80, 80), 3)]
         document.groups.new("G").extend(grouped)
         self.check([
-            (["(probe-lines)", "5,1", "55,50", "70,20", "20,10", "5,1", ""], "norm 2 1,1 30,10"),
-            (["(probe-lines)", "w", "0,0", "15,15", ""], "norm 1 1,1 10,1"),
-            (["(probe-lines)", "c", "0,0", "15,15", ""], "norm 2 1,1 30,10"),
-            (["(probe-lines)", "all", ""], "norm 4 0,1 30,90"),
-            (["(probe-lines)", "5,80", ""], "norm 2 0,80 10,90"),
-            (["SETVAR", "PICKSTYLE", "0", "(probe-lines)", "5,80", ""], "norm 1 0,80 10,80"),
-            (["(probe-lines)", "L", ""], "error"),
-            (["(probe-lines)", "5,1", "!esc"], "cancel"),
-            (['(probe-lines "W")'], "norm 1 1,1 10,1"),
-            (['(probe-lines "C")'], "norm 2 1,1 30,10"),
-            (["(probe-pick)", "55.2,50"], "norm INSERT CIRCLE 50,50 in INSERT"),
-            (["(probe-pick)", "50,50"], "error 7"),
-            (["(probe-pick)", ""], "error 52"),
-            (["(probe-pick)", "!right"], "error 52"),
-            (["(probe-pick)", "!esc"], "cancel"),
-            (["UCS", "100,100", "(probe-pick)", "-95,-99"], "norm LINE LINE 0,0"),
+            (["(puppet-lines)", "5,1", "55,50", "70,20", "20,10", "5,1", ""], "norm 2 1,1 30,10"),
+            (["(puppet-lines)", "w", "0,0", "15,15", ""], "norm 1 1,1 10,1"),
+            (["(puppet-lines)", "c", "0,0", "15,15", ""], "norm 2 1,1 30,10"),
+            (["(puppet-lines)", "all", ""], "norm 4 0,1 30,90"),
+            (["(puppet-lines)", "5,80", ""], "norm 2 0,80 10,90"),
+            (["SETVAR", "PICKSTYLE", "0", "(puppet-lines)", "5,80", ""], "norm 1 0,80 10,80"),
+            (["(puppet-lines)", "L", ""], "error"),
+            (["(puppet-lines)", "5,1", "!esc"], "cancel"),
+            (['(puppet-lines "W")'], "norm 1 1,1 10,1"),
+            (['(puppet-lines "C")'], "norm 2 1,1 30,10"),
+            (["(puppet-pick)", "55.2,50"], "norm INSERT CIRCLE 50,50 in INSERT"),
+            (["(puppet-pick)", "50,50"], "error 7"),
+            (["(puppet-pick)", ""], "error 52"),
+            (["(puppet-pick)", "!right"], "error 52"),
+            (["(puppet-pick)", "!esc"], "cancel"),
+            (["UCS", "100,100", "(puppet-pick)", "-95,-99"], "norm LINE LINE 0,0"),
         ], document)
 
     def test_a_drag_shows_the_set_and_does_not_move_it(self):
-        drawing = self.draw(["CIRCLE", "0,0", "5", "(probe-drag)", "-1,1", "(probe-drag)", "!move 20,30", "!right",
-                             "(probe-drag)", "7,8"])
+        drawing = self.draw(["CIRCLE", "0,0", "5", "(puppet-drag)", "-1,1", "(puppet-drag)", "!move 20,30", "!right",
+                             "(puppet-drag)", "7,8"])
         self.assertEqual(self.results(), ["cursor -1,1", "error", "cursor 20,30", "event 6", "none", "cursor 20,30",
                                           "cursor 7,8", "norm 7,8"])
         self.assertEqual(outline(drawing.modelspace()), [("CIRCLE", 0, 0, 5)])

@@ -1,5 +1,5 @@
 // A module that calls the host as a script tells it to, and prints what comes back as [label value].
-// Its functions are named after its file: Probe.dll defines probe-real, probe-drag and so on.
+// Its functions are named after its file: Puppet.dll defines puppet-real, puppet-drag and so on.
 #include "hostlib/owners.h"
 #include "platform/system/loader.h"
 #include "platform/system/paths.h"
@@ -152,7 +152,8 @@ void Invoke(const Arguments& arguments)
     const int status = sds_invoke(arguments[0], &result);
     const ResbufList owner(result);
     SayOutcome(status, [&] {
-        return !result ? "" : Format("%g", result->restype == RTREAL ? result->resval.rreal : result->resval.rint);
+        return !result ? ""
+                       : Format("%g", result->restype == RTREAL ? result->resval.rreal : result->resval.rint);
     });
 }
 
