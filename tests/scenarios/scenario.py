@@ -9,10 +9,20 @@ import unittest
 from pathlib import Path
 
 import ezdxf
+from ezdxf.entities import DXFGraphic
 
 ROOT = Path(__file__).resolve().parents[2]
 BUILD = Path(os.environ.get("VELDA_BUILD", ROOT / "build"))
 VELDA = BUILD / "bin" / "velda"
+
+
+def _export_with_visibility(entity, writer, export=DXFGraphic.export_acdb_entity):
+    export(entity, writer)
+    entity.dxf.export_dxf_attribs(writer, "invisible")
+
+
+# ezdxf 0.18 reads group 60 but does not write it, so a fixture's invisible entities would be visible.
+DXFGraphic.export_acdb_entity = _export_with_visibility
 
 
 def _link_or_copy(source, target):
