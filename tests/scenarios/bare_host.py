@@ -1,9 +1,11 @@
 """Scenarios of the host alone, with the puppet module in the place of the suite."""
 
+import json
 import re
 import shutil
 
 import ezdxf
+from ezdxf.math import Vec3
 
 from scenario import BUILD, Scenario
 
@@ -32,16 +34,16 @@ def new_drawing():
 
 def command(*answers):
     """The line that makes the puppet call sds_command."""
-    quoted = (f'"{answer}"'.replace("\\", "\\\\") if isinstance(answer, str) else str(float(answer)) for answer in answers)
-    return f"(puppet-command {' '.join(quoted)})"
+    words = (json.dumps(answer if isinstance(answer, str) else float(answer), ensure_ascii=False) for answer in answers)
+    return f"(puppet-command {' '.join(words)})"
 
 
 def outline(entities):
     """The entities as tuples of their type and their rounded geometry."""
 
     def flat(*values):
-        numbers = (number for value in values for number in (tuple(value)[:2] if hasattr(value, "__len__") else [value]))
-        return [round(number, 6) for number in numbers]
+        parts = (value.vec2 if isinstance(value, Vec3) else [value] for value in values)
+        return [round(number, 6) for part in parts for number in part]
 
     geometry = {
         "LINE": lambda e: flat(e.dxf.start, e.dxf.end),

@@ -81,8 +81,8 @@ class Blocks(BareHost):
         space.add_circle((0, 0), 1)
         drawing = self.draw([command("EXPLODE", "@all")], document)
         circle, line, dimension, straight, arc, *texts = drawing.modelspace()
-        self.assertEqual(outline([circle, line, straight, arc]),
-                         [("CIRCLE", 0, 0, 1), ("LINE", 10, 10, 10, 12), ("LINE", 0, 0, 4, 0), ("ARC", 6, 0, 2, 0, 180)])
+        self.assertEqual(outline([circle, line, straight, arc]), [("CIRCLE", 0, 0, 1), ("LINE", 10, 10, 10, 12),
+                                                                  ("LINE", 0, 0, 4, 0), ("ARC", 6, 0, 2, 0, 180)])
         self.assertEqual((line.dxf.invisible, arc.dxf.color), (0, 1))
         self.assertNear(dimension.dxf.defpoint3, (10, 30))
         self.assertNotEqual(dimension.dxf.geometry, drawing.blocks["B"][1].dxf.geometry)

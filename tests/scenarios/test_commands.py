@@ -58,8 +58,8 @@ class Drawing(BareHost):
         style = drawing.styles.get("仿宋").dxf
         self.assertEqual((style.font, style.bigfont, style.height, style.width, style.oblique, style.generation_flags),
                          ("txt.shx", "big.shx", 3.5, 0.7, 15, 2))
-        header = [drawing.header[f"${name}"] for name in ("DIMSTYLE", "DIMTXT", "LTSCALE", "CLAYER", "EXTMIN", "EXTMAX")]
-        self.assertEqual(header, ["GB", 7, 12.5, "0", (1, 2, 0), (30, 40, 0)])
+        header = dict(DIMSTYLE="GB", DIMTXT=7, LTSCALE=12.5, CLAYER="0", EXTMIN=(1, 2, 0), EXTMAX=(30, 40, 0))
+        self.assertEqual({name: drawing.header[f"${name}"] for name in header}, header)
 
 
 class Trimming(BareHost):
@@ -73,7 +73,8 @@ class Trimming(BareHost):
         space.add_lwpolyline([(-10, 40), (10, 40), (10, 50), (-10, 50)], close=True)
         space.add_lwpolyline([(3, 70, 0), (8, 70, 1), (-2, 70, 0)], format="xyb")
         space.add_line((20, 0), (30, 0))
-        drawing = self.draw(["TRIM", "-3,90", "3,90", "", "0,-20", "5,0", "5,20", "-10,45", "-2,70", "25,0", ""], document)
+        picks = ["0,-20", "5,0", "5,20", "-10,45", "-2,70", "25,0"]
+        drawing = self.draw(["TRIM", "-3,90", "3,90", "", *picks, ""], document)
         self.assertEqual(outline(drawing.modelspace())[2:], [
             ("LINE", -10, -20, -3, -20),
             ("ARC", 0, 20, 5, 0, 126.869898),
