@@ -46,28 +46,47 @@ Worksheet::Worksheet(const Records& substream, biff::SharedStrings& strings) : m
 
 void Worksheet::Load(const Records& substream)
 {
-    Records* kept = &m_beforeCells;
+    Records others;
+    std::optional<std::size_t> dimensionsAt;
+    std::optional<std::size_t> cellsAt;
     Cell* lastCell = nullptr;
     int depth = 0;
 
     for (const Record& record : substream) {
         // An embedded chart has cell records of its own.
         depth += (record.type == Type::Bof) - (record.type == Type::Eof);
-        if (depth != 1)
-            kept->push_back(record);
-        else if (record.type == Type::Dimensions)
-            kept = &m_afterCells;
-        else if (record.type == Type::Row)
-            m_rows.insert_or_assign(static_cast<int>(record.Word(0)), record);
-        else if (IsFormulaPart(record.type))
-            LoadFormulaPart(lastCell, record);
-        else if (Cell* cell = LoadCells(record))
-            lastCell = cell;
-        else
-            kept->push_back(record);
+        const bool isOwn = depth == 1;
+        if (isOwn && LoadCellRecord(record, lastCell)) {
+            cellsAt = cellsAt.value_or(others.size());
+            continue;
+        }
+        if (isOwn && record.type == Type::Dimensions)
+            dimensionsAt = others.size();
+        if (isOwn && record.type == Type::Protect)
+            m_protected = record.Word(0) != 0;
+        others.push_back(record);
     }
-    if (m_afterCells.empty())
+    if (!dimensionsAt)
         throw WorkbookError::Damaged();
+
+    m_dimensionsAt = *dimensionsAt;
+    const auto cells = others.begin() + std::max(cellsAt.value_or(0), m_dimensionsAt + 1);
+    m_beforeCells.assign(others.begin(), cells);
+    m_afterCells.assign(cells, others.end());
+}
+
+// False for a record that belongs to no row or cell.
+bool Worksheet::LoadCellRecord(const Record& record, Cell*& lastCell)
+{
+    if (record.type == Type::Row)
+        m_rows.insert_or_assign(static_cast<int>(record.Word(0)), record);
+    else if (IsFormulaPart(record.type))
+        LoadFormulaPart(lastCell, record);
+    else if (Cell* cell = LoadCells(record))
+        lastCell = cell;
+    else
+        return false;
+    return true;
 }
 
 Cell* Worksheet::LoadCells(const Record& record)
@@ -147,8 +166,7 @@ bool Worksheet::IsPartOfArray(CellAddress address) const
 
 void Worksheet::RefuseIfProtected() const
 {
-    const auto protection = std::ranges::find(m_beforeCells, Type::Protect, &Record::type);
-    if (protection != m_beforeCells.end() && protection->Word(0) != 0)
+    if (m_protected)
         throw WorkbookError("The sheet is protected.");
 }
 
@@ -176,7 +194,7 @@ void Worksheet::Clear()
 Records Worksheet::ToRecords() const
 {
     Records records = m_beforeCells;
-    records.push_back(Dimensions());
+    records[m_dimensionsAt] = Dimensions();
     for (const auto& [index, row] : m_rows)
         records.push_back(row);
     AppendCells(records);

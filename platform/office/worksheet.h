@@ -34,6 +34,7 @@ public:
 
 private:
     void Load(const biff::Records& substream);
+    bool LoadCellRecord(const biff::Record& record, biff::Cell*& lastCell);
     biff::Cell* LoadCells(const biff::Record& record);
     void LoadFormulaPart(biff::Cell* formula, const biff::Record& record);
     unsigned FormatAt(CellAddress address) const;
@@ -45,6 +46,9 @@ private:
     biff::SharedStrings& m_strings;
     biff::Records m_beforeCells;
     biff::Records m_afterCells;
+    // The place in m_beforeCells of the record that states the cells' extent.
+    std::size_t m_dimensionsAt = 0;
+    bool m_protected = false;
     std::map<int, biff::Record> m_rows;
     std::map<CellAddress, biff::Cell> m_cells;
     // By the anchor that their cells name; they outlive the overwriting of that cell.

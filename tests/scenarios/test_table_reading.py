@@ -1,0 +1,68 @@
+"""OT: how a drawn table becomes cells, and that the drawing stays as it was."""
+
+import ezdxf
+
+from drawn_table import DONE, MText, TableScenario, rows_of, table_drawing
+
+
+class TableReading(TableScenario):
+    def setUp(self):
+        super().setUp()
+        self.remove_template()
+
+    def test_texts_arrive_as_texts_in_either_order(self):
+        drawing = table_drawing([["007", "=1+1", "%%c20%%P0.1 45%%D"],
+                                 [MText(r"{\fSimSun|b1;深沟球}\P轴承"), "", MText("%%C8 30%%d%%p1")]])
+        expected = [["007", "=1+1", "Φ20±0.1 45°"], ["深沟球轴承", "", "Φ8 30°±1"]]
+        orders = {"enter.xls": "", "yes.xls": "y", "no.xls": "N", "other.xls": "yes"}
+        self.play([line for name, order in orders.items() for line in self.export_lines(name, order)], drawing)
+
+        self.assertEqual([rows_of(self.workbook(name).sheet_by_name("mxb")) for name in orders],
+                         [expected, expected, expected[::-1], expected[::-1]])
+
+    def test_which_lines_and_texts_count(self):
+        drawing = table_drawing([["a", "b"], ["c", "d"]])
+        space = drawing.modelspace()
+        space.add_line((160, 100), (160, 112))  # a piece of a line that is there already
+        space.add_line((100, 112.00005), (220, 112.00005))
+        space.add_line((280, 100, 5), (280.03, 124, 5))  # nearly vertical, and at another elevation
+        space.add_line((130, 100), (130.06, 124))  # slanted
+        space.add_lwpolyline([(190, 100), (190, 124)])
+        space.add_text("2", dxfattribs={"insert": (110, 118), "height": 2.5})
+        space.add_text("across", dxfattribs={"insert": (216, 102), "height": 2.5})
+
+        self.assertEqual(rows_of(self.export(drawing).sheet_by_index(0)),
+                         [["a2", "b", ""], ["c", "dacross", "across"]])
+
+    def test_the_drawing_its_ucs_and_its_variables_stay(self):
+        drawing = table_drawing([[MText(r"甲\P乙"), MText("")], ["丙", MText("丁")]], left=-2, bottom=-22)
+        drawing.modelspace().add_text("last", dxfattribs={"insert": (500, 500)})
+        settings = ["UCS", "O", "7,300", "UCS", "Z", "30",
+                    "SETVAR", "ATTREQ", "0", "SETVAR", "ATTDIA", "1", "SETVAR", "BLIPMODE", "1"]
+        queries = [line for name in ("CMDECHO", "BLIPMODE", "ATTDIA", "ATTREQ", "PICKFIRST")
+                   for line in ("SETVAR", name, "")]
+        after = self.draw([*settings, "SAVEAS", "before.dxf", *queries, *self.export_lines("out.xls"), *queries],
+                          drawing)
+        before = self.read("before.dxf")
+
+        self.assertEqual(rows_of(self.workbook("out.xls").sheet_by_index(0)), [["甲乙", ""], ["丙", "丁"]])
+        self.assertEqual([entity.dxfattribs() for entity in after.modelspace()],
+                         [entity.dxfattribs() for entity in before.modelspace()])
+        for name in ("$UCSORG", "$UCSXDIR"):
+            self.assertEqual(after.header[name], before.header[name])
+        shown = [[line for line in part.splitlines() if "<" in line] for part in self.output.split(DONE)]
+        self.assertEqual(shown[0][-6:-1], shown[1][:5])
+
+    def test_cancelling_writes_nothing(self):
+        output = self.play(["OT", "!esc", "OT", "", "OT", "ALL", "", "!esc", "OT", "ALL", "", "", "!esc",
+                            "HelloVelda"], table_drawing([["a"]]))
+
+        self.assertEqual(output.count("请选择组成表格的直线和文字(LINE,TEXT,MTEXT):"), 4)
+        self.assertEqual(output.count("是否按照从上到下的顺序输出表格[是(Y)/否(N)]<是>:"), 2)
+        self.assertNotIn("正在导出", output)
+        self.assertIn("Function HelloVelda called", output)
+
+    def test_a_selection_without_cells_gives_an_empty_sheet(self):
+        drawing = ezdxf.new("R2007")
+        drawing.modelspace().add_line((0, 0), (10, 0))
+        self.assertEqual(rows_of(self.export(drawing).sheet_by_name("mxb")), [[""]])

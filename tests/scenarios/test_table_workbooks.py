@@ -1,0 +1,100 @@
+"""OT: the workbooks that it makes, those that it finds, and what it refuses."""
+
+import xlrd
+import xlwt
+
+from drawn_table import DONE, FAILED, TableScenario, rows_of, table_drawing
+
+TABLE = [["1", "GB/T 276", "轴承"], ["2", "", "轴"]]
+HEADINGS = ["序号", "图号", "名称", "单位", "数量", "材料", "单重", "总量", "备注"]
+FORMULA = 0x0006
+
+
+def formulas_of(path):
+    """The stored formula records of a workbook, of which xlrd shows only the results."""
+    stream = xlrd.compdoc.CompDoc(path.read_bytes()).get_named_stream("Workbook")
+    formulas = []
+    while stream:
+        end = 4 + int.from_bytes(stream[2:4], "little")
+        if int.from_bytes(stream[:2], "little") == FORMULA:
+            formulas.append(stream[:end])
+        stream = stream[end:]
+    return formulas
+
+
+class TableWorkbooks(TableScenario):
+    def save_workbook(self, name, protect=False):
+        """A workbook of someone else's, which shows its second sheet."""
+        book = xlwt.Workbook()
+        costs, shown = book.add_sheet("成本"), book.add_sheet("旧表")
+        for row in range(600):
+            costs.write(row, 0, f"零件的名称 {row}")
+            costs.write(row, 1, row * 1.5)
+            costs.write(row, 2, xlwt.Formula(f"B{row + 1}*2"))
+        shown.write_merge(0, 1, 0, 1, "merged")
+        shown.write(9, 5, "old")
+        shown.col(0).width = 5000
+        shown.protect = protect
+        book.active_sheet = 1
+        book.save(self.folder / name)
+        return self.folder / name
+
+    def assertRefused(self, name, drawing=None):
+        path = self.folder / name
+        before = path.read_bytes() if path.exists() else None
+        output = self.play(self.export_lines(name), drawing or table_drawing(TABLE))
+        self.assertIn(FAILED, output)
+        self.assertNotIn(DONE, output)
+        self.assertEqual(path.read_bytes() if path.exists() else None, before)
+
+    def test_the_template_gives_headings_widths_and_formats(self):
+        self.save_workbook("out.xls")
+        book = self.export(table_drawing(TABLE))
+        sheet, template = book.sheet_by_index(0), self.workbook(self.suite / "template.xlt").sheet_by_index(0)
+
+        self.assertEqual(book.sheet_names(), ["mxb"])
+        self.assertEqual(rows_of(sheet), [["明细表", *[""] * 8], HEADINGS, *[row + [""] * 6 for row in TABLE]])
+        self.assertEqual(sheet.merged_cells, [(0, 1, 0, 9)])
+        for column in range(9):
+            self.assertEqual(sheet.colinfo_map[column].width, template.colinfo_map[column].width)
+            self.assertEqual(sheet.cell_xf_index(1, column), template.cell_xf_index(1, column))
+        self.assertEqual(sheet.cell_xf_index(2, 0), template.colinfo_map[0].xf_index)
+
+    def test_without_a_template_only_the_shown_sheet_is_replaced(self):
+        self.remove_template()
+        path = self.save_workbook("a;b'c}.xls")
+        costs, formulas = rows_of(self.workbook(path).sheet_by_name("成本")), formulas_of(path)
+        book = self.export(table_drawing(TABLE), path.name)
+        shown = book.sheet_by_name("旧表")
+
+        self.assertEqual(book.sheet_names(), ["成本", "旧表", "mxb"])
+        self.assertEqual((rows_of(shown), shown.merged_cells, shown.colinfo_map[0].width), (TABLE, [], 5000))
+        self.assertEqual(rows_of(book.sheet_by_name("成本")), costs)
+        self.assertEqual((len(formulas), formulas_of(path)), (600, formulas))
+
+    def test_a_second_export_keeps_the_first_in_a_backup_sheet(self):
+        self.remove_template()
+        first = [["x", "", "x"], ["", "", ""], ["it's", "a\",;.?\"b", "[]"]]
+        self.export(table_drawing(first))
+        book = self.export(table_drawing(TABLE))
+
+        self.assertEqual({sheet.name: rows_of(sheet) for sheet in book.sheets()},
+                         {"mxb": TABLE, "CSpreadSheetBackup": first})
+
+    def test_a_failed_export_with_a_template_leaves_the_file(self):
+        path = self.save_workbook("out.xls")
+        self.assertRefused("out.xls", table_drawing([["x"] * 257]))
+        path.chmod(0o444)
+        self.assertRefused("out.xls")
+
+        template = self.suite / "template.xlt"
+        template.write_bytes(template.read_bytes()[:2000])
+        self.assertRefused("new.xls")
+
+    def test_a_failed_export_without_a_template_leaves_the_file(self):
+        self.remove_template()
+        self.save_workbook("protected.xls", protect=True)
+        self.assertRefused("protected.xls")
+        for name in ("letter.xls", "letter.txt"):
+            (self.folder / name).write_text("no workbook\n")
+            self.assertRefused(name)
