@@ -12,6 +12,8 @@
 
 namespace {
 
+constexpr int kMTextWidth = 41;
+
 // No name when the host refuses it.
 sds_name MakeInvisibleCopy(const resbuf* mtext)
 {
@@ -22,6 +24,8 @@ sds_name MakeInvisibleCopy(const resbuf* mtext)
     const ResbufList list = RebuildResbufList(mtext);
     SetPointByCode(list.get(), dxf::kPoint, atOrigin ? kBesideOrigin : kOrigin);
     SetShortByCode(list.get(), dxf::kInvisible, 1);
+    // Without a width no line wraps, which would drop the blank between two words.
+    SetRealByCode(list.get(), kMTextWidth, 0);
 
     sds_name copy;
     return list && sds_entmakex(list.get(), copy) == RTNORM ? copy : sds_name{};

@@ -14,7 +14,7 @@ FAILED = "Export xls failed"
 
 
 class MText(str):
-    """A cell that is drawn as an MTEXT."""
+    """A cell that is drawn as an MTEXT, which is narrow enough to wrap a few words."""
 
 
 def table_drawing(rows, left=100, bottom=100):
@@ -30,7 +30,7 @@ def table_drawing(rows, left=100, bottom=100):
         for column, text in enumerate(texts):
             corner = (left + CELL_WIDTH * column + 2, top - CELL_HEIGHT * row - 2)
             if isinstance(text, MText):
-                space.add_mtext(text, dxfattribs={"insert": corner, "char_height": 2.5})
+                space.add_mtext(text, dxfattribs={"insert": corner, "char_height": 2.5, "width": 20})
             elif text:
                 space.add_text(text, dxfattribs={"insert": (corner[0], corner[1] - 4), "height": 2.5})
     return document

@@ -12,8 +12,9 @@ class TableReading(TableScenario):
 
     def test_texts_arrive_as_texts_in_either_order(self):
         drawing = table_drawing([["007", "=1+1", "%%c20%%P0.1 45%%D"],
-                                 [MText(r"{\fSimSun|b1;深沟球}\P轴承"), "", MText("%%C8 30%%d%%p1")]])
-        expected = [["007", "=1+1", "Φ20±0.1 45°"], ["深沟球轴承", "", "Φ8 30°±1"]]
+                                 [MText(r"{\fSimSun|b1;深沟球}\P轴承"), MText("hex head bolt and nut"),
+                                  MText("%%C8 30%%d%%p1")]])
+        expected = [["007", "=1+1", "Φ20±0.1 45°"], ["深沟球轴承", "hex head bolt and nut", "Φ8 30°±1"]]
         orders = {"enter.xls": "", "yes.xls": "y", "no.xls": "N", "other.xls": "yes"}
         self.play([line for name, order in orders.items() for line in self.export_lines(name, order)], drawing)
 
