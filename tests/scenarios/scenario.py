@@ -95,3 +95,8 @@ def lines(script):
     if isinstance(script, str):
         return textwrap.dedent(script).removeprefix("\n").splitlines()
     return list(script)
+
+
+def draw_scale(drawing):
+    """The drawing scale as the text that the drawing stores."""
+    return drawing.rootdict["VELDA_TZCONFIG_DICTIONARY"]["TZCONFIG"].tags[-1].value

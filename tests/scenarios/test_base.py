@@ -1,0 +1,114 @@
+"""The base module: what a drawing gets when it is opened, and the module's nine commands."""
+
+import ezdxf
+
+from scenario import Scenario, draw_scale
+
+
+class StartUp(Scenario):
+    def test_a_new_drawing_has_the_standard_layers_and_styles(self):
+        drawing = self.draw([])
+
+        for name, color, linetype in [("1轮廓实线层", 7, "CONTINUOUS"), ("3中心线层", 1, "CENTER"), ("4虚线层", 6, "DASHED"),
+                                      ("9双点划线层", 6, "PHANTOM"), ("8符号标注层", 31, "CONTINUOUS"),
+                                      ("用户自定义9", 7, "CONTINUOUS")]:
+            layer = drawing.layers.get(name)
+            self.assertEqual((layer.color, layer.dxf.linetype.upper()), (color, linetype), name)
+        self.assertTrue(drawing.layers.get("消隐层").is_frozen())
+
+        text = drawing.styles.get("VL_TEXTSTYLE").dxf
+        self.assertEqual((text.font, text.width), ("仿宋_GB2312.ttf", 0.707))
+        gb = drawing.dimstyles.get("VL_GBDIM").dxf
+        self.assertEqual((gb.dimtxt, gb.dimtad, gb.dimscale, gb.dimtxsty, gb.dimldrblk),
+                         (3.5, 1, 1, "VL_TEXTSTYLE", "VL_ARROW"))
+        self.assertIn("VL_XUHAO", drawing.dimstyles)
+        self.assertEqual((drawing.header["$TEXTSTYLE"], drawing.header["$DIMSTYLE"]), ("VL_TEXTSTYLE", "VL_GBDIM"))
+        self.assertIn("_DOT", drawing.blocks)
+        self.assertEqual(len(drawing.modelspace()), 0)
+
+    def test_an_opened_drawing_keeps_its_own_layers_and_styles_until_reinitstyle(self):
+        start = ezdxf.new()
+        start.layers.add("2细线层", color=200)
+        start.styles.new("VL_TEXTSTYLE", dxfattribs={"width": 1.5})
+        start.dimstyles.new("VL_GBDIM", dxfattribs={"dimtxt": 9, "dimscale": 4})
+
+        def values(drawing):
+            gb = drawing.dimstyles.get("VL_GBDIM").dxf
+            return drawing.layers.get("2细线层").color, drawing.styles.get("VL_TEXTSTYLE").dxf.width, gb.dimtxt, gb.dimscale
+
+        self.assertEqual(values(self.draw([], start)), (200, 1.5, 9, 4))
+        self.assertEqual(values(self.draw(["reinitstyle"], start)), (200, 0.707, 3.5, 4))
+
+    def test_the_switches_put_off_the_preparation_until_a_style_is_needed(self):
+        self.write_suite_file("Mechcofig.ini", "[INITSET]\nAutoInitLayer=0\nAutoInitStyle=0\n")
+        for script, prepared in [([], False), (["VL_SetDrawScale", "2"], True)]:
+            drawing = self.draw(script)
+            self.assertEqual(("图框层" in drawing.layers, "VL_GBDIM" in drawing.dimstyles), (prepared, prepared))
+        self.assertEqual(drawing.dimstyles.get("VL_GBDIM").dxf.dimscale, 2)
+
+    def test_a_site_defines_its_own_layers_and_styles(self):
+        self.write_suite_file("LayerDef.dat", "lonely\n\nDimension 旧 1\nDimension  尺寸\nHatch 剖面 2 NOSUCH 25\n")
+        self.write_suite_file("txtstyle.dat", "\n".join([
+            "[Common]", "TXT_STYLE_NAME 正文", "TXT_TXTSIZE 9", "TXT_FULLINFO 1", "TXT_FILENAME own.shx",
+            "TXT_XSCALE 0.8", "TXT_ISVERTICAL yes", "END_TXT", "TXT_STYLE_NAME 未完", "TXT_FULLINFO 0"]))
+        self.write_suite_file("mech.dim", "\n".join([
+            "DIMENSION_STYLE_NAME 厂标", "dimscale 3", "DIMPOST " + "x" * 600, "DIMLDRBLK ..\\outside", "DIMTXSTY 数字",
+            "DIMTXT_FULLINFO 1", "DIMTXT_XSCALE 0.6", "END_DIMTXT", "END_OF_STYLE"]))
+        (self.suite / "_DOT.DWG").rename(self.suite / "outside.dwg")
+
+        drawing = self.draw([])
+
+        self.assertEqual([layer.dxf.name for layer in drawing.layers if not layer.dxf.name.isascii()], ["尺寸", "剖面"])
+        hatch = drawing.layers.get("剖面").dxf
+        self.assertEqual((hatch.linetype.upper(), hatch.lineweight), ("CONTINUOUS", 25))
+        text = drawing.styles.get("正文").dxf
+        self.assertEqual((text.font, text.width, text.height, text.flags), ("own.shx", 0.8, 0, 4))
+        self.assertNotIn("未完", drawing.styles)
+        style = drawing.dimstyles.get("厂标").dxf
+        self.assertEqual((style.dimscale, len(style.dimpost), style.dimtxsty), (3, 600, "数字"))
+        self.assertEqual(drawing.styles.get("数字").dxf.width, 0.6)
+        self.assertEqual(drawing.header["$DIMSTYLE"], "厂标")
+        self.assertNotIn("outside", drawing.blocks)
+
+    def test_missing_empty_or_garbled_files_do_not_stop_the_start(self):
+        names = ["Mechcofig.ini", "LayerDef.dat", "mech.dim", "txtstyle.dat", "_DOT.DWG", "Velda.LIN", "VELDA.PGP",
+                 "Pelmar.dll"]
+        for content in (bytes(range(255, -1, -1)) * 9, b"", None):
+            for name in names:
+                (self.suite / name).unlink()
+                if content is not None:
+                    (self.suite / name).write_bytes(content)
+            self.draw(["MechDate"])
+            self.assertRegex(self.output, r"Mech release date:\w{3} [ \d]\d \d{4}")
+
+
+class Commands(Scenario):
+    def test_the_drawing_scale_goes_into_the_drawing_and_its_dimension_styles(self):
+        drawing = self.draw(["VL_SetDrawScale", "0", "-2", "2.5", "VL_SetDrawScale", "", "VL_SetDrawScale", "!esc",
+                             "VL_SetDrawScale", "1e-9", "reinitstyle"])
+        self.assertIn("请输入设置的绘图比例1:<2.5>:", self.output)
+        self.assertIn("比例未改变", self.output)
+        self.assertEqual(draw_scale(drawing), "2.500000")
+        self.assertEqual([drawing.dimstyles.get(name).dxf.dimscale for name in ("VL_GBDIM", "VL_XUHAO")], [2.5, 2.5])
+        self.assertRegex(self.play(["VL_GetDrawScale"], "result.dxf"), r"\b2\.5")
+
+    def test_a_scale_record_of_another_program_is_read_with_care(self):
+        for texts, scale, stored in [(["x", "drawscale", "4"], "<4>", True), (["DRAWSCALE", "abc"], "<1>", True),
+                                     (["OTHER", "7"], "<1>", False)]:
+            start = ezdxf.new()
+            record = start.rootdict.add_new_dict("VELDA_TZCONFIG_DICTIONARY").add_xrecord("TZCONFIG")
+            record.reset((300, text) for text in texts)
+            drawing = self.draw(["VL_SetDrawScale", "3"], start)
+            self.assertIn(scale, self.output)
+            self.assertEqual(draw_scale(drawing), "3.000000" if stored else texts[-1])
+            self.assertEqual(drawing.dimstyles.get("VL_GBDIM").dxf.dimscale, 3 if stored else 1)
+
+    def test_testcase_trims(self):
+        drawing = self.draw(["LINE", "0,0", "100,0", "", "LINE", "40,-20", "40,20", "", "testcase", "40,15", "", "90,0"])
+        line = drawing.modelspace().query("LINE").first.dxf
+        self.assertNear((*line.start.vec2, *line.end.vec2), (0, 0, 40, 0))
+
+    def test_the_small_commands_answer(self):
+        output = self.play(["Corvane", "bangzhu", "guanyu", "!print 1", "!click 1",
+                            "dwgtojx", "2", "0", "dwgtojx", "n", "dwgtojx", "", "dwgtojx", "!esc"])
+        self.assertEqual([output.count(text) for text in ("1=确定", "输入错误", "关联到Velda了", "关联到青衡机械了")], [1, 1, 2, 1])

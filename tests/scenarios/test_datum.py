@@ -1,0 +1,199 @@
+"""Datum symbols: placing them, their dialog, and editing them."""
+
+import math
+
+import ezdxf
+from ezdxf.math import Vec3
+
+from scenario import Scenario
+
+STYLE, TABS, EXTRA, LETTER, LABEL, SAVE, HEIGHT = 27000, 27005, 27008, 27009, 27010, 27020, 27024
+LEADER_COLOR, SYMBOL_COLOR, TEXT_COLOR, LEADER_WEIGHT, SYMBOL_WEIGHT = range(27013, 27018)
+LOOKS_PAGE = f"!choose {TABS} 颜色和线宽设置"
+H = 3.5
+# How far the middle of each style's head is from its foot, in text heights.
+REACH = [1 / 3 + 2.5, 3, 3, 3.8]
+
+
+def place(*answers, style=0, letter="A", extra=""):
+    return ["pelmar", f"!click {STYLE + style}", f"!type {LETTER} {letter}", f"!type {EXTRA} {extra}", "!click 1", *answers]
+
+
+def part():
+    """One element of each kind that a symbol can stand on."""
+    drawing = ezdxf.new()
+    space = drawing.modelspace()
+    space.add_line((0, 0), (0, 100))
+    space.add_line((100, 0), (200, 0))
+    space.add_circle((300, 50), 40)
+    space.add_lwpolyline([(400, 0, 0), (500, 0, 1), (500, 100, 0)], format="xyb")
+    drawing.blocks.new("WHEEL").add_arc((0, 0), 10, 0, 180)
+    space.add_blockref("WHEEL", (700, 0), dxfattribs={"xscale": 3, "yscale": 3})
+    space.add_linear_dim(base=(0, 200), p1=(0, 150), p2=(200, 150)).render()
+    return drawing
+
+
+class Symbol:
+    """A placed symbol, found through its group, with the pieces of its head as they are drawn."""
+
+    def __init__(self, drawing, number=0):
+        self.members = list(drawing.groups.get(f"VELDA_PELMAR_{number}"))
+        self.insert = self.members[0]
+        self.foot = self.insert.dxf.insert
+        self.head = list(self.insert.virtual_entities())
+        self.texts = {piece.dxf.text: piece.dxf for piece in self.head if piece.dxftype() == "TEXT"}
+        items = [tag.value for tag in self.insert.get_xdata("VL_PELMAR")[2:-1]]
+        self.record = dict(zip(items[::2], items[1::2]))
+
+    def kinds(self):
+        return [piece.dxftype() for piece in self.members[1:]], sorted(piece.dxftype() for piece in self.head)
+
+
+class DatumScenario(Scenario):
+    def assertUpright(self, symbol):
+        for text in symbol.texts.values():
+            self.assertNear(Vec3.from_deg_angle(text.rotation), (1, 0))
+
+
+class Placing(DatumScenario):
+    def test_a_symbol_stands_square_on_every_kind_of_element(self):
+        cases = [  # the answers, the foot, the direction
+            (["0,50", "20,30"], (0, 30), 0),
+            (["150,0", "120,-20"], (120, 0), 270),
+            (["340,50", "300,120"], (300, 90), 90),
+            (["340,50", "310,50"], (340, 50), 180),
+            (["450,0", "460,20"], (460, 0), 90),
+            (["550,50", "600,50"], (550, 50), 0),
+            (["700,30", "700,80"], (700, 30), 90),
+            (["30,200", "40,230"], (40, 200), 90),
+            (["900,400", "900,300", "890,300"], (900, 300), 180),
+        ]
+        drawing = self.draw([line for answers, _, _ in cases for line in place(*answers, extra="2处")], part())
+        for number, (_, foot, degrees) in enumerate(cases):
+            with self.subTest(foot=foot):
+                symbol = Symbol(drawing, number)
+                letter = Vec3(foot) + Vec3.from_deg_angle(degrees, REACH[0] * H)
+                self.assertNear(symbol.foot, foot, 1e-4)
+                self.assertNear(symbol.texts["A"].align_point, letter, 1e-4)
+                self.assertNear(symbol.texts["2处"].align_point, letter + (0, 2 * H if degrees == 90 else -2 * H), 1e-4)
+                self.assertUpright(symbol)
+        self.assertEqual(len(drawing.modelspace().query("TEXT POINT")), 0)
+
+    def test_the_four_styles_at_the_drawing_scale(self):
+        script = ["VL_SetDrawScale", "2"]
+        for style in range(4):
+            script += place("0,50", f"-20,{10 + 25 * style}", style=style, extra="x")
+        drawing = self.draw(script, part())
+
+        for style, kinds in enumerate([(["LINE", "LINE"], ["CIRCLE", "TEXT", "TEXT"]),
+                                       (["LEADER"], ["CIRCLE", "TEXT", "TEXT"]),
+                                       (["LEADER"], ["LINE", "TEXT", "TEXT"]),
+                                       (["LEADER"], ["CIRCLE", "LINE", "TEXT", "TEXT"])]):
+            symbol = Symbol(drawing, style)
+            insert = symbol.insert.dxf
+            self.assertEqual(symbol.kinds(), kinds)
+            self.assertEqual((insert.name, insert.layer, insert.xscale), (f"VL_PELMAR_{style}", "7标注层", 2))
+            self.assertNear(symbol.texts["A"].align_point, (-REACH[style] * 2 * H, 10 + 25 * style - (style == 3) * 1.8 * H))
+            self.assertAlmostEqual(symbol.texts["A"].height, 2 * H)
+            self.assertEqual([symbol.record[tag] for tag in (90, 300, 301, 302)], [style, "x", "3.5", "A"])
+            self.assertTrue(all(piece.has_xdata("VL_PELMAR") for piece in symbol.members))
+            self.assertUpright(symbol)
+
+    def test_an_extension_line_reaches_a_symbol_beyond_the_end(self):
+        drawing = self.draw(place("150,0", "!move 50,9", "215,4"), part())
+        (line,) = [line.dxf for line in drawing.modelspace().query("LINE[layer=='8符号标注层']") if not line.xdata]
+        self.assertNear((*line.start.vec2, *line.end.vec2), (200, 0, 215 + 2 * H, 0))
+
+    def test_a_polyline_without_a_segment_at_the_pick_is_a_free_point(self):
+        self.assertNear(Symbol(self.draw(place("399.9,0", "380,0"), part())).foot, (399.9, 0))
+
+    def test_the_foot_lies_on_the_element_in_a_moved_and_turned_ucs(self):
+        script = ["UCS", "100,0", "UCS", "Z", "90", *place("0,-50", "20,-30", style=3)]
+        symbol = Symbol(self.draw(script, part()))
+        self.assertNear(symbol.foot, (130, 0))
+        self.assertNear(symbol.texts["A"].align_point, (130, (3.8 - 0.9) * H))
+        self.assertUpright(symbol)
+
+    def test_giving_up_or_taking_back_leaves_nothing(self):
+        drawing = self.draw(["pelmar", "!esc", *place("!esc"), *place("900,400", "!esc"),
+                             *place("0,50", "!move 9,9", "!esc", style=3, extra="x"),
+                             *place("0,50", "!move 9,9", "!right", extra="x"), *place("0,50", "9,9"), "U"], part())
+        self.assertEqual(len(drawing.modelspace()), len(part().modelspace()))
+        self.assertEqual(len(drawing.groups), 0)
+        self.assertNotIn("VL_PELMAR_0", drawing.blocks)
+
+
+class Dialog(DatumScenario):
+    def test_the_next_letter_is_proposed(self):
+        cases = [("C", "D"), ("Z", "A"), ("AB", "AC"), ("AZ", "AA"), ("A1", "A1"), ("", "B"), ("E", "A")]
+        script = ["pelmar", f"!print {LETTER}"]
+        for typed, _ in cases:
+            warning = ["!click 1"] if typed == "E" else []
+            script += [f"!type {LETTER} {typed}", "!click 1", *warning, "!esc", "pelmar", f"!print {LETTER}"]
+        output = self.play([*script, f"!click {STYLE + 3}", f"!print {LABEL}", "!esc"])
+
+        shown = [line.partition("=")[2] for line in output.splitlines() if line.startswith(f"{LETTER}=")]
+        self.assertEqual(shown, ["A", *(proposed for _, proposed in cases)])
+        self.assertEqual(output.count("GB/T 1182-1996"), 1)
+        self.assertIn(f"{LABEL}=基准目标范围:", output)
+
+    def test_the_looks_reach_the_pieces_and_the_settings_file(self):
+        self.write_suite_file("Mechcofig.ini", "[PELMAR]\nJZXColor=5\n")
+        self.write_suite_file("LayerDef.dat", self.read_suite_file("LayerDef.dat").replace("7 CONTINUOUS -3", "7 CONTINUOUS 50"))
+        self.write_suite_file("vl_pelmar.cfg", ";comment\n\n1,2,3,25,35,50,7\n42,,300\n")
+        drawing = self.draw(["pelmar", LOOKS_PAGE, f"!print {LEADER_COLOR}", f"!print {SYMBOL_COLOR}",
+                             f"!choose {SYMBOL_COLOR} Red", f"!choose {TEXT_COLOR} Select Color...", "!esc",
+                             f"!choose {LEADER_WEIGHT} 0.18 mm", f"!type {HEIGHT} 5", f"!click {SAVE}", "!click 1",
+                             "0,50", "20,50"], part())
+
+        self.assertIn(f"{LEADER_COLOR}=Color 42\n{SYMBOL_COLOR}=White", self.output)
+        self.assertEqual(self.read_suite_file("vl_pelmar.cfg"), "42,1,3,18,35,50,5")
+        symbol = Symbol(drawing)
+        self.assertEqual([(piece.dxf.color, piece.dxf.lineweight) for piece in symbol.members[1:] + symbol.head],
+                         [(5, 50), (42, 18), (1, 35), (3, 50)])
+        self.assertEqual(symbol.texts["A"].height, 5)
+
+
+class Editing(DatumScenario):
+    def test_any_piece_edits_the_symbol_after_saving_and_opening(self):
+        self.draw(place("340,50", "200,-50", style=1, letter="B", extra="x"), part())
+        (self.folder / "result.dxf").rename(self.folder / "placed.dxf")
+        before = Symbol(self.read("placed.dxf"))
+        on_leader = before.foot + Vec3.from_deg_angle(225, 6)
+
+        for opening in (["dopelmaredit", f"{on_leader.x},{on_leader.y}"], [f"!double {on_leader.x},{on_leader.y}"],
+                        [f'(c:dopelmaredit "{before.insert.dxf.handle}")']):
+            drawing = self.draw([*opening, f"!print {LETTER}", f"!type {LETTER} C", f"!click {STYLE + 3}", "!click 1"],
+                                "placed.dxf")
+            self.assertIn(f"{LETTER}=B", self.output)
+            symbol = Symbol(drawing)
+            centre = before.foot + Vec3.from_deg_angle(225, 3.8 * H)
+            (divider,) = [piece.dxf for piece in symbol.head if piece.dxftype() == "LINE"]
+            self.assertNear(divider.start, centre - (1.8 * H, 0))
+            self.assertNear(symbol.texts["x"].align_point, centre + (0, 0.9 * H))
+            self.assertEqual(sorted(symbol.texts), ["C", "x"])
+            self.assertUpright(symbol)
+            self.assertEqual((len(drawing.groups), len(drawing.modelspace())), (1, len(part().modelspace()) + 2))
+
+        undone = self.draw([*opening, f"!type {LETTER} C", "!click 1", "U"], "placed.dxf")
+        self.assertEqual((Symbol(undone).insert.dxf.handle, sorted(Symbol(undone).texts)),
+                         (before.insert.dxf.handle, ["B", "x"]))
+
+    def test_another_group_keeps_its_members(self):
+        placed = self.draw(place("0,50", "20,50"), part())
+        insert, line = Symbol(placed).insert, placed.modelspace()[0]
+        placed.groups.delete("VELDA_PELMAR_0")
+        placed.groups.new("MINE", description="mine").set_data([line, insert])
+
+        drawing = self.draw([f'(c:dopelmaredit "{insert.dxf.handle}")', "!click 1"], placed)
+        self.assertEqual([member.dxf.handle for member in drawing.groups.get("MINE")], [line.dxf.handle])
+
+    def test_a_damaged_record_is_refused(self):
+        placed = self.draw(place("0,50", "20,50"), part())
+        insert = Symbol(placed).insert
+        tags = list(insert.get_xdata("VL_PELMAR"))
+        for damaged in (tags[:3] + [(1070, 4)] + tags[4:], tags[:7] + tags[-1:], tags[:23] + [(1040, math.pi)] + tags[24:]):
+            insert.set_xdata("VL_PELMAR", damaged)
+            drawing = self.draw([f'(c:dopelmaredit "{insert.dxf.handle}")', "(c:dopelmaredit 7)"], placed)
+            self.assertIn("数据已损坏", self.output)
+            self.assertEqual(Symbol(drawing).insert.dxf.handle, insert.dxf.handle)
