@@ -11,6 +11,7 @@
 #include "sheets/draw_scale_dialog.h"
 #include "sheets/material_underline.h"
 #include "sheets/paper_builder.h"
+#include "sheets/rescale.h"
 #include "sheets/sheet_entities.h"
 #include "sheets/texts.h"
 
@@ -57,15 +58,18 @@ void RefreshGbDimensions()
 }
 
 // Brings the rest of the drawing into line with the sheet that was just built.
-void FollowNewSheet([[maybe_unused]] double oldScale)
+void FollowNewSheet(double oldScale)
 {
     const double newScale = ReadDrawScale();
     SetHatchScale(newScale);
     ActivateGbStyles();
     RefreshGbDimensions();
-    InvokeOptionalFunction("C:jx_szbt");
 
     const CMechIniFile ini(kMechConfigFile);
+    const CString scaleSymbol = ini.GetString(kPaperConfigSection, "ScaleSymbol");
+    if (scaleSymbol.empty() || LeadingInt(scaleSymbol) != 0)
+        RescaleAnnotations(oldScale, newScale);
+    InvokeOptionalFunction("C:jx_szbt");
     if (LeadingInt(ini.GetString(kPaperConfigSection, "AddLineUnderMat")) == 1)
         DrawMaterialUnderline(LoadResString(kTextMaterial1Tag), LoadResString(kTextMaterial2Tag));
 }

@@ -1,0 +1,35 @@
+"""A PaperSet that changes the scale of a large drawing with grouped symbols, against opening and saving it."""
+
+from report import WORK, finish, large_drawing, play, report
+
+PAPER_SET = ["PaperSet", "!click 1003", "!choose 1014 2", "!click 1"]
+
+
+def with_symbols(count):
+    """The large drawing with one grouped symbol for each fifty entities."""
+    import ezdxf
+
+    path = WORK / f"symbols-{count}.dxf"
+    if not path.exists():
+        document = ezdxf.readfile(large_drawing(count))
+        space = document.modelspace()
+        for number in range(count // 50):
+            document.blocks.new(f"VL_PELMAR_{number}").add_circle((10, 0), 3.5)
+            x, y = 100 * (number % 100), 100 * (number // 100)
+            document.groups.new(f"VELDA_PELMAR_{number}").set_data(
+                [space.add_blockref(f"VL_PELMAR_{number}", (x, y)), space.add_line((x, y), (x + 6.5, y))])
+        document.saveas(path)
+    return path
+
+
+def paper_set_cost(drawing):
+    return play(PAPER_SET, drawing, repeat=5).seconds - play([], drawing, repeat=5).seconds
+
+
+small, large = with_symbols(10_000), with_symbols(100_000)
+open_and_save = play(["SAVEAS", "saved.dxf"], large, repeat=5).seconds - play([], repeat=5).seconds
+small_cost, large_cost = paper_set_cost(small), paper_set_cost(large)
+report("PaperSet to 1:2 among 10,000 entities with 200 symbols", small_cost)
+report("among 100,000 with 2,000, against opening and saving", large_cost, open_and_save)
+report("ten times the drawing", large_cost / small_cost, 12, "x")
+finish()
