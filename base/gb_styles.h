@@ -34,6 +34,7 @@ inline void ActivateGbStyles()
 // Gives the GB and the balloon dimension style the drawing scale as their DIMSCALE.
 inline void SetGbDimScale(double scale)
 {
-    SetDimStyleScale(GbDimStyle(), scale);
+    // The balloon style comes first, for asking its name makes the styles in a drawing that has none yet.
     SetDimStyleScale(BalloonDimStyle(), scale);
+    SetDimStyleScale(GbDimStyle(), scale);
 }

@@ -37,7 +37,8 @@ class Symbol:
     """A placed symbol, found through its group, with the pieces of its head as they are drawn."""
 
     def __init__(self, drawing, number=0):
-        self.members = list(drawing.groups.get(f"VELDA_PELMAR_{number}"))
+        self.members = sorted(drawing.groups.get(f"VELDA_PELMAR_{number}"),
+                              key=lambda piece: (piece.dxftype() != "INSERT", int(piece.dxf.handle, 16)))
         self.insert = self.members[0]
         self.foot = self.insert.dxf.insert
         self.head = list(self.insert.virtual_entities())

@@ -63,7 +63,9 @@ class Rescaling(Scenario):
         for script in (place, place + sheet_at(2), place + sheet_at(2) + sheet_at(1)):
             drawing = self.draw(script, self.start)
             chamfer = drawing.modelspace().query("INSERT[name=='VELDA_DJBZ_0']").first
-            datum, _, stem = drawing.groups.get("VELDA_PELMAR_0")
+            datum = drawing.modelspace().query("INSERT[name=='VL_PELMAR_0']").first
+            (stem,) = [piece for piece in drawing.groups.get("VELDA_PELMAR_0")
+                       if piece.dxftype() == "LINE" and piece.dxf.layer == "7标注层"]
             heads.append((chamfer.dxf.xscale, datum.dxf.xscale, stem.dxf.start.distance(stem.dxf.end)))
         for head, expected in zip(heads, [(1, 1, 5.25), (2, 2, 10.5), (1, 1, 5.25)]):
             self.assertNear(head, expected)
