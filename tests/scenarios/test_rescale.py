@@ -88,8 +88,8 @@ class Rescaling(Scenario):
         self.group("VELDA_JSYQ_1", heading, note)
         self.rescale()
 
-        self.assertEqual([self.after(leader).override().get("dimscale") for leader in leaders], [2, 2])
-        self.assertEqual(self.after(leaders[1]).override().get("dimasz"), 4)
+        overrides = [ezdxf.entities.DimStyleOverride(self.after(leader)) for leader in leaders]
+        self.assertEqual([overrides[0]["dimscale"], overrides[1]["dimscale"], overrides[1]["dimasz"]], [2, 2, 4])
         self.assertEqual([self.after(text).dxf.height for text in (*texts, heading, note)], [10, 5, 5, 10, 10])
         self.assertNear(self.after(heading).dxf.align_point, (140, 95), 1)
         self.assertNear(self.after(note).dxf.insert - self.after(heading).dxf.align_point, (-40, -20))
