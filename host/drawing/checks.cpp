@@ -9,7 +9,6 @@ namespace host {
 namespace {
 
 constexpr int kDimStyleName = 3;
-constexpr int kMaxLineweight = 211;
 
 [[noreturn]] void RefuseGroup(const Record& record, int code, const char* reason)
 {
@@ -49,7 +48,7 @@ bool IsInRange(Type type, const Group& group)
             return number != 0 && std::abs(number) < kColorByLayer;
         return !IsEntity(type) || type == Type::OtherEntity || (0 <= number && number <= kColorByLayer);
     case code::kLineweight:
-        return type == Type::XRecord || (kLineweightDefault <= number && number <= kMaxLineweight);
+        return type == Type::XRecord || number >= kLineweightDefault;
     case code::kNormal:
         return group.value.Point() != Vec3{} || !IsEntity(type);
     default:

@@ -32,9 +32,21 @@ void DropEmptyNames(Record& record)
     }
 }
 
+// Other programs know only these widths, in hundredths of a millimetre.
+void RoundLineweight(Record& record)
+{
+    constexpr int kWidths[] = {0,  5,  9,  13, 15, 18,  20,  25,  30,  35,  40,  50,
+                               53, 60, 70, 80, 90, 100, 106, 120, 140, 158, 200, 211};
+    const int width = IsEntity(record.type) || record.type == Type::Layer ? record.Int(code::kLineweight) : 0;
+    if (width > 0)
+        record.Set(code::kLineweight,
+                   std::ranges::min(kWidths, {}, [=](int w) { return std::abs(w - width); }));
+}
+
 void Prepare(const Database& drawing, Record& record, const Object* owner)
 {
     DropEmptyNames(record);
+    RoundLineweight(record);
     Conform(record);
     CheckRecord(drawing, record, owner, nullptr);
 }
@@ -160,6 +172,7 @@ void Database::Modify(const Object& object, Record record)
     Require(!object.IsErased(), "An erased object cannot be modified.");
     Require(record.TypeName() == object.TypeName(), "An object cannot change its type.");
     DropEmptyNames(record);
+    RoundLineweight(record);
     // These two follow from what the entity owns and from what owns it.
     for (const int code : {code::kPartsFollow, code::kPaperSpace}) {
         if (IsEntity(record.type) && record.type != Type::OtherEntity && record.Get(code) != object.Get(code))

@@ -21,6 +21,8 @@ TEST_F(DatabaseTest, PutsGroupsInFileOrderAndLeavesDefaultsOut)
 
     drawing.Modify(arc, code::kThickness, 2);
     EXPECT_THAT(CodesOf(arc.groups), ElementsAre(100, 8, 62, 100, 39, 10, 40, 100, 50, 51));
+    drawing.Modify(arc, code::kLineweight, 36);
+    EXPECT_EQ(arc.Int(code::kLineweight), 35);
 }
 
 TEST_F(DatabaseTest, TellsTheColourOfAnUnknownEntityFromItsOwnGroups)
@@ -178,15 +180,24 @@ TEST(SelectionSetTest, KeepsItsOrderThroughRemovals)
 TEST(WildcardTest, MatchesEachKindOfPattern)
 {
     const std::tuple<const char*, const char*, bool> cases[] = {
-        {"velda_xh_12", "VELDA_XH_*", true}, {"VELDA_XH", "VELDA_XH_*", false},
-        {"MTEXT", "TEXT", false},            {"MTEXT", "LINE,*TEXT", true},
-        {"轮廓", "??", true},                {"轮廓", "?", false},
-        {"A1-", "@#.", true},                {"11-", "@#.", false},
-        {"c", "[a-d]", true},                {"c", "[~a-d]", false},
-        {"LINE", "~LINE", false},            {"ARC", "~LINE", true},
-        {"*U1", "`*U*", true},               {"AU1", "`*U*", false},
-        {"a,b", "a`,b", true},               {"[", "[", true},
-        {"", "*", true},                     {"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa", "*a*a*a*a*a*a*a*a*a*a*b", false},
+        {"velda_xh_12", "VELDA_XH_*", true},
+        {"VELDA_XH", "VELDA_XH_*", false},
+        {"MTEXT", "TEXT", false},
+        {"MTEXT", "LINE,*TEXT", true},
+        {"轮廓", "??", true},
+        {"轮廓", "?", false},
+        {"A1-", "@#.", true},
+        {"11-", "@#.", false},
+        {"c", "[a-d]", true},
+        {"c", "[~a-d]", false},
+        {"LINE", "~LINE", false},
+        {"ARC", "~LINE", true},
+        {"*U1", "`*U*", true},
+        {"AU1", "`*U*", false},
+        {"a,b", "a`,b", true},
+        {"[", "[", true},
+        {"", "*", true},
+        {"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa", "*a*a*a*a*a*a*a*a*a*a*b", false},
     };
     for (const auto& [text, pattern, matches] : cases)
         EXPECT_EQ(MatchesWildcard(text, pattern), matches) << text << " " << pattern;

@@ -5,6 +5,7 @@
 namespace host {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::Not;
 using FileFormTest = DrawingTest;
@@ -70,7 +71,8 @@ TEST_F(FileFormTest, SavesOnlyWhatIsAliveAndOwned)
     AddToGroup(drawing, emptied, std::vector{erased.GetHandle()});
     drawing.Erase(erased);
 
-    EXPECT_THAT(ObjectsToSave(drawing), AllOf(Contains(&group), Not(Contains(&emptied)), Not(Contains(&orphan))));
+    EXPECT_THAT(ObjectsToSave(drawing),
+                AllOf(Contains(&group), Not(Contains(&emptied)), Not(Contains(&orphan))));
     Record scratch(Type::Line);
     EXPECT_THAT(FileForm(drawing, group, scratch).groups,
                 AllOf(Contains(Group(340, kept.GetHandle())), Not(Contains(Group(340, erased.GetHandle())))));

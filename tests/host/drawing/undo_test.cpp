@@ -20,7 +20,8 @@ protected:
             if (!object || object->IsErased())
                 continue;
             const Object* owner = object->Owner();
-            const bool foundByName = owner && (owner->Child(object->Name()) == object || owner->Child(object->Key()));
+            const bool foundByName =
+                owner && (owner->Child(object->Name()) == object || owner->Child(object->Key()));
             state.emplace_back(object->GetHandle(), *object, owner, object->Key(), foundByName,
                                drawing.GroupsOf(object->GetHandle()).size());
         }
@@ -38,13 +39,15 @@ protected:
         const Object* last = drawing.ModelSpace().LastChild();
         const std::function<void()> changes[] = {
             [&] { drawing.AddEntity(Line().Set(code::kLayer, name)); },
-            [&] { drawing.AddEntity({Named(Type::Insert, name.c_str()), {Type::Attrib}}); },
+            [&] {
+                drawing.AddEntity({Named(Type::Insert, name.c_str()), {Type::Attrib}});
+            },
             [&] { Define(name.c_str()); },
             [&] { CreateGroup(drawing, name, "", true, false); },
             [&] { drawing.AddEntry(drawing.NamedObjects(), name, drawing.AddObject(Type::XRecord)); },
             [&] { drawing.SetVariable("CLAYER", name); },
             [&] { last ? drawing.Modify(*last, code::kColor, Random(255)) : void(); },
-            [&] { any && IsTableRecord(any->type) ? drawing.Modify(*any, code::kName, name) : void(); },
+            [&] { any&& IsTableRecord(any->type) ? drawing.Modify(*any, code::kName, name) : void(); },
             [&] { any ? any->IsErased() ? drawing.Unerase(*any) : drawing.Erase(*any) : void(); },
             [&] {
                 if (const Object* group = FindGroup(drawing, name); group && last)

@@ -16,7 +16,8 @@ std::vector<std::string> TypesFrom(const sds_name* start)
 TEST_F(EntitiesTest, BuildlistTakesOnlyValuesThatSuitTheirTypes)
 {
     char bytes[] = {1, 0, 2};
-    const List list(sds_buildlist(RTDXF0, "LINE", 40, 2, -3, 1004, sds_binary{3, bytes}, RTNONE, 8, "ignored"));
+    const List list(
+        sds_buildlist(RTDXF0, "LINE", 40, 2, -3, 1004, sds_binary{3, bytes}, RTNONE, 8, "ignored"));
     EXPECT_EQ(list.Text(0), "LINE");
     EXPECT_EQ(list[40].rreal, 2);
     EXPECT_EQ(std::string(list[1004].rbinary.bytes, 3), std::string(bytes, 3));
@@ -29,7 +30,8 @@ TEST_F(EntitiesTest, BuildlistTakesOnlyValuesThatSuitTheirTypes)
 
 TEST_F(EntitiesTest, AListCarriesDefaultsAndMakesAnEqualEntity)
 {
-    const sds_name polyline = Made("lwpolyline", 10, sds_point{1, 2}, 42, 0.5, 10, sds_point{3, 4}, 8, "轮廓");
+    const sds_name polyline =
+        Made("lwpolyline", 10, sds_point{1, 2}, 42, 0.5, 10, sds_point{3, 4}, 8, "轮廓");
     const List list(polyline);
     EXPECT_EQ(list[-1].rlname, polyline);
     EXPECT_EQ(list.Text(0), "LWPOLYLINE");
@@ -53,7 +55,8 @@ TEST_F(EntitiesTest, AListCarriesDefaultsAndMakesAnEqualEntity)
 
 TEST_F(EntitiesTest, EntmodKeepsWhatTheListLeavesOut)
 {
-    const sds_name line = Made("LINE", 11, sds_point{5, 0}, 62, 1, -3, 1001, "A", 1000, "a", 1001, "B", 1070, 1);
+    const sds_name line =
+        Made("LINE", 11, sds_point{5, 0}, 62, 1, -3, 1001, "A", 1000, "a", 1001, "B", 1070, 1);
     ASSERT_EQ(Modify(line, 62, 256, -3, 1001, "b", 1070, 2), RTNORM);
 
     const auto withXData = [&](const char* pattern) {
