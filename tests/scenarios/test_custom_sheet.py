@@ -1,0 +1,78 @@
+"""dztf: a sheet around a frame template."""
+
+import ezdxf
+
+from sheets import A4, OK, SheetScenario, fill_in, members, paper_set, record, references, values
+
+MARKERS = {"!VLTITLE-INSERT": (400, 5), "!vltitle-ll": (10, 5), "!VLTITLE-LU": (0, 0), "!VLTITLE-RU": (400, 287),
+           "!VLTITLE-MAX": (0, 0)}
+
+
+def dztf(*gestures, place):
+    return ["dztf", *gestures, OK, place]
+
+
+def frame_template(markers):
+    template = ezdxf.new()
+    for text, point in markers:
+        template.modelspace().add_text(text, dxfattribs={"insert": point})
+    template.modelspace().add_polyline2d([(10, 5), (400, 5), (400, 287)])
+    return template
+
+
+class CustomSheet(SheetScenario):
+    def test_the_blocks_go_to_the_markers_and_follow_the_placement_and_the_scale(self):
+        frame_template(MARKERS.items()).saveas(self.suite / "TuKuang/Frame1.dwg")
+        start = ezdxf.new()
+        start.blocks.new("Frame1").add_circle((0, 0), 1)
+        drawing = self.draw(dztf("!choose 1044 Frame1", "!click 1043", "!choose 1039 2", place="1000,500"), start)
+
+        self.assertShown("请确定图纸位置")
+        self.assertPlaces(drawing, {
+            "VL_TUKUANG_BLK": (2000, 1000), "VL_FJL_BLK": (2020, 1010), "VL_DHL_BLK": (2020, 1574),
+            "VL_CSL_BLK": (2800, 1574), "VL_BTL_BLK": (2800, 1010), "VL_MXBTITLE_BLK": (2780, 1000),
+            "VL_MXB_BLK": (2780, 1000)})
+        self.assertEqual(len(drawing.modelspace()), len(members(drawing)))
+        self.assertEqual((values(drawing)["图幅"], values(drawing)["比例"]), ("Frame1", "1:2"))
+        self.assertEqual([len(polyline) for polyline in drawing.blocks["VL_TUKUANG_BLK"]], [3])
+        self.assertEqual([[entity.dxftype() for entity in block] for block in drawing.blocks
+                          if block.name.startswith("Frame1")], [["CIRCLE"]])
+        self.assertEqual(drawing.header["$LTSCALE"], 1)
+
+    def test_the_two_kinds_of_sheet_replace_each_other(self):
+        standard = self.draw(paper_set(A4))
+        fill_in(standard, "VL_BTL_BLK", {"图样名称": "输出轴"})
+
+        custom = self.draw(dztf(place="50,50") + dztf("!choose 1044 A4_竖置", place="!esc"), standard)
+        self.assertEqual({entity.dxftype() for entity in custom.modelspace()}, {"INSERT"})
+        self.assertNear(references(custom)["VL_BTL_BLK"].dxf.insert, (180, 0))
+        self.assertEqual((values(custom)["图样名称"], values(custom)["图幅"]), ("输出轴", "A4"))
+        self.assertNotIn("A4_竖置", custom.blocks)
+        self.assertEqual(record(custom, "PAPERSET"), {**record(standard, "PAPERSET"), "TK": "A4_竖置"})
+        self.assertEqual(self.pairs_in("PaperConfig.txt"), record(custom, "PAPERSET"))
+
+        again = self.draw(paper_set(), custom)
+        self.assertNotIn("VL_TUKUANG_BLK", references(again))
+        self.assertEqual(values(again)["图样名称"], "输出轴")
+        self.assertEqual(record(again, "PAPERSET"), record(standard, "PAPERSET"))
+
+    def test_the_place_is_given_in_the_ucs(self):
+        drawing = self.draw(["UCS", "O", "100,50", "UCS", "Z", "90", *dztf(place="10,0")])
+        self.assertPlaces(drawing, {"VL_TUKUANG_BLK": (100, 60), "VL_FJL_BLK": (100, 60), "VL_DHL_BLK": (100, 347),
+                                    "VL_BTL_BLK": (490, 60), "VL_MXBTITLE_BLK": (490, 60), "VL_MXB_BLK": (490, 60)})
+
+    def test_a_template_without_each_marker_once_is_rejected_and_leaves_nothing(self):
+        markers = list(MARKERS.items())
+        for case, wrong in {"twice": markers + markers[-1:], "missing": markers[:2] + markers[3:]}.items():
+            with self.subTest(case):
+                frame_template(wrong).saveas(self.suite / "TuKuang/Wrong.dwg")
+                drawing = self.draw(["dztf", "!choose 1044 Wrong", OK, OK])
+                self.assertShown("选择了不正确的图框")
+                self.assertEqual(len(drawing.modelspace()), 0)
+                self.assertNotIn("Wrong", drawing.blocks)
+
+    def test_a_stored_name_cannot_lead_out_of_its_folder(self):
+        frame_template(MARKERS.items()).saveas(self.suite / "Outside.dwg")
+        self.write_suite_file("PaperConfig.txt", "TK=..\\Outside\n")
+        self.assertEqual(len(self.draw(["dztf", OK]).modelspace()), 0)
+        self.assertShown("insert VL_TUKUANG_BLK fail")

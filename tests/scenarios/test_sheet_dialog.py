@@ -1,0 +1,75 @@
+"""The sheet-setup dialog: where its values come from, how its controls depend on each other, what it refuses."""
+
+import shutil
+
+import ezdxf
+
+from sheets import (A0, A3, A4, ADD_COLUMN, BINDING, CANCEL, CUSTOM, LENGTHENED, OK, PORTRAIT, TITLE_BLOCK, ZONES,
+                    SheetScenario, set_record)
+
+
+class SheetDialog(SheetScenario):
+    def expect(self, *steps, drawing=None):
+        """Works the dialog. A step is a gesture, or a dict of what controls must show at that moment."""
+        script, expected = ["PaperSet"], []
+        for step in steps:
+            if isinstance(step, dict):
+                script += [f"!print {control}" for control in step]
+                expected += [f"{control}={text}" for control, text in step.items()]
+            else:
+                script.append(step)
+        shown = self.play([*script, CANCEL], drawing).splitlines()
+        self.assertEqual([line for line in shown if line[:4].isdigit()], expected)
+
+    def test_the_file_supplies_only_what_a_drawing_without_a_sheet_lacks(self):
+        self.write_suite_file("PaperConfig.txt", "TUFU=3\nJCTF=\nno pair\nBZFS=1\nREALD=5\nCDFQ=-1\nKDFQ=8\nZDX=0\n"
+                                                 "BTL=gb标题栏\nCSL=齿轮参数表\nDHL=..\\btl\\GB标题栏\n=\nDZFH=0\n")
+        self.expect({1003: 1, 1011: 1, 1008: 297, 1010: 420, 1012: 1, 1014: 5, 1015: 0, 1016: 4, 1017: 0, 1018: 1,
+                     1019: 1, 1023: "GB标题栏", 1020: 0, 1022: 1, 1026: ""})
+
+        drawing = ezdxf.new()
+        set_record(drawing, "PAPERSET", {"REALD": "2"})
+        self.expect({1003: 1, 1014: 2}, drawing=drawing)
+        set_record(drawing, "PAPERSET", {"TUFU": "6", "TFLENGTH": "500", "TFWIDTH": "300", "CDFQ": "6", "KDFQ": "8"})
+        self.expect({1006: 1, 1008: 500, 1010: 300, 1014: 1, 1015: 1, 1013: 6, 1016: 8, 1019: 0}, drawing=drawing)
+
+    def test_size_and_layout(self):
+        self.expect(A4, {1008: 297, 1010: 210}, PORTRAIT, {1008: 210, 1010: 297},
+                    LENGTHENED, "!choose 1007 A0x3", {1008: 1189, 1010: 2523},
+                    CUSTOM, "!type 1008 100", "!click 1009", {1008: 2523, 1010: 100})
+
+    def test_one_side_of_the_scale_is_always_1(self):
+        self.expect("!choose 1014 5", {1012: 1, 1014: 5}, "!type 1012 3", A3, {1012: 3, 1014: 1},
+                    "!type 1014 7", {1012: 1, 1014: 7}, "!choose 1012 2.5", {1012: 2.5, 1014: 1})
+
+    def test_the_additional_column_needs_the_binding_margin_and_follows_the_size(self):
+        shutil.copy(self.suite / "fjl/GB附加栏.dwg", self.suite / "fjl/Z_A0.dwg")
+        self.expect(BINDING, {1017: 0, 1020: 0}, ADD_COLUMN, {1017: 1, 1020: 1}, BINDING,
+                    A0, {1017: 1, 1020: 1, 1024: "Z_A0"}, BINDING, {1017: 0, 1020: 0})
+
+    def test_a_control_is_usable_only_with_its_switch(self):
+        for gestures in (["!type 1008 300"], ["!choose 1007 A4x3"], [ZONES, "!type 1013 6"],
+                         [TITLE_BLOCK, "!choose 1025 GB明细栏"]):
+            with self.subTest(gestures):
+                self.assertIn(f"test.scr:{1 + len(gestures)}:", self.run_script(["PaperSet", *gestures, CANCEL]).stderr)
+
+    def test_bad_values_are_refused_and_the_dialog_stays_open(self):
+        self.expect("!type 1013 3", OK, OK, "!type 1013 4", "!type 1016 5", ZONES, OK, OK, ZONES,
+                    "!type 1016 1002", OK, "!type 1016 4",
+                    CUSTOM, "!type 1008 209", OK, "!type 1008 210", "!type 1010 99", OK, "!type 1010 100",
+                    PORTRAIT, "!type 1008 99", OK, "!type 1008 100", "!type 1010 209", OK, {1010: 209})
+        self.assertShown("长度方向的分区数必须大于零且为偶数", "宽度方向的分区数必须大于零且为偶数", "1000",
+                         "长度不能小于210", "宽度不能小于100", "长度不能小于100", "宽度不能小于210")
+
+    def test_ok_refuses_a_stored_size_that_is_too_small(self):
+        self.write_suite_file("PaperConfig.txt", "TUFU=6\nTFLENGTH=300\nTFWIDTH=20\nCDFQ=-1\n")
+        self.expect(OK, OK, {1010: 20})
+        self.assertShown("宽度不能小于100")
+
+    def test_a_size_that_cannot_be_looked_up_keeps_its_measures(self):
+        self.write_suite_file("paper.txt", ";A2 = 1,1,1,1\nA2=600.9,400,25,10\nA2 = 2,2,2,2\n")
+        self.expect(PORTRAIT, A3, {1008: 400, 1010: 600}, ZONES, {1008: 400, 1010: 600})
+
+        (self.suite / "paper.txt").unlink()
+        self.expect(OK, OK)
+        self.assertShown("file open error", "file paper.txt open error", "read size error", "长度不能小于210")
