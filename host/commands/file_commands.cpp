@@ -14,7 +14,7 @@ std::optional<std::string> AskPathInDialog(Session& session, bool forWriting)
     return session.User().AskFile({.title = forWriting ? "图形另存为" : "打开图形",
                                    .defaultName = session.CurrentDocument().Path(),
                                    .description = "图形",
-                                   .extension = "dxf",
+                                   .extension = "dxf;dwg",
                                    .forWriting = forWriting});
 }
 

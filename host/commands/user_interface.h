@@ -39,7 +39,7 @@ struct FileRequest {
     std::string title;
     std::string defaultName;
     std::string description;
-    std::string extension; // without its dot
+    std::string extension; // without its dot; others may follow it, each after a semicolon
     bool forWriting = false;
 };
 

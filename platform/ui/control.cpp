@@ -1,5 +1,6 @@
 #include "platform/ui/control.h"
 
+#include "platform/ui/application.h"
 #include "platform/ui/dialog_template.h"
 #include "platform/ui/modal_window.h"
 #include "platform/ui/qt_text.h"
@@ -83,7 +84,8 @@ private:
 
     void Notify() const
     {
-        if (m_control.isVisible())
+        // A quick click may have ended the dialog already, or have opened a message of its own.
+        if (m_control.isVisible() && m_control.window() == TopWindow())
             m_handler();
     }
 

@@ -168,6 +168,7 @@ QWidget* Construct(const ControlTemplate& control, QWidget* parent)
         // It may head a group box, whose line must not show through.
         auto* box = new QCheckBox(text, parent);
         box->setAutoFillBackground(true);
+        box->setBackgroundRole(QPalette::Window);
         return box;
     }
     case RadioButton:
