@@ -2,7 +2,7 @@
 
 from report import WORK, finish, large_drawing, play, report
 
-PAPER_SET = ["PaperSet", "!click 1003", "!choose 1014 2", "!click 1"]
+ROUNDS = 10
 
 
 def with_symbols(count):
@@ -23,13 +23,15 @@ def with_symbols(count):
 
 
 def paper_set_cost(drawing):
-    return play(PAPER_SET, drawing, repeat=5).seconds - play([], drawing, repeat=5).seconds
+    script = [line for turn in range(ROUNDS)
+              for line in ("PaperSet", "!click 1003", f"!choose 1014 {2 + turn % 2}", "!click 1")]
+    return (play(script, drawing, repeat=3).seconds - play([], drawing, repeat=3).seconds) / ROUNDS
 
 
 small, large = with_symbols(10_000), with_symbols(100_000)
 open_and_save = play(["SAVEAS", "saved.dxf"], large, repeat=5).seconds - play([], repeat=5).seconds
 small_cost, large_cost = paper_set_cost(small), paper_set_cost(large)
-report("PaperSet to 1:2 among 10,000 entities with 200 symbols", small_cost)
+report("PaperSet to a new scale among 10,000 entities with 200 symbols", small_cost)
 report("among 100,000 with 2,000, against opening and saving", large_cost, open_and_save)
 report("ten times the drawing", large_cost / small_cost, 12, "x")
 finish()
