@@ -178,7 +178,8 @@ void AskEdgeMode(Prompter& prompter)
 
 void TrimCommand(Prompter& prompter)
 {
-    prompter.Report("选择剪切边...");
+    if (!prompter.HasAnswers())
+        prompter.Report("选择剪切边...");
     auto edges = AskSubjects(prompter);
     while (edges) {
         const auto [pick, keyword] = prompter.AskEntity({"选择要修剪的对象或 [边(E)]: ", 0, "Edge"});
