@@ -115,3 +115,35 @@ class RoundTrips(Scenario):
         self.assertEqual([(text.dxf.text, text.dxf.layer) for text in saved.modelspace()], [("文字", "图层")])
         self.assertIn("图层", saved.layers)
         self.assertIn("APP", saved.appids)
+
+    def test_entities_of_every_kind_go_through_a_block_file_into_a_new_drawing(self):
+        source = rich_drawing("R2018")
+        self.play(["-WBLOCK", "part", "", "5,5", "ALL", ""], source)
+        self.read("part.dwg")
+        saved = self.draw(["-INSERT", "part.dwg", "0,0", "1", "1", "0"])
+        self.assertEqual(saved.dxfversion, "AC1021")
+        block = saved.modelspace()[0].block()
+        self.assertEqual([entity.dxftype() for entity in block], [entity.dxftype() for entity in source.modelspace()])
+        self.assertEqual(block.query("HATCH")[0].paths[0].source_boundary_objects,
+                         [block.query("LWPOLYLINE")[0].dxf.handle])
+        self.assertEqual(block.query("IMAGE")[0].image_def.dxf.filename, "图.png")
+
+
+class Failures(Scenario):
+    def test_a_truncated_file_is_named_with_its_last_line(self):
+        plain_drawing("R2007").saveas(self.folder / "cut.dxf")
+        kept = (self.folder / "cut.dxf").read_bytes().splitlines(keepends=True)[:1001]
+        (self.folder / "cut.dxf").write_bytes(b"".join(kept))
+        process = self.run_script(["OPEN", "cut.dxf"])
+        self.assertNotEqual(process.returncode, 0)
+        self.assertIn("cut.dxf:1001: ", process.stdout)
+
+    def test_a_protected_file_stays_and_the_drawing_stays_changed(self):
+        path = self.folder / "locked.dxf"
+        ezdxf.new().saveas(path)
+        path.chmod(0o444)
+        before = path.read_bytes()
+        # Only a changed drawing makes NEW ask, and only then is there a box to cancel.
+        output = self.play(["CIRCLE", "0,0", "5", "SAVE", "NEW", "!click 2"], "locked.dxf")
+        self.assertIn("locked.dxf: The drawing cannot be saved", output)
+        self.assertEqual(path.read_bytes(), before)
