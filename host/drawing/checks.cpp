@@ -67,6 +67,29 @@ void CheckGroups(const Record& record, const Record* before)
     }
 }
 
+// Other programs throw away an entity that fails this, or refuse the whole file.
+bool HasShape(const Record& entity)
+{
+    constexpr int kPoint = 10;
+    constexpr int kFitPoint = 11;
+    constexpr int kMajorAxis = 11;
+    constexpr int kAxisRatio = 40;
+    constexpr int kLoopCount = 91;
+    switch (entity.type) {
+    case Type::Ellipse:
+        return entity.Point(kMajorAxis) != Vec3{} && entity.Real(kAxisRatio) != 0 &&
+               std::abs(entity.Real(kAxisRatio)) <= 1 + 1e-9;
+    case Type::Spline:
+        return entity.Has(kPoint) || entity.Has(kFitPoint);
+    case Type::Hatch:
+        return entity.Has(kLoopCount);
+    case Type::Leader:
+        return std::ranges::count(entity.groups, kPoint, &Group::code) >= 2;
+    default:
+        return true;
+    }
+}
+
 void CheckXData(const Record& record)
 {
     constexpr int kBrace = 1002;
@@ -208,6 +231,8 @@ void CheckSymbolName(Type table, std::string_view name)
 void CheckRecord(const Database& drawing, const Record& record, const Object* owner, const Record* before)
 {
     CheckGroups(record, before);
+    if (!HasShape(record) && (!before || HasShape(*before)))
+        throw DrawingError(Format("That %s has no valid shape.", NameOfType(record.type).data()));
     if (!before || before->xdata != record.xdata)
         CheckXData(record);
     CheckReferences(drawing, record);

@@ -10,6 +10,7 @@
 #include "platform/system/paths.h"
 
 #include <algorithm>
+#include <sstream>
 
 namespace host {
 namespace {
@@ -24,7 +25,7 @@ constexpr std::pair<std::string_view, Type> kRecordSections[] = {
 
 class Reader {
 public:
-    explicit Reader(std::string_view bytes) : m_bytes(bytes), m_input(bytes) {}
+    explicit Reader(std::istream& file) : m_file(file), m_input(file) {}
 
     std::unique_ptr<Database> Read()
     {
@@ -76,7 +77,7 @@ private:
         Groups groups;
         while (InSection()) {
             const std::size_t line = m_input.Line();
-            const std::string_view name = m_input.TakeType();
+            const std::string name = m_input.TakeType();
             groups.clear();
             m_input.TakeGroups(groups);
             if (name == "ENDTAB")
@@ -111,20 +112,25 @@ private:
     int CodePage()
     {
         if (!m_codePage)
-            m_codePage = IsValidUtf8(m_bytes) ? kUtf8CodePage : kChineseCodePage;
+            m_codePage = IsValidUtf8(ContentOf(m_file)) ? kUtf8CodePage : kChineseCodePage;
         return *m_codePage;
     }
 
-    std::string_view m_bytes;
+    std::istream& m_file;
     GroupReader m_input;
     Loader m_loader;
     std::optional<int> m_codePage;
 };
 
-void CheckIsTextForm(std::string_view bytes)
+// Refuses what is no text, and passes over a byte order mark.
+void GoToFirstGroup(std::istream& file)
 {
-    const std::string_view start = bytes.substr(0, 32);
-    if (bytes.empty())
+    char bytes[32];
+    std::string_view start(bytes, file.read(bytes, sizeof bytes).gcount());
+    RemoveByteOrderMark(start);
+    file.clear();
+    file.seekg(start.data() - bytes);
+    if (start.empty())
         throw DrawingError("The file is empty.");
     if (start.starts_with("AC10"))
         throw DrawingError("This is a binary DWG file, which cannot be opened. Save it as text DXF first.");
@@ -134,14 +140,11 @@ void CheckIsTextForm(std::string_view bytes)
         throw DrawingError("This is a binary file and no DXF drawing.");
 }
 
-} // namespace
-
-std::unique_ptr<Database> ParseDxf(std::string_view bytes, std::string_view fileName)
+std::unique_ptr<Database> Read(std::istream&& file, std::string_view fileName)
 {
     try {
-        RemoveByteOrderMark(bytes);
-        CheckIsTextForm(bytes);
-        return Reader(bytes).Read();
+        GoToFirstGroup(file);
+        return Reader(file).Read();
     } catch (const LineError& error) {
         throw error.InFile(fileName);
     } catch (const DrawingError& error) {
@@ -149,9 +152,16 @@ std::unique_ptr<Database> ParseDxf(std::string_view bytes, std::string_view file
     }
 }
 
+} // namespace
+
+std::unique_ptr<Database> ParseDxf(std::string_view bytes, std::string_view fileName)
+{
+    return Read(std::istringstream(std::string(bytes)), fileName);
+}
+
 std::unique_ptr<Database> ReadDrawing(std::string_view path)
 {
-    return ParseDxf(ReadInputFile(path), ToNativePath(path));
+    return Read(OpenInputFile(path), ToNativePath(path));
 }
 
 } // namespace host

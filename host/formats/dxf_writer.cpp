@@ -3,10 +3,8 @@
 #include "host/formats/dxf_header.h"
 #include "host/formats/dxf_record.h"
 #include "host/formats/group_reader.h"
-#include "platform/system/files.h"
+#include "platform/system/file_replacement.h"
 #include "platform/system/paths.h"
-
-#include <cstring>
 
 namespace host {
 namespace {
@@ -16,16 +14,12 @@ constexpr Type kTablesInFileOrder[] = {Type::VPort, Type::Linetype, Type::Layer,
                                        Type::AppId, Type::DimStyle, Type::BlockRecord};
 // The one section of the remainder that must stand before the records.
 constexpr std::string_view kClassesSection = "CLASSES";
-constexpr std::size_t kUsualRecordSize = 256;
 
 class Writer {
 public:
-    explicit Writer(const Database& drawing)
-        : m_drawing(drawing), m_out(drawing.ObjectCount() * kUsualRecordSize)
-    {
-    }
+    Writer(const Database& drawing, GroupWriter::Sink sink) : m_drawing(drawing), m_out(std::move(sink)) {}
 
-    std::string Write()
+    void Write()
     {
         WriteSection("HEADER", [this] { WriteHeader(m_drawing, m_out); });
         WriteSection(kClassesSection, [this] { WriteClasses(); });
@@ -38,7 +32,7 @@ public:
                 WriteSection(section.name, [&] { m_out.Write(section.groups); });
         }
         m_out.WriteText(kTypeCode, "EOF");
-        return m_out.TakeBytes();
+        m_out.Flush();
     }
 
 private:
@@ -108,15 +102,17 @@ private:
 
 std::string PrintDxf(const Database& drawing)
 {
-    return Writer(drawing).Write();
+    std::string file;
+    Writer(drawing, [&](std::string_view bytes) { file += bytes; }).Write();
+    return file;
 }
 
 void WriteDrawing(const Database& drawing, std::string_view path)
 {
-    if (!WriteFileBytes(path, PrintDxf(drawing))) {
-        const std::string reason = std::strerror(errno);
-        throw DrawingError(ToNativePath(path) + ": The drawing cannot be saved: " + reason + ".");
-    }
+    FileReplacement file(path);
+    Writer(drawing, [&](std::string_view bytes) { file.Append(bytes); }).Write();
+    if (const std::error_code failure = file.Commit())
+        throw DrawingError(ToNativePath(path) + ": The drawing cannot be saved: " + failure.message() + ".");
 }
 
 } // namespace host

@@ -47,7 +47,7 @@ std::optional<double> ParseReal(std::string_view text)
     return real && std::isfinite(*real) ? real : std::nullopt;
 }
 
-GroupReader::GroupReader(std::string_view bytes) : m_rest(bytes)
+GroupReader::GroupReader(std::istream& file) : m_file(file)
 {
     Advance();
 }
@@ -59,9 +59,9 @@ std::string_view GroupReader::PeekType() const
     return WithoutBlanks(m_value);
 }
 
-std::string_view GroupReader::TakeType()
+std::string GroupReader::TakeType()
 {
-    const std::string_view type = PeekType();
+    std::string type(PeekType());
     if (type.empty())
         Fail("the name of a type");
     Advance();
@@ -77,24 +77,22 @@ void GroupReader::TakeGroups(Groups& groups)
 void GroupReader::Advance()
 {
     do {
-        const std::optional<int> code = Parse<int>(TakeLine());
+        ReadLine();
+        const std::optional<int> code = Parse<int>(m_value);
         if (!code || *code < 0 || *code > kLastCode)
             throw LineError(m_line, "This line should hold a DXF group code.");
         m_code = *code;
-        m_value = TakeLine();
+        ReadLine();
     } while (m_code == kCommentCode);
 }
 
-std::string_view GroupReader::TakeLine()
+void GroupReader::ReadLine()
 {
-    if (m_rest.empty())
+    if (!std::getline(m_file, m_value, '\n'))
         throw LineError(m_line, "The file ends before the drawing does.");
-    std::string_view line = m_rest.substr(0, m_rest.find('\n'));
-    m_rest.remove_prefix(std::min(line.size() + 1, m_rest.size()));
     ++m_line;
-    while (line.ends_with('\r'))
-        line.remove_suffix(1);
-    return line;
+    while (m_value.ends_with('\r'))
+        m_value.pop_back();
 }
 
 Group GroupReader::TakeGroup()

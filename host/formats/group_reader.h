@@ -1,4 +1,4 @@
-// Cuts the bytes of a DXF file into groups, with the coordinates of a point put together.
+// Cuts a DXF file into groups, with the coordinates of a point put together.
 #pragma once
 
 #include "host/formats/input_file.h"
@@ -16,13 +16,13 @@ std::optional<double> ParseReal(std::string_view text);
 // Its calls throw LineError. Texts are still as the file spells them: see DecodeText.
 class GroupReader {
 public:
-    explicit GroupReader(std::string_view bytes);
+    explicit GroupReader(std::istream& file);
 
     // Whether the next group has code 0, and so begins the next record.
     bool AtType() const { return m_code == kTypeCode; }
     // The value of that group, without blanks around it.
     std::string_view PeekType() const;
-    std::string_view TakeType();
+    std::string TakeType();
     // Appends the groups up to the next record.
     void TakeGroups(Groups& groups);
 
@@ -31,7 +31,7 @@ public:
 
 private:
     void Advance();
-    std::string_view TakeLine();
+    void ReadLine();
     Group TakeGroup();
     Group TakePoint();
     Value ValueOfKind(sds_kind kind) const;
@@ -41,10 +41,10 @@ private:
     std::string Binary() const;
     [[noreturn]] void Fail(std::string_view expected) const;
 
-    std::string_view m_rest;
+    std::istream& m_file;
     std::size_t m_line = 0;
     int m_code = 0;
-    std::string_view m_value;
+    std::string m_value;
 };
 
 } // namespace host

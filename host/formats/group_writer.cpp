@@ -7,6 +7,8 @@
 namespace host {
 namespace {
 
+constexpr std::size_t kPieceSize = 128 * 1024;
+
 // The shortest digits that read back as the same number.
 class Digits {
 public:
@@ -73,8 +75,16 @@ void GroupWriter::WriteReal(int code, double real)
     WriteLine(code, Digits(real).Text());
 }
 
+void GroupWriter::Flush()
+{
+    m_sink(m_bytes);
+    m_bytes.clear();
+}
+
 void GroupWriter::WriteCode(int code)
 {
+    if (m_bytes.size() >= kPieceSize)
+        Flush();
     m_bytes.append(code < 10 ? 2 : code < 100 ? 1 : 0, ' ').append(Digits(code).Text()).push_back('\n');
 }
 

@@ -7,7 +7,10 @@ namespace host {
 
 class GroupWriter {
 public:
-    explicit GroupWriter(std::size_t expectedSize) { m_bytes.reserve(expectedSize); }
+    // Gets the file piece by piece, so that a large one is never in memory as a whole.
+    using Sink = std::function<void(std::string_view bytes)>;
+
+    explicit GroupWriter(Sink sink) : m_sink(std::move(sink)) {}
 
     void Write(const Group& group);
     void Write(const Groups& groups);
@@ -15,7 +18,8 @@ public:
     void WriteHandle(int code, Handle handle);
     void WriteReal(int code, double real);
 
-    std::string TakeBytes() { return std::move(m_bytes); }
+    // Hands the sink what it has not had yet.
+    void Flush();
 
 private:
     void WriteCode(int code);
@@ -23,6 +27,7 @@ private:
     void WriteInteger(int code, std::int64_t integer);
     void WriteBinary(int code, std::string_view bytes);
 
+    Sink m_sink;
     std::string m_bytes;
 };
 

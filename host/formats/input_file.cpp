@@ -12,12 +12,29 @@ DrawingError LineError::InFile(std::string_view fileName) const
 
 std::string ReadInputFile(std::string_view path)
 {
-    std::optional<std::string> bytes = ReadFileBytes(path);
-    if (!bytes) {
-        const char* reason = FileExists(path) ? "The file cannot be read." : "There is no such file.";
-        throw DrawingError(ToNativePath(path) + ": " + reason);
-    }
-    return std::move(*bytes);
+    std::ifstream file = OpenInputFile(path);
+    return ContentOf(file);
+}
+
+std::ifstream OpenInputFile(std::string_view path)
+{
+    const std::string native = ToNativePath(path);
+    if (!FileExists(native))
+        throw DrawingError(native + ": There is no such file.");
+    std::ifstream file(native, std::ios::binary);
+    if (!file)
+        throw DrawingError(native + ": The file cannot be read.");
+    return file;
+}
+
+std::string ContentOf(std::istream& file)
+{
+    std::streambuf& buffer = *file.rdbuf();
+    const std::streampos place = buffer.pubseekoff(0, std::ios::cur, std::ios::in);
+    buffer.pubseekpos(0, std::ios::in);
+    std::string content(std::istreambuf_iterator<char>{&buffer}, {});
+    buffer.pubseekpos(place, std::ios::in);
+    return content;
 }
 
 } // namespace host

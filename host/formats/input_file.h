@@ -3,6 +3,8 @@
 
 #include "host/drawing/group.h"
 
+#include <fstream>
+
 namespace host {
 
 // What is wrong with a file, and on which line.
@@ -17,7 +19,11 @@ private:
     std::size_t m_line;
 };
 
-// Throws DrawingError, with the file's name, when it cannot be read.
+// These throw DrawingError, with the file's name, when it cannot be read.
 std::string ReadInputFile(std::string_view path);
+std::ifstream OpenInputFile(std::string_view path);
+
+// The whole file. The place that reading has reached stays as it is.
+std::string ContentOf(std::istream& file);
 
 } // namespace host

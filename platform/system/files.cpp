@@ -2,6 +2,7 @@
 
 #include "platform/system/code_page.h"
 #include "platform/system/descriptor.h"
+#include "platform/system/file_replacement.h"
 #include "platform/system/paths.h"
 
 #include <fcntl.h>
@@ -20,14 +21,6 @@ fs::file_type TypeOf(const fs::path& native)
 {
     std::error_code error;
     return fs::status(native, error).type();
-}
-
-// The mode is looked at as well because the system lets the administrator write to anything.
-bool IsWriteProtected(const CString& native)
-{
-    struct stat status {};
-    return stat(native.c_str(), &status) == 0 &&
-           ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || access(native.c_str(), W_OK) != 0);
 }
 
 bool MatchesWildcards(std::string_view name, std::string_view pattern)
@@ -76,33 +69,6 @@ CStringArray Find(std::string_view pattern, fs::file_type type)
     std::ranges::sort(names);
     std::ranges::stable_sort(names, LessNoCase());
     return names;
-}
-
-bool FailWith(int reason)
-{
-    errno = reason;
-    return false;
-}
-
-bool WriteAll(const Descriptor& file, std::string_view bytes)
-{
-    while (!bytes.empty()) {
-        const ssize_t written = write(file.Number(), bytes.data(), bytes.size());
-        if (written > 0)
-            bytes.remove_prefix(written);
-        else if (written == 0 || errno != EINTR)
-            return false;
-    }
-    return true;
-}
-
-// The file that a write to the path replaces: behind a symbolic link, the one that it points to.
-fs::path ReplacedFile(std::string_view path)
-{
-    const fs::path native = ToNativePath(path);
-    std::error_code error;
-    const fs::path resolved = fs::canonical(native, error);
-    return error ? native : resolved;
 }
 
 std::string EncodeTextFile(std::string_view text)
@@ -154,26 +120,9 @@ std::optional<std::string> ReadFileBytes(std::string_view path)
 
 bool WriteFileBytes(std::string_view path, std::string_view bytes)
 {
-    const fs::path target = ReplacedFile(path);
-    struct stat old {};
-    const bool exists = stat(target.c_str(), &old) == 0;
-    if (!target.has_filename() || (exists && !S_ISREG(old.st_mode)))
-        return FailWith(S_ISDIR(old.st_mode) ? EISDIR : EINVAL);
-    if (IsWriteProtected(target))
-        return FailWith(EACCES);
-
-    const fs::path beside = target.parent_path() / Format(".velda-%d.tmp", getpid());
-    unlink(beside.c_str());
-    const Descriptor file(open(beside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-    if (!file.IsOpen())
-        return false;
-    if (exists)
-        fchmod(file.Number(), old.st_mode & 0777);
-    if (WriteAll(file, bytes) && fsync(file.Number()) == 0 && rename(beside.c_str(), target.c_str()) == 0)
-        return true;
-    const int reason = errno;
-    unlink(beside.c_str());
-    return FailWith(reason);
+    FileReplacement file(path);
+    file.Append(bytes);
+    return !file.Commit();
 }
 
 std::optional<CString> ReadTextFile(std::string_view path)

@@ -13,8 +13,7 @@ CStringArray FindFiles(std::string_view pattern);
 CStringArray FindFolders(std::string_view pattern);
 
 std::optional<std::string> ReadFileBytes(std::string_view path);
-// Replaces the file atomically. A write-protected file, and any file after a failure, stays as it was;
-// errno then says why.
+// Replaces the file atomically. A write-protected file, and any file after a failure, stays as it was.
 [[nodiscard]] bool WriteFileBytes(std::string_view path, std::string_view bytes);
 
 // The suite's text files: code page 936 and CR LF on disk, UTF-8 and LF in memory.

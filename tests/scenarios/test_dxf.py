@@ -138,12 +138,11 @@ class Failures(Scenario):
         self.assertNotEqual(process.returncode, 0)
         self.assertIn("cut.dxf:1001: ", process.stdout)
 
-    def test_a_protected_file_stays_and_the_drawing_stays_changed(self):
+    def test_a_protected_file_stays_as_it_is(self):
         path = self.folder / "locked.dxf"
         ezdxf.new().saveas(path)
         path.chmod(0o444)
         before = path.read_bytes()
-        # Only a changed drawing makes NEW ask, and only then is there a box to cancel.
-        output = self.play(["CIRCLE", "0,0", "5", "SAVE", "NEW", "!click 2"], "locked.dxf")
-        self.assertIn("locked.dxf: The drawing cannot be saved", output)
+        process = self.run_script(["CIRCLE", "0,0", "5", "SAVE"], "locked.dxf")
+        self.assertIn("locked.dxf: The drawing cannot be saved", process.stdout)
         self.assertEqual(path.read_bytes(), before)

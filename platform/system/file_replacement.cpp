@@ -1,0 +1,85 @@
+#include "platform/system/file_replacement.h"
+
+#include "platform/system/paths.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Behind a symbolic link it is the file pointed to that gets replaced.
+CString ReplacedFile(std::string_view path)
+{
+    const fs::path native = ToNativePath(path);
+    std::error_code error;
+    const fs::path resolved = fs::canonical(native, error);
+    return error ? native : resolved;
+}
+
+CString NameBeside(const fs::path& target)
+{
+    static unsigned count = 0;
+    return target.parent_path() / Format(".velda-%d-%u.tmp", getpid(), ++count);
+}
+
+} // namespace
+
+bool IsWriteProtected(std::string_view path)
+{
+    const CString native = ToNativePath(path);
+    struct stat status {};
+    return stat(native.c_str(), &status) == 0 &&
+           ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || access(native.c_str(), W_OK) != 0);
+}
+
+FileReplacement::FileReplacement(std::string_view path)
+    : m_target(ReplacedFile(path)), m_beside(NameBeside(m_target))
+{
+    struct stat old {};
+    const bool exists = stat(m_target.c_str(), &old) == 0;
+    if (exists && !S_ISREG(old.st_mode)) {
+        NoteFailure(S_ISDIR(old.st_mode) ? EISDIR : EINVAL);
+    } else if (IsWriteProtected(m_target)) {
+        NoteFailure(EACCES);
+    } else {
+        unlink(m_beside.c_str()); // left by a killed process that had the same number
+        m_file.emplace(open(m_beside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+        if (!m_file->IsOpen())
+            NoteFailure(errno);
+        else if (exists)
+            fchmod(m_file->Number(), old.st_mode & 0777);
+    }
+}
+
+FileReplacement::~FileReplacement()
+{
+    if (m_file)
+        unlink(m_beside.c_str());
+}
+
+void FileReplacement::Append(std::string_view bytes)
+{
+    while (!m_failure && !bytes.empty()) {
+        const ssize_t written = write(m_file->Number(), bytes.data(), bytes.size());
+        if (written >= 0)
+            bytes.remove_prefix(written);
+        else if (errno != EINTR)
+            NoteFailure(errno);
+    }
+}
+
+std::error_code FileReplacement::Commit()
+{
+    if (!m_failure && (fsync(m_file->Number()) != 0 || rename(m_beside.c_str(), m_target.c_str()) != 0))
+        NoteFailure(errno);
+    return m_failure;
+}
+
+void FileReplacement::NoteFailure(int reason)
+{
+    m_failure = {reason, std::generic_category()};
+}

@@ -1,0 +1,31 @@
+// Replaces a file atomically, piece by piece: the bytes go to a file beside it, which takes its place at the
+// end.
+#pragma once
+
+#include "platform/system/descriptor.h"
+#include "platform/system/text.h"
+
+#include <optional>
+#include <system_error>
+
+// The mode counts as well as the user's rights, because the system lets the administrator write to anything.
+bool IsWriteProtected(std::string_view path);
+
+// Without a successful Commit the old file stays as it was, and a write-protected one always does.
+class FileReplacement {
+public:
+    explicit FileReplacement(std::string_view path);
+    ~FileReplacement();
+
+    void Append(std::string_view bytes);
+    // Gives the first thing that went wrong since the start, if any did.
+    [[nodiscard]] std::error_code Commit();
+
+private:
+    void NoteFailure(int reason);
+
+    CString m_target;
+    CString m_beside;
+    std::optional<Descriptor> m_file;
+    std::error_code m_failure;
+};
