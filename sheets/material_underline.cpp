@@ -12,11 +12,6 @@ namespace {
 
 constexpr int kUnderlineColor = 7;
 
-struct Extents {
-    sds_point lowerLeft;
-    sds_point upperRight;
-};
-
 // Those of the last attribute with the tag; nothing when it is blank.
 std::optional<Extents> ValueExtents(const sds_name& reference, const CString& tag)
 {
@@ -25,11 +20,7 @@ std::optional<Extents> ValueExtents(const sds_name& reference, const CString& ta
         if (EqualsNoCase(TextOf(ReadEntity(attribute).get(), dxf::kAttributeTag), tag))
             found = attribute;
     }
-    Extents extents;
-    if (TrimLeft(TextOf(ReadEntity(found).get(), dxf::kText)).empty() ||
-        sds_entextent(found, extents.lowerLeft, extents.upperRight) != RTNORM)
-        return std::nullopt;
-    return extents;
+    return TrimLeft(TextOf(ReadEntity(found).get(), dxf::kText)).empty() ? std::nullopt : ExtentsOf(found);
 }
 
 sds_name MakeLineBetween(const Extents& upper, const Extents& lower)

@@ -1,6 +1,6 @@
 #include "sheets/parts_list.h"
 
-#include "hostlib/group_codes.h"
+#include "modulekit/entities.h"
 #include "modulekit/selection_sets.h"
 #include "modulekit/tagged_xdata.h"
 #include "platform/system/files.h"
@@ -34,21 +34,6 @@ void InsertHeader(const CString& file, const sds_point& point, SelectionSet& she
         InsertAnchor(kPartsListHeaderBlock, copy, point, sheet);
 }
 
-SelectionSet ReferencesTo(const CString& block)
-{
-    const ResbufList filter(sds_buildlist(RTDXF0, "INSERT", dxf::kName, block));
-    return SelectionSet::All(filter.get());
-}
-
-// No name when the body reference has no link, or a dangling one.
-sds_name LinkedEntity(const sds_name& body)
-{
-    TaggedXData values;
-    ReadTaggedXData(body, values, kLinkApplication);
-    sds_name linked;
-    return sds_handent(ReplaceAll(values[kLinkTag], " ", ""), linked) == RTNORM ? linked : sds_name{};
-}
-
 } // namespace
 
 bool InsertPartsListReferences(const CString& path, const sds_point& point, SelectionSet& sheet)
@@ -57,13 +42,22 @@ bool InsertPartsListReferences(const CString& path, const sds_point& point, Sele
     return InsertAnchor(kPartsListBodyBlock, path, point, sheet);
 }
 
+SelectionSet LinkedEntities(const SelectionSet& references)
+{
+    SelectionSet linked;
+    for (const sds_name& reference : references.Members()) {
+        const ResbufList link =
+            GetXDataValueByTag(ReadEntityWithXData(reference, kLinkApplication).get(), kLinkTag);
+        if (sds_name entity; sds_handent(ReplaceAll(TextOf(link.get(), RTSTR), " ", ""), entity) == RTNORM)
+            linked.Add(entity);
+    }
+    return linked;
+}
+
 void ErasePartsList()
 {
-    SelectionSet doomed = ReferencesTo(kPartsListBodyBlock);
-    for (const sds_name& body : doomed.Members()) {
-        if (const sds_name linked = LinkedEntity(body))
-            doomed.Add(linked);
-    }
-    EraseSelectionSet(doomed);
-    EraseSelectionSet(ReferencesTo(kPartsListHeaderBlock));
+    const SelectionSet bodies = InsertsOf(kPartsListBodyBlock);
+    EraseSelectionSet(LinkedEntities(bodies));
+    EraseSelectionSet(bodies);
+    EraseSelectionSet(InsertsOf(kPartsListHeaderBlock));
 }

@@ -8,5 +8,8 @@
 // Inserts those of the two templates that exist, `path`.dwt and `path`.dwg, and adds them to the sheet.
 bool InsertPartsListReferences(const CString& path, const sds_point& point, SelectionSet& sheet);
 
+// What the parts-list module has drawn for these references.
+SelectionSet LinkedEntities(const SelectionSet& references);
+
 // Erases all such references in the drawing, and the entities that they link to.
 void ErasePartsList();

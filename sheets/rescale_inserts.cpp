@@ -3,8 +3,10 @@
 #include "hostlib/resbuf_access.h"
 #include "modulekit/entities.h"
 #include "modulekit/selection_sets.h"
-#include "modulekit/tagged_xdata.h"
+#include "sheets/parts_list.h"
 #include "sheets/rescale.h"
+#include "sheets/sheet_entities.h"
+#include "sheets/sheet_names.h"
 
 #include <algorithm>
 #include <climits>
@@ -15,12 +17,6 @@ namespace {
 constexpr const char* kSymbolBlocks[] = {"VELDA_CCD", "VL_HJ",       "VL_PELMAR_",  "VL_ZXK_",
                                          "VL_ZXD_",   "VELDA_YCBZ_", "VELDA_DJBZ_", "VELDA_BHBZH_"};
 constexpr std::string_view kBalloonGroupPrefix = "VELDA_XH_GROUP_";
-constexpr int kLinkedEntityTag = 2;
-
-SelectionSet InsertsOf(const char* blockPattern)
-{
-    return SelectAll(RTDXF0, "INSERT", dxf::kName, blockPattern);
-}
 
 bool IsInsertOfBlockContaining(const resbuf* list, std::string_view part)
 {
@@ -74,19 +70,6 @@ void GetBalloonGroupAndBase(SelectionSet& pieces, sds_point& base, const sds_nam
     base = PointOf(FindNthResbuf(ReadEntity(leader).get(), dxf::kPoint, INT_MAX), dxf::kPoint);
 }
 
-// What the parts-list module has drawn for these references.
-SelectionSet LinkedEntities(const SelectionSet& references)
-{
-    SelectionSet linked;
-    for (const sds_name& reference : references.Members()) {
-        const ResbufList handle =
-            GetXDataValueByTag(ReadEntityWithXData(reference, "_VELDA_MXL_").get(), kLinkedEntityTag);
-        if (sds_name entity; sds_handent(TextOf(handle.get(), RTSTR), entity) == RTNORM)
-            linked.Add(entity);
-    }
-    return linked;
-}
-
 } // namespace
 
 void RescaleSymbolInserts(double newScale)
@@ -120,8 +103,8 @@ void RescaleBalloons(double oldScale, double newScale)
 void RescalePartsList(double oldScale, double newScale)
 {
     const double factor = newScale / oldScale;
-    const SelectionSet headers = InsertsOf("VL_MXBTITLE_BLK");
-    SelectionSet references = InsertsOf("VL_MXB_BLK");
+    const SelectionSet headers = InsertsOf(kPartsListHeaderBlock);
+    SelectionSet references = InsertsOf(kPartsListBodyBlock);
     AppendSelectionSet(headers, references);
     ScaleSelectionSet(references, {}, factor);
     if (!InsertsOf("VL_BTL_BLK2").IsEmpty())
@@ -130,7 +113,7 @@ void RescalePartsList(double oldScale, double newScale)
     const SelectionSet linked = LinkedEntities(references);
     ScaleSelectionSet(linked, {}, factor);
 
-    const std::optional<Extents> titleBlock = ExtentsOf(FirstOfType(InsertsOf("VL_BTL_BLK"), "INSERT"));
+    const std::optional<Extents> titleBlock = ExtentsOf(FirstOfType(InsertsOf(kTitleBlock), "INSERT"));
     const ResbufList header = ReadEntity(FirstOfType(headers, "INSERT"));
     if (titleBlock && header) {
         AppendSelectionSet(linked, references);

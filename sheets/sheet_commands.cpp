@@ -1,12 +1,12 @@
 // The commands that lay out a sheet or change the drawing scale.
 
 #include "base/gb_styles.h"
-#include "hostlib/group_codes.h"
 #include "modulekit/blocks.h"
 #include "modulekit/entities.h"
 #include "modulekit/guards.h"
 #include "modulekit/ini_file.h"
 #include "modulekit/module_frame.h"
+#include "modulekit/selection_sets.h"
 #include "sheets/commands.h"
 #include "sheets/draw_scale_dialog.h"
 #include "sheets/material_underline.h"
@@ -47,8 +47,7 @@ void RefreshGbDimensions()
 {
     const CString gbStyle = GbDimStyle();
     const CString balloonStyle = BalloonDimStyle();
-    const ResbufList filter(sds_buildlist(RTDXF0, "DIMENSION,LEADER"));
-    for (const sds_name& entity : SelectionSet::All(filter.get()).Members()) {
+    for (const sds_name& entity : SelectAll(RTDXF0, "DIMENSION,LEADER").Members()) {
         const ResbufList list = ReadEntity(entity);
         const CString style = TextOf(list.get(), kDimStyleName);
         // The host regenerates what is written back, even unchanged.

@@ -3,6 +3,7 @@
 #include "hostlib/group_codes.h"
 #include "hostlib/resbuf_access.h"
 #include "modulekit/entities.h"
+#include "modulekit/selection_sets.h"
 
 namespace {
 
@@ -67,6 +68,11 @@ int SetEntitiesColor(const SelectionSet& set, int color)
     for (const sds_name& member : set.Members())
         SetEntShortByCode(dxf::kColor, member, static_cast<short>(color));
     return 1;
+}
+
+SelectionSet InsertsOf(const char* blockPattern)
+{
+    return SelectAll(RTDXF0, "INSERT", dxf::kName, blockPattern);
 }
 
 int AddToSet(const sds_name& entity, SelectionSet& set)

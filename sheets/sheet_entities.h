@@ -21,6 +21,8 @@ int MakeSheetLayer(const CString& name, int color, const CString& linetype);
 int SetVisibilityFlag(const sds_name& entity, short invisible);
 int SetEntitiesColor(const SelectionSet& set, int color);
 
+// The drawing's references to the blocks whose names match.
+SelectionSet InsertsOf(const char* blockPattern);
 int AddToSet(const sds_name& entity, SelectionSet& set);
 // Always RTNORM.
 int AddSetToSet(const SelectionSet& source, SelectionSet& target);

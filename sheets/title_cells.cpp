@@ -113,9 +113,7 @@ double MeasureText(const CString& value, double height, const CString& style)
                                      dxf::kTextStyle, style, dxf::kHeight, height);
     if (!text)
         return 0;
-    sds_point lowerLeft;
-    sds_point upperRight;
-    sds_entextent(text, lowerLeft, upperRight);
+    const auto [lowerLeft, upperRight] = ExtentsOf(text).value_or(Extents{});
     sds_entdel(text);
     return std::abs(upperRight.x - lowerLeft.x);
 }

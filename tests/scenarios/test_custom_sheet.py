@@ -23,6 +23,7 @@ def frame_template(markers):
 class CustomSheet(SheetScenario):
     def test_the_blocks_go_to_the_markers_and_follow_the_placement_and_the_scale(self):
         frame_template(MARKERS.items()).saveas(self.suite / "TuKuang/Frame1.dwg")
+        self.set_option("ScaleSymbol", "0")  # or the parts list is moved onto the title block
         start = ezdxf.new()
         start.blocks.new("Frame1").add_circle((0, 0), 1)
         drawing = self.draw(dztf("!choose 1044 Frame1", "!click 1043", "!choose 1039 2", place="1000,500"), start)
@@ -59,7 +60,7 @@ class CustomSheet(SheetScenario):
     def test_the_place_is_given_in_the_ucs(self):
         drawing = self.draw(["UCS", "O", "100,50", "UCS", "Z", "90", *dztf(place="10,0")])
         self.assertPlaces(drawing, {"VL_TUKUANG_BLK": (100, 60), "VL_FJL_BLK": (100, 60), "VL_DHL_BLK": (100, 347),
-                                    "VL_BTL_BLK": (490, 60), "VL_MXBTITLE_BLK": (490, 60), "VL_MXB_BLK": (490, 60)})
+                                    "VL_BTL_BLK": (490, 60), "VL_MXBTITLE_BLK": (490, 116), "VL_MXB_BLK": (490, 116)})
 
     def test_a_template_without_each_marker_once_is_rejected_and_leaves_nothing(self):
         markers = list(MARKERS.items())

@@ -1,7 +1,9 @@
 """A second sheet command: what it keeps of the first sheet, and how U takes it back."""
 
+import re
 import shutil
 
+from scenario import BUILD
 from sheets import (A3, A4, PARAM_COLUMN, TITLE_BLOCK, SheetScenario, fill_in, members, paper_set, record, references,
                     set_record, values)
 
@@ -61,8 +63,10 @@ class Rebuild(SheetScenario):
         self.play(paper_set(), first)
         self.assertShown("insert VL_BTL_BLK fail")
 
-    def test_only_another_parts_list_template_clears_the_old_parts_list(self):
+    def test_only_another_parts_list_template_clears_and_rebuilds_the_parts_list(self):
         shutil.copy(self.suite / "mxb/GB明细栏.dwg", self.suite / "mxb/P2.dwg")
+        shutil.copy(BUILD / "tests/PartsList.dll", self.suite)
+        self.write_suite_file("velda.sds", "Corvane.dll\nPartsList.dll\n")
         first = self.draw(paper_set())
         first.appids.add("_VELDA_MXL_")
         balloon = first.modelspace().add_circle((0, 0), 4)
@@ -71,10 +75,12 @@ class Rebuild(SheetScenario):
             row.set_xdata("_VELDA_MXL_", [(1070, 2), (1000, " ".join(balloon.dxf.handle))])
 
         same = self.draw(paper_set(), first)
+        self.assertEqual(re.findall(r"\[\w+]", self.output), ["[jx_szbt]"])
         self.assertEqual(len(same.modelspace().query("CIRCLE")), 1)
         self.assertEqual(len(same.modelspace().query("INSERT[name=='VL_MXB_BLK']")), 2)
 
         other = self.draw(paper_set("!choose 1025 P2"), first)
+        self.assertEqual(re.findall(r"\[\w+]", self.output), ["[MX]", "[jx_szbt]"])
         self.assertEqual(len(other.modelspace()), len(members(other)))
         self.assertEqual([name for name in references(other) if name.startswith("VL_MXB")], ["VL_MXB_BLK"])
 

@@ -36,7 +36,7 @@ class StandardSheet(SheetScenario):
                           for text in members(drawing, "TEXT")}, {("6文字层", "VL_TEXTSTYLE", 5, 4)})
 
         self.assertPlaces(drawing, {"VL_FJL_BLK": (0, 0), "VL_DHL_BLK": (0, 400), "VL_BTL_BLK": (559, 0),
-                                    "VL_MXBTITLE_BLK": (559, 0), "VL_MXB_BLK": (559, 0)})
+                                    "VL_MXBTITLE_BLK": (559, 56), "VL_MXB_BLK": (559, 56)})
         for name, insert in references(drawing).items():
             self.assertEqual((insert.dxf.layer, insert.dxf.invisible), (FRAME, name.startswith("VL_MXB")))
         title = values(drawing)
@@ -100,7 +100,7 @@ class StandardSheet(SheetScenario):
         drawing = self.draw(["UCS", "O", "100,50", "UCS", "Z", "30", *paper_set(A3, PARAM_COLUMN, "!choose 1014 2")])
         self.assertEqual(segments(drawing, FRAME), rectangle(0, 0, 780, 574))
         self.assertPlaces(drawing, {"VL_FJL_BLK": (0, 0), "VL_DHL_BLK": (0, 574), "VL_CSL_BLK": (780, 574),
-                                    "VL_BTL_BLK": (780, 0), "VL_MXBTITLE_BLK": (780, 0), "VL_MXB_BLK": (780, 0)})
+                                    "VL_BTL_BLK": (780, 0), "VL_MXBTITLE_BLK": (780, 112), "VL_MXB_BLK": (780, 112)})
         self.assertNear(drawing.header["$UCSORG"], (100, 50))
         self.assertNear(drawing.header["$UCSXDIR"], (3 ** 0.5 / 2, 0.5))
 
