@@ -1,8 +1,8 @@
 // MOVE, ROTATE, SCALE, ERASE, OOPS, -GROUP, U and UNDO.
 #include "host/commands/commands.h"
 #include "host/commands/selection.h"
+#include "host/display/regeneration.h"
 #include "host/drawing/groups.h"
-#include "host/drawing/transform.h"
 #include "host/drawing/variables.h"
 
 namespace host {
@@ -33,7 +33,7 @@ public:
     void Apply(const Matrix& transform) const
     {
         if (const std::size_t left =
-                TransformEntities(m_prompter.GetDrawing(), m_entities, InWorld(transform)))
+                TransformAndRemeasure(m_prompter.GetDrawing(), m_entities, InWorld(transform)))
             m_prompter.GetSession().User().Print(Format("\n%zu 个对象的类型不受支持，未作改动。", left));
     }
 

@@ -3,6 +3,7 @@
 #include "host/display/dimensions.h"
 #include "host/display/text_entities.h"
 #include "host/drawing/blocks.h"
+#include "host/drawing/transform.h"
 
 namespace host {
 namespace {
@@ -54,6 +55,22 @@ void Regenerate(Database& drawing, const Object& entity, Change change)
     } else if (entity.type == Type::Text || entity.type == Type::AttDef || entity.type == Type::Attrib) {
         RegenerateText(drawing, entity);
     }
+}
+
+std::size_t TransformAndRemeasure(Database& drawing, std::span<const Handle> entities,
+                                  const Matrix& transform)
+{
+    constexpr double kTolerance = 1e-9;
+    Transaction transaction(drawing);
+    const std::size_t unknown = TransformEntities(drawing, entities, transform);
+    if (std::abs(Length(transform.xAxis) - 1) > kTolerance) {
+        for (const Handle handle : entities) {
+            if (const Object* entity = drawing.Find(handle); entity && entity->type == Type::Dimension)
+                RegenerateDimension(drawing, *entity, Change::modified);
+        }
+    }
+    transaction.Commit();
+    return unknown;
 }
 
 } // namespace host

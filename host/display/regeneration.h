@@ -12,4 +12,8 @@ enum class Change { made, modified };
 // A LEADER needs nothing, for it is drawn from its style each time.
 void Regenerate(Database& drawing, const Object& entity, Change change = Change::modified);
 
+// As TransformEntities, but a DIMENSION that was scaled shows its new measurement.
+std::size_t TransformAndRemeasure(Database& drawing, std::span<const Handle> entities,
+                                  const Matrix& transform);
+
 } // namespace host

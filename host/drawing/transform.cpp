@@ -1,52 +1,13 @@
 #include "host/drawing/transform.h"
 
 #include "host/drawing/blocks.h"
+#include "host/drawing/hatch_transform.h"
+#include "host/drawing/plane_map.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace host {
 namespace {
-
-// A transform as an entity that lies in a plane sees it: from its old object coordinates to its new ones.
-struct PlaneMap {
-    PlaneMap(const Matrix& transform, const Vec3& oldNormal) : world(transform), normal(oldNormal)
-    {
-        const Matrix moved = world * OcsToWorld(oldNormal);
-        const Vec3 turned = Normalized(Cross(moved.xAxis, moved.yAxis));
-        // A mirror within the plane leaves the normal as it is.
-        if (Length(Cross(turned, Normalized(oldNormal))) > 1e-12)
-            normal = turned;
-        local = WorldToOcs(normal) * moved;
-        const double area = Cross(local.xAxis, local.yAxis).z;
-        mirrors = area < 0;
-        scale = local.ScalesEvenly() ? Length(local.xAxis) : std::sqrt(std::abs(area));
-        turn = AngleOf(local.xAxis);
-    }
-
-    double MapAngle(double angle) const
-    {
-        if (!local.ScalesEvenly())
-            return AngleOf(local.MapVector(Direction(angle)));
-        return turn == 0 && !mirrors ? angle : NormalizedAngle(mirrors ? turn - angle : turn + angle);
-    }
-
-    // How lengths along and across a direction are scaled; the second is negative under a mirror.
-    std::pair<double, double> Stretch(double angle) const
-    {
-        if (local.ScalesEvenly())
-            return {scale, mirrors ? -scale : scale};
-        const double along = Length(local.MapVector(Direction(angle)));
-        return {along, Cross(local.xAxis, local.yAxis).z / along};
-    }
-
-    Matrix world;
-    Matrix local;
-    Vec3 normal;
-    bool mirrors;
-    double scale;
-    double turn;
-};
 
 using Codes = std::initializer_list<int>;
 
@@ -60,22 +21,9 @@ void ForEach(Record& record, Codes codes, Change change)
     }
 }
 
-void MapPoint(Group& group, const Matrix& matrix)
-{
-    const Vec3 point = matrix.MapPoint(group.value.Point());
-    group.value = point;
-    group.flat = group.flat && point.z == 0;
-}
-
 void MapPoints(Record& record, Codes codes, const Matrix& matrix)
 {
     ForEach(record, codes, [&](Group& group) { MapPoint(group, matrix); });
-}
-
-Matrix WithoutTranslation(Matrix matrix)
-{
-    matrix.origin = {};
-    return matrix;
 }
 
 void MapVectors(Record& record, Codes codes, const Matrix& matrix)
@@ -98,18 +46,6 @@ void Update(Record& record, int code, const Value& value)
 {
     if (record.Get(code) != value)
         record.Set(code, value);
-}
-
-// For the flat points of polylines and hatches, whose height is held apart.
-Matrix WithinPlane(const Matrix& local)
-{
-    const auto flat = [](const Vec3& v) { return Vec3{v.x, v.y, 0}; };
-    return {flat(local.xAxis), flat(local.yAxis), {}, flat(local.origin)};
-}
-
-Matrix AtElevation(const Matrix& local, double elevation)
-{
-    return local * Matrix::Translation({0, 0, elevation});
 }
 
 // Makes `ellipse` the curve centre + u cos t + v sin t for t from `start` to `end`.
@@ -171,7 +107,7 @@ void MapWidthsAndBulges(Record& record, const PlaneMap& map)
 
 void MapLwPolyline(Record& polyline, const PlaneMap& map)
 {
-    const Matrix local = AtElevation(map.local, polyline.Real(code::kElevation));
+    const Matrix local = map.AtElevation(polyline.Real(code::kElevation));
     MapPoints(polyline, {10}, WithinPlane(local));
     MapWidthsAndBulges(polyline, map);
     Update(polyline, code::kElevation, local.origin.z);
@@ -187,7 +123,7 @@ void MapVertex(Record& vertex, const Record& polyline, const Matrix& transform)
     if (IsSpatial(polyline))
         return MapPoints(vertex, {10}, transform);
     const PlaneMap map(transform, polyline.Point(code::kNormal));
-    MapPoints(vertex, {10}, WithinPlane(AtElevation(map.local, polyline.Point(10).z)));
+    MapPoints(vertex, {10}, WithinPlane(map.AtElevation(polyline.Point(10).z)));
     MapWidthsAndBulges(vertex, map);
 }
 
@@ -241,76 +177,6 @@ void MapDimension(Record& dimension, const PlaneMap& map)
         Update(dimension, code::kRotation, map.MapAngle(dimension.Real(code::kRotation)));
 }
 
-// The edges of a boundary that is no polyline. Each begins with its kind, in group 72.
-void MapHatchEdges(std::span<Group> groups, const PlaneMap& map, const Matrix& flat)
-{
-    constexpr int kArc = 2;
-    constexpr int kEllipse = 3;
-    int kind = 0;
-    std::vector<Group*> angles;
-    for (Group& group : groups) {
-        if (group.code == 72) {
-            kind = group.value.Int();
-        } else if (group.code == 10 || (group.code == 11 && kind != kEllipse)) {
-            MapPoint(group, flat);
-        } else if (11 <= group.code && group.code <= 13) {
-            MapPoint(group, WithoutTranslation(flat));
-        } else if (group.code == 40 && kind == kArc) {
-            group.value = group.value.Real() * map.scale;
-        } else if ((group.code == 50 || group.code == 51) && kind == kArc) {
-            angles.push_back(&group);
-        } else if (group.code == 73 && (kind == kArc || kind == kEllipse)) {
-            // The angles of a clockwise edge are measured clockwise.
-            const bool counterClockwise = (group.value.Int() != 0) != map.mirrors;
-            group.value = counterClockwise;
-            for (Group* angle : std::exchange(angles, {}))
-                angle->value = angle->value.Real() + (counterClockwise ? map.turn : -map.turn);
-        }
-    }
-}
-
-// A polyline boundary, or the pattern and the seed points that follow the last boundary.
-void MapHatchRun(std::span<Group> groups, const PlaneMap& map, const Matrix& flat)
-{
-    for (auto group = groups.begin(); group != groups.end(); ++group) {
-        const double number = group->value.Real();
-        if (group->code == 10) {
-            MapPoint(*group, flat);
-        } else if (group->code == 42 && map.mirrors) {
-            group->value = -number;
-        } else if (group->code == 41 || group->code == 49) {
-            group->value = number * map.scale;
-        } else if (group->code == 52 || group->code == 53) {
-            group->value = map.MapAngle(number);
-        } else if ((group->code == 43 || group->code == 45) && group + 1 != groups.end() &&
-                   group[1].code == group->code + 1) {
-            // A pattern line's base point and its offset, each as two reals.
-            const Vec3 old{number, group[1].value.Real(), 0};
-            const Vec3 mapped = group->code == 43 ? flat.MapPoint(old) : flat.MapVector(old);
-            group[0].value = mapped.x;
-            group[1].value = mapped.y;
-        }
-    }
-}
-
-void MapHatch(Record& hatch, const PlaneMap& map)
-{
-    constexpr int kBoundaryFlags = 92;
-    constexpr int kPolylineBoundary = 2;
-    constexpr int kHatchStyle = 75;
-    const Matrix local = AtElevation(map.local, hatch.Point(10).z);
-    hatch.Set(10, Vec3{0, 0, local.origin.z});
-
-    const auto opensRun = [](const Group& g) { return g.code == kBoundaryFlags || g.code == kHatchStyle; };
-    const auto end = hatch.groups.end();
-    for (auto run = std::find_if(hatch.groups.begin(), end, opensRun); run != end;) {
-        const auto next = std::find_if(run + 1, end, opensRun);
-        const bool hasEdges = run->code == kBoundaryFlags && !(run->value.Int() & kPolylineBoundary);
-        (hasEdges ? MapHatchEdges : MapHatchRun)({run, next}, map, WithinPlane(local));
-        run = next;
-    }
-}
-
 void MapGeometry(Record& entity, const PlaneMap& map)
 {
     switch (entity.type) {
@@ -326,7 +192,7 @@ void MapGeometry(Record& entity, const PlaneMap& map)
         return MapLwPolyline(entity, map);
     case Type::Polyline:
         if (!IsSpatial(entity))
-            entity.Set(10, Vec3{0, 0, AtElevation(map.local, entity.Point(10).z).origin.z});
+            entity.Set(10, Vec3{0, 0, map.AtElevation(entity.Point(10).z).origin.z});
         return MapWidthsAndBulges(entity, map);
     case Type::Solid:
     case Type::Trace:

@@ -1,6 +1,6 @@
 // Selection sets, and the groups that modules fill from them.
+#include "host/display/regeneration.h"
 #include "host/drawing/groups.h"
-#include "host/drawing/transform.h"
 #include "host/sds/status.h"
 
 using namespace host;
@@ -72,7 +72,7 @@ int sds_xformss(const sds_name& set, const sds_matrix& transform)
 {
     const SelectionSet* members = SetNamed(set);
     return StatusOf(members && TryChange([&](Database& drawing) {
-                        TransformEntities(drawing, members->Handles(), ToMatrix(transform));
+                        TransformAndRemeasure(drawing, members->Handles(), ToMatrix(transform));
                     }));
 }
 

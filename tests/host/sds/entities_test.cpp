@@ -86,7 +86,13 @@ TEST_F(EntitiesTest, TheHostPlacesAJustifiedTextAndRegeneratesADimension)
     const sds_name dimension = Made("DIMENSION", 10, sds_point{0, 9}, 13, sds_point{}, 14, sds_point{20, 0});
     ASSERT_EQ(Modify(dimension, 14, sds_point{30, 0}), RTNORM);
     EXPECT_EQ(List(dimension)[42].rreal, 30);
-    EXPECT_TRUE(List(sds_tblsearch("BLOCK", List(dimension).Text(2))).Get());
+
+    const sds_matrix doubling{{{2, 0, 0, 0}, {0, 2, 0, 0}, {0, 0, 2, 0}, {0, 0, 0, 1}}};
+    ASSERT_EQ(sds_xformss(SelectionSet::Of(dimension).Name(), doubling), RTNORM);
+    sds_name piece = List(sds_tblsearch("BLOCK", List(dimension).Text(2)))[-2].rlname;
+    while (List(piece).Text(0) != "MTEXT")
+        ASSERT_EQ(sds_entnext(&piece, piece), RTNORM);
+    EXPECT_EQ(List(piece).Text(1), "60");
 }
 
 TEST_F(EntitiesTest, ANameOutlivesErasingButNotItsDrawing)
