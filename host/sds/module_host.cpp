@@ -1,5 +1,6 @@
 #include "host/sds/module_host.h"
 
+#include "host/sds/entity_maker.h"
 #include "host/sds/module.h"
 #include "host/sds/names.h"
 #include "platform/system/files.h"
@@ -105,7 +106,9 @@ bool ModuleHost::Defines(std::string_view function) const
 
 std::optional<double> ModuleHost::Call(std::string_view function, std::span<const Argument> arguments)
 {
-    return Invoke(function, arguments).real;
+    const Result result = Invoke(function, arguments);
+    AbandonOpenDefinition();
+    return result.real;
 }
 
 void ModuleHost::Notify(int event)
