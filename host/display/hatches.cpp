@@ -40,7 +40,7 @@ Value ValueIn(GroupSpan groups, int code)
 
 void Append(Path& loop, const ConicArc& arc)
 {
-    arc.Flatten(arc.u.Length() * kArcTolerance, Rect::Everywhere(), loop);
+    arc.Flatten(arc.Radius() * kArcTolerance, Rect::Everywhere(), loop);
 }
 
 ConicArc ArcOfEdge(GroupSpan edge, Vec2 major, double ratio)

@@ -27,7 +27,7 @@ public:
     bool operator()(const ConicArc& arc) const
     {
         Polyline chords;
-        arc.Flatten(std::min(m_box.Size().Length(), arc.u.Length()) * kAccuracy, m_box, chords.points);
+        arc.Flatten(std::min(m_box.Size().Length(), arc.Radius()) * kAccuracy, m_box, chords.points);
         return (*this)(chords);
     }
 

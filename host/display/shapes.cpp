@@ -23,7 +23,7 @@ struct ArcSplitter {
     void Continue(double from, double to, Vec2 end, int depth) const
     {
         const double sag = radius * (to - from) * (to - from) / 8;
-        if (depth < kDeepestSplit && sag > tolerance &&
+        if (depth < kDeepestSplit && sag > tolerance && std::isfinite(sag) &&
             focus.Overlaps(Rect::Between(path.back(), end).Grown(sag))) {
             const double middle = (from + to) / 2;
             Continue(from, middle, arc.At(middle), depth + 1);
@@ -56,7 +56,7 @@ public:
 
     bool IsAffordable(const Loops& loops, double finest, double share) const
     {
-        if (!(std::abs(m_cell) > finest * m_family.direction.Length()))
+        if (!(std::abs(m_cell) > finest * m_family.direction.Length()) || !m_range.Size().IsFinite())
             return false;
         const double lines = m_range.Size().y + 1;
         const double dashes = IsDashed(finest) ? (m_range.Size().x / DashPeriod(m_family.dashes) + 1) *
@@ -162,7 +162,7 @@ Rect ConicArc::Bounds() const
 
 void ConicArc::Flatten(double tolerance, const Rect& focus, Path& path) const
 {
-    const ArcSplitter splitter{*this, std::max(u.Length(), v.Length()), tolerance, focus, path};
+    const ArcSplitter splitter{*this, Radius(), tolerance, focus, path};
     const int pieces = std::abs(sweep) > pi / 2 ? 4 : 1;
     path.push_back(At(start));
     for (int i = 0; i < pieces; ++i) {

@@ -24,6 +24,7 @@ struct ConicArc {
     double sweep = 0; // negative when t falls
 
     Vec2 At(double t) const { return centre + u * std::cos(t) + v * std::sin(t); }
+    double Radius() const { return std::max(u.Length(), v.Length()); }
     bool IsClosed() const;
     Rect Bounds() const;
     // Appends chords that stray at most `tolerance` from the arc within `focus`, and further elsewhere.
