@@ -8,6 +8,7 @@ namespace {
 using std::numbers::pi;
 
 constexpr int kDeepestSplit = 20;
+constexpr std::size_t kMostChords = 4096;
 constexpr double kMostPatternLines = 5'000;
 constexpr double kMostPatternDashes = 200'000;
 constexpr double kMostPatternCrossings = 2'000'000;
@@ -18,12 +19,13 @@ struct ArcSplitter {
     double tolerance;
     const Rect& focus;
     Path& path;
+    std::size_t mostPoints = path.size() + kMostChords;
 
     // The point at `from` is the last of the path.
     void Continue(double from, double to, Vec2 end, int depth) const
     {
         const double sag = radius * (to - from) * (to - from) / 8;
-        if (depth < kDeepestSplit && sag > tolerance && std::isfinite(sag) &&
+        if (depth < kDeepestSplit && sag > tolerance && path.size() < mostPoints &&
             focus.Overlaps(Rect::Between(path.back(), end).Grown(sag))) {
             const double middle = (from + to) / 2;
             Continue(from, middle, arc.At(middle), depth + 1);
