@@ -54,21 +54,4 @@ Rgb ColorOnBackground(int index, Rgb background)
     return index == kForegroundColor && brightness > 127 ? 0 : IndexedColor(index);
 }
 
-int NearestColorIndex(Rgb color)
-{
-    const auto difference = [color](int index) {
-        const Rgb candidate = IndexedColor(index);
-        int sum = 0;
-        for (int which = 0; which < 3; ++which)
-            sum += std::abs(Channel(candidate, which) - Channel(color, which));
-        return sum;
-    };
-    int nearest = 1;
-    for (int index = 2; index <= kLastIndex; ++index) {
-        if (difference(index) < difference(nearest))
-            nearest = index;
-    }
-    return nearest;
-}
-
 } // namespace host

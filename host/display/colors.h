@@ -15,6 +15,5 @@ constexpr int kForegroundColor = 7;
 Rgb IndexedColor(int index);
 // The same, but the foreground colour stands out from the background.
 Rgb ColorOnBackground(int index, Rgb background);
-int NearestColorIndex(Rgb color);
 
 } // namespace host

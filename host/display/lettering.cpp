@@ -18,20 +18,6 @@ bool TakePrefix(std::string_view& text, std::string_view prefix)
     return true;
 }
 
-} // namespace
-
-void Lettering::Append(const Glyph& glyph, bool underlined, bool overlined)
-{
-    letters.push_back({&glyph, width});
-    if (underlined)
-        rules.push_back({width, width + glyph.advance, -kRuleGap});
-    if (overlined)
-        rules.push_back({width, width + glyph.advance, 1 + kRuleGap});
-    width += glyph.advance;
-    bottom = std::min({bottom, glyph.bottom, underlined ? -kRuleGap : 0});
-    top = std::max({top, glyph.top, overlined ? 1 + kRuleGap : 1});
-}
-
 char32_t TakeCharacter(std::string_view& text)
 {
     const auto lead = static_cast<unsigned char>(text.front());
@@ -49,6 +35,20 @@ char32_t TakeCharacter(std::string_view& text)
         text.remove_prefix(1);
     }
     return character;
+}
+
+} // namespace
+
+void Lettering::Append(const Glyph& glyph, bool underlined, bool overlined)
+{
+    letters.push_back({&glyph, width});
+    if (underlined)
+        rules.push_back({width, width + glyph.advance, -kRuleGap});
+    if (overlined)
+        rules.push_back({width, width + glyph.advance, 1 + kRuleGap});
+    width += glyph.advance;
+    bottom = std::min({bottom, glyph.bottom, underlined ? -kRuleGap : 0});
+    top = std::max({top, glyph.top, overlined ? 1 + kRuleGap : 1});
 }
 
 char32_t TakeSymbol(std::string_view& text)

@@ -31,9 +31,8 @@ struct Lettering {
     Rect Box() const { return {{0, bottom}, {width, top}}; }
 };
 
-// Takes the first character off UTF-8 text, which must not be empty.
-char32_t TakeCharacter(std::string_view& text);
-// The same, but %%c, %%d, %%p, %%% and %%nnn are the one character that they stand for.
+// Takes the first character off UTF-8 text, which must not be empty. %%c, %%d, %%p, %%% and %%nnn are the one
+// character that they stand for.
 char32_t TakeSymbol(std::string_view& text);
 
 // Sets the value of a TEXT, in which %%u and %%o also switch the rules on and off.

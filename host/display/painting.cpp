@@ -10,7 +10,7 @@ namespace {
 
 // Lineweights show as on paper held beside a common screen, whatever the zoom.
 constexpr double kPixelsPerLineweight = 96 / 2540.0;
-constexpr double kWidestHairline = 1.4;
+constexpr double kWidestHairline = 1.1;
 // Among so many entities wide lines would only blur the picture, and they are slow.
 constexpr std::size_t kMostEntitiesWithWeights = 10'000;
 constexpr int kTintAlpha = 110;
