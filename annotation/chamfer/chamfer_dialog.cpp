@@ -35,7 +35,7 @@ DialogTemplate Layout()
                 {kAngleField, Edit, "", {100, 19, 36, 14}},
                 {kSecondSymbol, PictureButton, "", {138, 17, 18, 18}},
                 {IDC_STATIC, Label, "附述：", {160, 7, 36, 9}},
-                {kRemarkBox, ComboBox, "", {160, 19, 70, 14}},
+                {kRemarkBox, ComboBox, "", {160, 20, 70, 14}},
                 {kLeaderPicture, Picture, "", {6, 38, 32, 32}},
                 {kShelfPicture, Picture, "", {38, 38, 192, 1}},
                 {kUnderTextBox, ComboBox, "", {42, 43, 188, 14}},
