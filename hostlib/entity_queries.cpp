@@ -1,5 +1,6 @@
 #include "hostlib/entity_queries.h"
 
+#include "hostlib/arc_geometry.h"
 #include "hostlib/geometry.h"
 #include "hostlib/group_codes.h"
 #include "hostlib/resbuf_access.h"
@@ -8,23 +9,6 @@
 #include <cmath>
 
 namespace {
-
-struct Arc {
-    sds_point centre;
-    double radius = 0;
-    double start = 0;
-    double end = 0;
-
-    sds_point PointAt(double angle) const { return sds_polar(centre, angle, radius); }
-};
-
-std::optional<Arc> ReadArc(const sds_name& entity)
-{
-    Arc arc;
-    if (GetArcData(entity, arc.centre, arc.radius, arc.start, arc.end) != RTNORM)
-        return std::nullopt;
-    return arc;
-}
 
 CString TypeName(const sds_name& entity)
 {
@@ -57,7 +41,7 @@ bool ChooseEnd(const sds_name& entity, const CVector3d& point, End wanted, CVect
 
 bool FindArcMiddle(const sds_name& entity, sds_point& out)
 {
-    const auto arc = ReadArc(entity);
+    const auto arc = ReadArcGeometry(entity);
     if (arc)
         out = arc->PointAt((arc->start + arc->end) / 2 - (arc->start > arc->end ? kRoughPi : 0));
     return arc.has_value();
@@ -70,6 +54,14 @@ int Modify(const sds_name& entity, Setter set, const Value& value, int code)
 }
 
 } // namespace
+
+std::optional<ArcGeometry> ReadArcGeometry(const sds_name& entity)
+{
+    ArcGeometry arc;
+    if (GetArcData(entity, arc.centre, arc.radius, arc.start, arc.end) != RTNORM)
+        return std::nullopt;
+    return arc;
+}
 
 int GetLineEndPoints(const sds_name& entity, sds_point& start, sds_point& end)
 {
@@ -102,7 +94,7 @@ int GetArcEndPoints(const sds_name& entity, sds_point& centre, sds_point& start,
 
 int GetArcEndVectors(const sds_name& entity, CVector3d& centre, CVector3d& start, CVector3d& end)
 {
-    const auto arc = ReadArc(entity);
+    const auto arc = ReadArcGeometry(entity);
     if (!arc)
         return RTERROR;
     centre = arc->centre;
@@ -132,7 +124,7 @@ void GetCurveEndPoints(const sds_name& entity, sds_point& p1, sds_point& p2)
     const CString type = TypeName(entity);
     if (type == "LINE") {
         GetLineEndPoints(entity, p1, p2);
-    } else if (const auto arc = type == "ARC" ? ReadArc(entity) : std::nullopt) {
+    } else if (const auto arc = type == "ARC" ? ReadArcGeometry(entity) : std::nullopt) {
         p1 = arc->PointAt(arc->start);
         p2 = arc->PointAt(arc->end);
     } else if (type == "LWPOLYLINE") {
@@ -187,7 +179,7 @@ int GetArcDataVec(const sds_name& entity, CVector3d& centre, double& radius, dou
 
 double GetEntRadius(const sds_name& entity)
 {
-    return ReadArc(entity).value_or(Arc{}).radius;
+    return ReadArcGeometry(entity).value_or(ArcGeometry{}).radius;
 }
 
 bool GetArcMidPoint(const sds_name& entity, sds_point& out)
@@ -219,7 +211,7 @@ void GetLinePerpendicularFoot(const sds_name& entity, const sds_point& point, sd
 
 int GetArcPointToward(const sds_name& entity, const sds_point& point, sds_point& out, int mode)
 {
-    const auto arc = ReadArc(entity);
+    const auto arc = ReadArcGeometry(entity);
     if (!arc)
         return 1;
     const double angle = sds_angle(arc->centre, point);
@@ -280,7 +272,7 @@ int MoveNearerLineEnd(const sds_name& entity, const sds_point& point)
 
 int MoveArcEndToAngle(const sds_name& entity, double angle)
 {
-    if (const auto arc = ReadArc(entity)) {
+    if (const auto arc = ReadArcGeometry(entity)) {
         const sds_point target = arc->PointAt(angle);
         if (sds_distance(target, arc->PointAt(arc->end)) <= sds_distance(target, arc->PointAt(arc->start)))
             SetArcEndAngle(entity, angle);

@@ -1,5 +1,6 @@
 #include "hostlib/intersections.h"
 
+#include "hostlib/arc_geometry.h"
 #include "hostlib/entity_queries.h"
 
 #include <algorithm>
@@ -11,23 +12,14 @@ constexpr sds_point kUnsetPoint{kNotSet, kNotSet, kNotSet};
 
 using SweepTest = bool (*)(double angle, double start, double end);
 
-struct Arc {
-    sds_point centre;
-    double radius = 0;
-    double start = 0;
-    double end = 0;
-
-    // Whether the sweep holds the direction of the point.
-    bool Faces(const sds_point& p, SweepTest holds) const
-    {
-        double from = start;
-        double to = end;
-        double angle = Atan2Safe(p.y - centre.y, p.x - centre.x);
-        NormalizeAnglePair(from, &to);
-        NormalizeAnglePair(from, &angle);
-        return holds(angle, from, to);
-    }
-};
+// Whether the arc's sweep holds the direction of the point.
+bool Faces(ArcGeometry arc, const sds_point& p, SweepTest holds)
+{
+    double angle = Atan2Safe(p.y - arc.centre.y, p.x - arc.centre.x);
+    NormalizeAnglePair(arc.start, &arc.end);
+    NormalizeAnglePair(arc.start, &angle);
+    return holds(angle, arc.start, arc.end);
+}
 
 bool InSweep(double angle, double start, double end)
 {
@@ -58,7 +50,7 @@ sds_point TurnedLeft(const sds_point& direction)
     return {-direction.y, direction.x, 0};
 }
 
-int IntersectLineAndArc(const sds_point& a, const sds_point& b, const Arc& arc, SweepTest holds,
+int IntersectLineAndArc(const sds_point& a, const sds_point& b, const ArcGeometry& arc, SweepTest holds,
                         sds_point& out1, sds_point& out2)
 {
     out1.z = out2.z = 0;
@@ -80,15 +72,14 @@ int IntersectLineAndArc(const sds_point& a, const sds_point& b, const Arc& arc, 
     }
     out1 = InPlan(foot + halfChord);
     out2 = InPlan(foot - halfChord);
-    return Bit(IsWithin(out1, a, b, 0), kPoint1OnFirst) + Bit(arc.Faces(out1, holds), kPoint1OnSecond) +
-           Bit(IsWithin(out2, a, b, 0), kPoint2OnFirst) + Bit(arc.Faces(out2, holds), kPoint2OnSecond);
+    return Bit(IsWithin(out1, a, b, 0), kPoint1OnFirst) + Bit(Faces(arc, out1, holds), kPoint1OnSecond) +
+           Bit(IsWithin(out2, a, b, 0), kPoint2OnFirst) + Bit(Faces(arc, out2, holds), kPoint2OnSecond);
 }
 
-Arc ReadArc(const sds_name& entity)
+// An entity that cannot be read has no radius, and so meets nothing.
+ArcGeometry ReadArc(const sds_name& entity)
 {
-    Arc arc;
-    GetArcData(entity, arc.centre, arc.radius, arc.start, arc.end);
-    return arc;
+    return ReadArcGeometry(entity).value_or(ArcGeometry{});
 }
 
 bool IsVertical(const sds_point& p1, const sds_point& p2)
@@ -116,7 +107,7 @@ int CrossCircle(const sds_point& p1, const sds_point& p2, const sds_point& centr
     return count;
 }
 
-ArcPlace PlaceOf(const sds_point& p, const Arc& arc, SweepTest holds)
+ArcPlace PlaceOf(const sds_point& p, const ArcGeometry& arc, SweepTest holds)
 {
     if (std::abs(p.z - arc.centre.z) > kPointTolerance) {
         sds_printf("\n Not Plan!!");
@@ -203,12 +194,12 @@ int ArcArcIntersect(const sds_point& c1, double r1, double start1, double end1, 
     out1 = middle + halfChord;
     out2 = middle - halfChord;
 
-    const Arc first{c1, r1, start1, end1};
-    const Arc second{c2, r2, start2, end2};
-    return Bit(first.Faces(out1, InSweep), kPoint1OnFirst) +
-           Bit(second.Faces(out1, InSweep), kPoint1OnSecond) +
-           Bit(first.Faces(out2, InSweep), kPoint2OnFirst) +
-           Bit(second.Faces(out2, InSweep), kPoint2OnSecond);
+    const ArcGeometry first{c1, r1, start1, end1};
+    const ArcGeometry second{c2, r2, start2, end2};
+    return Bit(Faces(first, out1, InSweep), kPoint1OnFirst) +
+           Bit(Faces(second, out1, InSweep), kPoint1OnSecond) +
+           Bit(Faces(first, out2, InSweep), kPoint2OnFirst) +
+           Bit(Faces(second, out2, InSweep), kPoint2OnSecond);
 }
 
 int IntersectCurves(const sds_name& entity1, const sds_name& entity2, sds_point& out1, sds_point& out2)
@@ -225,8 +216,8 @@ int IntersectCurves(const sds_name& entity1, const sds_name& entity2, sds_point&
         return IntersectLineAndArc(a1, a2, ReadArc(entity2), AngleInArc, out1, out2);
     if (secondIsLine)
         return IntersectLineAndArc(b1, b2, ReadArc(entity1), AngleInArc, out1, out2);
-    const Arc a = ReadArc(entity1);
-    const Arc b = ReadArc(entity2);
+    const ArcGeometry a = ReadArc(entity1);
+    const ArcGeometry b = ReadArc(entity2);
     return ArcArcIntersect(a.centre, a.radius, a.start, a.end, b.centre, b.radius, b.start, b.end, out1,
                            out2);
 }

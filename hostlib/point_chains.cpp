@@ -35,8 +35,10 @@ ResbufList SortPointsByX(const resbuf* chain)
     if (!chain)
         sds_printf("\n chain1 is null");
     std::vector<sds_point> points = PointsOf(chain);
-    std::ranges::stable_sort(points, {}, &sds_point::x);
-    points.erase(std::ranges::unique(points, {}, &sds_point::x).begin(), points.end());
+    std::stable_sort(points.begin(), points.end(),
+                     [](const sds_point& a, const sds_point& b) { return a.x < b.x; });
+    const auto sameX = [](const sds_point& a, const sds_point& b) { return a.x == b.x; };
+    points.erase(std::unique(points.begin(), points.end(), sameX), points.end());
     return ChainOf(points);
 }
 

@@ -7,7 +7,7 @@
 namespace {
 
 // Nothing when p lies outside the arc's range of angles.
-std::optional<double> RadialDistance(const sds_point& p, const BulgeArc& arc)
+std::optional<double> RadialDistance(const sds_point& p, const ArcGeometry& arc)
 {
     const double fromCentre = Distance2D(p, arc.centre);
     if (fromCentre <= kChamferTolerance)
@@ -45,7 +45,7 @@ int PerpendicularFootOnSegment(const sds_point& p, const sds_point& a, const sds
     return PointLineDistance3D(p, a, Distance3D(a, b) > kChamferTolerance ? b : a, &distance, &foot);
 }
 
-BulgeKind ArcFromBulge(const sds_point& s, const sds_point& t, double bulge, BulgeArc& arc)
+BulgeKind ArcFromBulge(const sds_point& s, const sds_point& t, double bulge, ArcGeometry& arc)
 {
     if (std::abs(bulge) <= kChamferTolerance)
         return BulgeKind::Straight;
@@ -66,7 +66,7 @@ BulgeKind ArcFromBulge(const sds_point& s, const sds_point& t, double bulge, Bul
 int DistanceToPolylineSegment(const sds_point& p, const sds_point& s, const sds_point& t, double bulge,
                               double& distance)
 {
-    BulgeArc arc;
+    ArcGeometry arc;
     std::optional<double> facing;
     if (const BulgeKind kind = ArcFromBulge(s, t, bulge, arc); kind == BulgeKind::Straight)
         facing = PerpendicularDistance(p, s, t);

@@ -1,6 +1,7 @@
 // The plane geometry behind picking a chamfer line: relative comparisons, bulges and distances to segments.
 #pragma once
 
+#include "hostlib/arc_geometry.h"
 #include "hostlib/geometry.h"
 
 constexpr double kChamferTolerance = 1e-11;
@@ -25,18 +26,10 @@ bool PointsEqual(const sds_point& p, const sds_point& q, double tolerance = kCha
 int PerpendicularFootOnSegment(const sds_point& p, const sds_point& a, const sds_point& b, double& distance,
                                sds_point& foot);
 
-// Counter-clockwise from start to end.
-struct BulgeArc {
-    sds_point centre;
-    double radius = 0;
-    double start = 0;
-    double end = 0;
-};
-
 enum class BulgeKind { DifferentHeights = -2, NoChord = -1, Arc = 0, Straight = 1 };
 
 // The arc is written only for BulgeKind::Arc.
-BulgeKind ArcFromBulge(const sds_point& s, const sds_point& t, double bulge, BulgeArc& arc);
+BulgeKind ArcFromBulge(const sds_point& s, const sds_point& t, double bulge, ArcGeometry& arc);
 
 // 0 when p faces the straight or curved segment, 1 when the distance is that to its nearer end.
 int DistanceToPolylineSegment(const sds_point& p, const sds_point& s, const sds_point& t, double bulge,

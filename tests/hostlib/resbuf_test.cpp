@@ -191,10 +191,10 @@ TEST_F(ResbufTest, RebuildingStopsAtATypeWithoutAValue)
 TEST_F(ResbufTest, PrintsAndDumpsByType)
 {
     const ResbufList list(sds_buildlist(-1, sds_name{{255, 1}}, 10, sds_point{1, 2, 3}, 70, -2, 90, 70000, -3,
-                                        1000, "x", RTANG, 0.5, RTNIL));
+                                        1000, "x", RTANG, 0.5, RTVOID));
     PrintResbufList(list.get());
     EXPECT_EQ(TakeOutput(), "(-1 . )\n(10 . 1.000 2.000 3.000)\n(70 . -2)\n(90 . 70000)\n(1000 . \"x\")\n"
-                            "(5004 . Unknown type)\n(5019 . Unknown type)\n");
+                            "(5004 . Unknown type)\n(5014 . Unknown type)\n");
 
     EXPECT_EQ(DumpResbufList(list.get()), RTNORM);
     EXPECT_EQ(TakeOutput(), "\nType: DXF [-1] : \t: <Entity name: ff>\n"
@@ -204,7 +204,7 @@ TEST_F(ResbufTest, PrintsAndDumpsByType)
                             "\nType: DXF [-3] : \tPrefix-Header of Registed Application's XDATA\n"
                             "Type: (xdata-1000)...ascii string\t: \"x\"\n"
                             "Type: RTANG    \t: \"28.648\"\n"
-                            "Type: RTNIL    \t: nil of AutoLISP\n");
+                            "Type: RTVOID   \t: void\n");
 }
 
 } // namespace

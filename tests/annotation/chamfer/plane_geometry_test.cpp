@@ -25,7 +25,7 @@ TEST(PolylineSegment, IsMeasuredAcrossWhereThePointFacesItAndElseToAnEnd)
 
 TEST(PolylineSegment, ABulgeNeedsALevelChord)
 {
-    BulgeArc arc;
+    ArcGeometry arc;
     EXPECT_EQ(ArcFromBulge({0, 0, 0}, {10, 0, 1}, 1, arc), BulgeKind::DifferentHeights);
     EXPECT_EQ(ArcFromBulge({3, 3}, {3, 3}, 1, arc), BulgeKind::NoChord);
 }
