@@ -23,7 +23,7 @@ bool InsertAnchor(const CString& block, const CString& path, const sds_point& po
     return AddToSet(reference, sheet);
 }
 
-// The host inserts only files that are named as drawings.
+// Only a .dwg can be inserted as a template, and the installed .dwt must keep its name: hence the copy.
 void InsertHeader(const CString& file, const sds_point& point, SelectionSet& sheet)
 {
     if (!FileExists(file))
