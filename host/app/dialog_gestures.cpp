@@ -119,12 +119,17 @@ QString TextOf(const QWidget& control)
     return text.isValid() ? text.toString() : control.accessibleName();
 }
 
-QString FileBoxText(const CStringArray& paths)
+void EnterPaths(QFileDialog& box, const CStringArray& paths)
 {
     QStringList names;
     for (const CString& path : paths)
         names << QFileInfo(ToQString(path)).absoluteFilePath();
-    return names.size() == 1 ? names.front() : '"' + names.join("\" \"") + '"';
+    auto& field = *box.findChild<QLineEdit*>("fileNameEdit");
+    field.setFocus();
+    field.setText(names.size() == 1 ? names.front() : '"' + names.join("\" \"") + '"');
+    // Selected rows would count instead of the text, in an order that depends on how far the folder is read.
+    box.findChild<QAbstractItemView*>("listView")->clearSelection();
+    PressKey(field, Qt::Key_Return);
 }
 
 // What the file box itself asks, or objects, before it takes the answer.
@@ -191,11 +196,8 @@ Gesture AnswerFileBox(const CStringArray& paths)
     if (paths.size() > 1 && box->fileMode() != QFileDialog::ExistingFiles)
         throw ScriptError("the file dialog takes only one file");
 
-    auto* field = box->findChild<QLineEdit*>("fileNameEdit");
-    field->setText(FileBoxText(paths));
-    return {WhileInReach(*field, [field] { PressKey(*field, Qt::Key_Return); }),
-            [box] { AnswerObjection(box); },
-            WhileInReach(*field, [] { throw ScriptError("the file dialog refuses the answer"); })};
+    return {WhileInReach(*box, [box, paths] { EnterPaths(*box, paths); }), [box] { AnswerObjection(box); },
+            WhileInReach(*box, [] { throw ScriptError("the file dialog refuses the answer"); })};
 }
 
 } // namespace host

@@ -69,6 +69,7 @@ void MoveMouse(QWidget& widget, QPointF position)
 
 void ClickAtOnce(QWidget& widget, QPointF position)
 {
+    MoveMouse(widget, position);
     SendMouse(widget, QEvent::MouseButtonPress, position, Qt::LeftButton);
     SendMouse(widget, QEvent::MouseButtonRelease, position, Qt::LeftButton);
 }

@@ -14,6 +14,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 
 namespace host {
 namespace {
@@ -50,9 +51,11 @@ std::string SuiteFolder(const Options& options)
 
 std::string ReadScript(const std::string& path)
 {
-    if (const auto text = ReadFileBytes(path))
-        return *text;
-    throw std::runtime_error(path + ": cannot read the script");
+    // As a stream, because it may be a pipe.
+    std::ifstream file(ToNativePath(path), std::ios::binary);
+    if (!file || FolderExists(path))
+        throw std::runtime_error(path + ": cannot read the script");
+    return {std::istreambuf_iterator<char>(file), {}};
 }
 
 void RequireDisplay()

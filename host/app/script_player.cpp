@@ -119,16 +119,16 @@ void ScriptPlayer::ReachEnd()
 
 void ScriptPlayer::WindUp()
 {
-    constexpr int kPatience = 100;
-    QWidget* dialog = QApplication::activeModalWidget();
-    if (!dialog)
-        return m_workbench.EndWithoutAsking();
     // A dialog that will not close, or that always comes back, must not keep the script from ending.
-    if (++m_dialogsDismissed > kPatience) {
-        Fail("a dialog cannot be closed");
+    constexpr int kPatience = 100;
+    if (++m_windUpSteps > kPatience) {
+        Fail("the program does not end");
         std::_Exit(EXIT_FAILURE);
     }
-    dialog->close();
+    if (QWidget* dialog = QApplication::activeModalWidget())
+        dialog->close();
+    else
+        m_workbench.EndWithoutAsking();
 }
 
 Gesture ScriptPlayer::Interpret(const std::string& line)

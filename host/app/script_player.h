@@ -45,7 +45,7 @@ private:
     bool m_scheduled = false;
     bool m_finished = false;
     bool m_failed = false;
-    int m_dialogsDismissed = 0;
+    int m_windUpSteps = 0;
 };
 
 } // namespace host

@@ -67,7 +67,7 @@ TEST_F(CorvaneTest, TheHostProfileKeepsWhatItHeldAndGetsTheSuiteOnce)
     config->SetString("SRCHPATH", longValue);
     menu->SetString("Group0", longValue);
 
-    ASSERT_TRUE(Modules().Load(Path()));
+    ASSERT_TRUE(LoadSuiteModule("Corvane.dll"));
     WillType({"N"});
     Modules().Invoke("c:dwgtojx", {});
 

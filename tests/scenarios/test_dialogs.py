@@ -23,6 +23,7 @@ class Controls(ProbeScenario):
             !type 15  +12
             !type 17 2
             !choose 17 10
+            !click 18
             !choose 18 蓝
             !choose 21 第二页
             !print 30

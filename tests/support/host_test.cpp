@@ -1,6 +1,7 @@
 #include "tests/support/host_test.h"
 
 #include "host/sds/names.h"
+#include "platform/system/loader.h"
 
 #include <utility>
 
@@ -10,6 +11,13 @@ HostTest::~HostTest()
 {
     EXPECT_EQ(host::LiveResbufCount(), m_resbufsBefore) << "result buffers were not released";
     EXPECT_EQ(host::LiveSetCount(), m_setsBefore) << "selection sets were not freed";
+}
+
+bool HostTest::LoadSuiteModule(const std::string& fileName)
+{
+    const std::string suite = FolderOf(FolderOf(GetModuleFileName(nullptr))) + "\\suite";
+    m_session.AddSupportFolder(suite);
+    return m_modules.Load(suite + "\\" + fileName);
 }
 
 void HostTest::WillType(std::initializer_list<std::string> lines)

@@ -16,6 +16,8 @@ protected:
     host::ModuleHost& Modules() { return m_modules; }
     QueuedUser& User() { return m_user; }
 
+    // Starts a module of the built suite folder, such as "Corvane.dll". The test must depend on its target.
+    bool LoadSuiteModule(const std::string& fileName);
     // Lines up what the user will type at the next prompts.
     void WillType(std::initializer_list<std::string> lines);
     // What the command line has shown since the last call.
