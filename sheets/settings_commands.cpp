@@ -10,10 +10,10 @@ namespace {
 
 CString SwitchPrompt(const CString& key, int value)
 {
-    const CString prompt = "\n" + key;
-    if (value != 0 && value != 1)
-        return prompt;
-    return prompt + LoadResString(value == 0 ? kTextSwitchIsOff : kTextSwitchIsOn);
+    CString prompt = "\n" + key;
+    if (value == 0 || value == 1)
+        prompt += LoadResString(value == 0 ? kTextSwitchIsOff : kTextSwitchIsOn);
+    return prompt;
 }
 
 int PromptIniSwitch(const CString& key, const CString& section)

@@ -39,7 +39,7 @@ bool WritePaperConfigFile(const SettingsMap& settings, const CString& path)
 {
     CString text;
     for (const auto& [key, value] : settings)
-        text += key + "=" + value + "\n";
+        text += Format("%s=%s\n", key.c_str(), value.c_str());
     return WriteTextFile(path, text);
 }
 
