@@ -3,10 +3,11 @@
 import re
 import shutil
 
-from scenario import BUILD, Scenario
+from bare_host import BareHost
+from scenario import BUILD
 
 
-class ProbeScenario(Scenario):
+class ProbeScenario(BareHost):
     def setUp(self):
         super().setUp()
         shutil.copy(BUILD / "tests" / "Probe.dll", self.suite)
@@ -14,7 +15,8 @@ class ProbeScenario(Scenario):
 
     def events(self, script):
         """Plays the script and returns what the module logged."""
-        return re.findall(r"^\[(.*)\]$", self.play(script), re.MULTILINE)
+        self.play(script)
+        return self.said()
 
     def printed(self):
         """The lines that !print wrote."""

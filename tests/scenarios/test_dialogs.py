@@ -1,7 +1,5 @@
 """Dialogs, their data exchange and the ready-made boxes, worked by scripts."""
 
-import unittest
-
 from probe import ProbeScenario
 
 
@@ -88,7 +86,3 @@ class Boxes(ProbeScenario):
                               "colour", "!type input 9", "!click 2"])
         self.assertEqual(events, ["colour 42", "colour 256", "cancelled"])
         self.assertEqual(self.printed(), ["input=3"])
-
-
-if __name__ == "__main__":
-    unittest.main()

@@ -1,7 +1,6 @@
 """The program's options, the lines of a script and the exit statuses."""
 
 import subprocess
-import unittest
 
 from probe import ProbeScenario
 from scenario import VELDA
@@ -91,7 +90,3 @@ class Failures(ProbeScenario):
         process = self.run_script(script)
         self.assertEqual(process.returncode, 1, process.stdout + process.stderr)
         self.assertRegex(process.stderr, rf"(?i)\Atest\.scr:{line}: .*{reason}.*\n\Z")
-
-
-if __name__ == "__main__":
-    unittest.main()
