@@ -116,6 +116,17 @@ class RoundTrips(Scenario):
         self.assertIn("图层", saved.layers)
         self.assertIn("APP", saved.appids)
 
+    def test_what_hangs_on_an_erased_entity_is_not_saved(self):
+        document = ezdxf.new("R2007")
+        kept = document.modelspace().add_circle((0, 0), 1)
+        erased = document.modelspace().add_circle((9, 0), 2)
+        erased.new_extension_dict().add_xrecord("NOTE")
+        document.groups.new("BOTH", selectable=False).set_data([kept, erased])
+        document.groups.new("EMPTIED").set_data([erased])
+        saved = self.draw(["ERASE", "L", ""], document)
+        self.assertEqual({name: list(group.handles()) for name, group in saved.groups}, {"BOTH": [kept.dxf.handle]})
+        self.assertEqual(len(saved.objects.query("XRECORD")), 0)
+
     def test_entities_of_every_kind_go_through_a_block_file_into_a_new_drawing(self):
         source = rich_drawing("R2018")
         self.play(["-WBLOCK", "part", "", "5,5", "ALL", ""], source)
