@@ -1,0 +1,92 @@
+#include "blocklib/engine/block_size.h"
+
+#include "hostlib/group_codes.h"
+#include "hostlib/resbuf_access.h"
+#include "modulekit/entities.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kAttributePrompt = 3;
+constexpr int kInvisibleAndPreset = 9;
+constexpr double kAttributeHeight = 0.5;
+
+struct SizeAttribute {
+    const char* tag;
+    double sds_point::*axis;
+};
+
+constexpr SizeAttribute kSizeAttributes[] = {
+    {"XSIZE", &sds_point::x},
+    {"YSIZE", &sds_point::y},
+    {"ZSIZE", &sds_point::z},
+};
+
+// Null for an attribute, or a definition of one, that holds no size.
+const SizeAttribute* SizeAttributeOf(const resbuf* list)
+{
+    const auto* found =
+        std::ranges::find(kSizeAttributes, TextOf(list, dxf::kAttributeTag), &SizeAttribute::tag);
+    return found == std::end(kSizeAttributes) ? nullptr : found;
+}
+
+} // namespace
+
+std::vector<sds_name> MakeSizeAttributes(const sds_point& base, const sds_point& size)
+{
+    std::vector<sds_name> definitions;
+    for (const auto& [tag, axis] : kSizeAttributes) {
+        definitions.push_back(MakeEntity(RTDXF0, "ATTDEF", dxf::kPoint, base, dxf::kHeight, kAttributeHeight,
+                                         dxf::kText, Format("%.4f", size.*axis), kAttributePrompt, tag,
+                                         dxf::kAttributeTag, tag, dxf::kFlags, kInvisibleAndPreset));
+    }
+    return definitions;
+}
+
+bool IsSizeDefinition(const sds_name& entity)
+{
+    const ResbufList list = ReadEntity(entity);
+    return HasType(list.get(), "ATTDEF") && SizeAttributeOf(list.get());
+}
+
+int GetBlockSizeAttributes(const sds_name& reference, double& x, double& y, double& z)
+{
+    x = y = z = 1;
+    if (!HasType(ReadEntity(reference).get(), "INSERT"))
+        return 0;
+    sds_point size{x, y, z};
+    for (const sds_name& attribute : AttributesOf(reference)) {
+        const ResbufList list = ReadEntity(attribute);
+        if (const SizeAttribute* known = SizeAttributeOf(list.get()))
+            size.*known->axis = LeadingReal(TextOf(list.get(), dxf::kText));
+    }
+    x = size.x;
+    y = size.y;
+    z = size.z;
+    return 1;
+}
+
+int SetInsertScale(const sds_name& reference, double x, double y, double z)
+{
+    const ResbufList list = ReadEntity(reference);
+    if (!HasType(list.get(), "INSERT"))
+        return 0;
+    SetRealByCode(list.get(), dxf::kXScale, x);
+    SetRealByCode(list.get(), dxf::kYScale, y);
+    SetRealByCode(list.get(), dxf::kZScale, z);
+    sds_entmod(list.get());
+    return 1;
+}
+
+double ScaleFactor(double size, double storedSize)
+{
+    return storedSize == 0 ? 1 : size / storedSize;
+}
+
+void ApplyBlockSize(const sds_name& reference, double sizeX, double sizeY)
+{
+    sds_point stored;
+    GetBlockSizeAttributes(reference, stored.x, stored.y, stored.z);
+    SetInsertScale(reference, ScaleFactor(sizeX, stored.x), ScaleFactor(sizeY, stored.y), 1);
+}

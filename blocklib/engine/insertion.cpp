@@ -1,0 +1,119 @@
+// InsertBlock: a library drawing is parked, sized in a dialog, and then dragged to its place and turned.
+#include "blocklib/engine/block_size.h"
+#include "blocklib/engine/dovrane.h"
+#include "blocklib/engine/library.h"
+#include "blocklib/engine/size_dialog.h"
+#include "blocklib/engine/texts.h"
+#include "hostlib/group_codes.h"
+#include "modulekit/entities.h"
+#include "modulekit/guards.h"
+#include "modulekit/selection_sets.h"
+#include "modulekit/string_table.h"
+#include "modulekit/ucs.h"
+
+namespace {
+
+constexpr sds_point kParkingPoint{14000, 10000, 0};
+
+struct OrthoModeGuard : CSysVarGuard<short> {
+    OrthoModeGuard() : CSysVarGuard("ORTHOMODE", 0) {}
+};
+
+// Empty when the user chooses none.
+CString ChooseDrawing()
+{
+    char* chosen = nullptr;
+    GetBlockFile(kAnyBlock, chosen, true);
+    const HostString path(chosen);
+    return path ? path.get() : "";
+}
+
+// 1 with the new reference, RTCAN when cancelled, and else 0.
+int InsertLibraryBlock(const CString& path, sds_name& reference, const sds_point& point)
+{
+    reference = {};
+    const sds_name lastBefore = LastEntity();
+    const CSysVarGuard<short> attReq("ATTREQ", 0);
+    const int status =
+        sds_command(RTSTR, ".-INSERT", RTSTR, path, RT3DPOINT, point, RTSTR, "1", RTSTR, "1", RTANG, 0.0);
+    if (status == RTCAN)
+        return RTCAN;
+    if (status != RTNORM || LastEntity() == lastBefore)
+        return 0;
+    reference = LastEntity();
+    return 1;
+}
+
+// Runs a command whose last answer the user gives. Both points are in the UCS.
+int DragWith(const char* command, const SelectionSet& set, const sds_point& base, const CString& prompt,
+             sds_point& point)
+{
+    const OrthoModeGuard orthoMode;
+    if (set.IsEmpty())
+        return RTERROR;
+    sds_printf("%s", prompt.c_str());
+    const int status =
+        sds_command(RTSTR, command, RTPICKS, set.Name(), RTSTR, "", RT3DPOINT, base, RTSTR, "\\");
+    if (status == RTNORM)
+        GetSysVarPoint("LASTPOINT", point);
+    return status;
+}
+
+int MoveInsertedBlock(const SelectionSet& set, const sds_point& base, const CString& prompt, sds_point& point)
+{
+    return DragWith("_MOVE", set, base, prompt, point);
+}
+
+int RotateInsertedBlock(const SelectionSet& set, const sds_point& base, const CString& prompt,
+                        sds_point& point)
+{
+    return DragWith("_ROTATE", set, base, prompt, point);
+}
+
+// False, and the reference erased, when the user gives up.
+bool PlaceAndTurn(const sds_name& reference)
+{
+    const sds_point base = WorldToUcs(PointOf(ReadEntity(reference).get(), dxf::kPoint, kParkingPoint));
+    const SelectionSet set = SelectionSet::Of(reference);
+    sds_point destination;
+    sds_point unused;
+    if (MoveInsertedBlock(set, base, LoadResString(kInsertPointPrompt), destination) == RTNORM &&
+        RotateInsertedBlock(set, destination, LoadResString(kRotationPrompt), unused) == RTNORM)
+        return true;
+    EraseSelectionSet(set);
+    return false;
+}
+
+// The size attributes describe the library drawing; among its loose parts they would be litter.
+void Explode(const sds_name& reference)
+{
+    sds_command(RTSTR, "explode", RTENAME, reference);
+    for (const sds_name& piece : EntitiesAfter(reference)) {
+        if (IsSizeDefinition(piece))
+            sds_entdel(piece);
+    }
+}
+
+} // namespace
+
+int InsertBlock()
+{
+    const CString path = ChooseDrawing();
+    sds_name reference;
+    if (path.empty() || InsertLibraryBlock(path, reference, kParkingPoint) != 1)
+        return RTERROR;
+
+    sds_point stored;
+    GetBlockSizeAttributes(reference, stored.x, stored.y, stored.z);
+    BlockSizeDialog dialog(stored.x, stored.y, sds_getmainhwnd());
+    if (dialog.DoModal() != IDOK) {
+        sds_entdel(reference);
+        return 0;
+    }
+    ApplyBlockSize(reference, dialog.SizeX(), dialog.SizeY());
+    if (!PlaceAndTurn(reference))
+        return 0;
+    if (dialog.Explodes())
+        Explode(reference);
+    return 1;
+}

@@ -1,0 +1,36 @@
+// The dialog in which the user gives a library block its size, or its scale factors.
+#pragma once
+
+#include "platform/ui/dialog.h"
+
+class BlockSizeDialog : public CDialog {
+public:
+    BlockSizeDialog(double blockSizeX, double blockSizeY, QWidget* parent);
+
+    double SizeX() const { return m_x.size; }
+    double SizeY() const { return m_y.size; }
+    bool Explodes() const { return m_explode; }
+
+private:
+    struct Axis {
+        int sizeField;
+        int scaleField;
+        double blockSize;
+        double size = blockSize;
+        double scale = 1;
+    };
+
+    void OnInitDialog() override;
+    void DoDataExchange(CDataExchange& exchange) override;
+
+    // Runs the handler between reading all controls and showing the members in all but the one in use.
+    void Watch(int id, Notification notification, const std::function<void()>& handler);
+    void OnChangeSize(Axis& changed, Axis& other) const;
+    void OnChangeScale(Axis& changed, Axis& other) const;
+    void FollowScale(const Axis& leader, Axis& follower) const;
+
+    bool m_explode = false;
+    bool m_keepRatio = false;
+    Axis m_x;
+    Axis m_y;
+};
