@@ -46,7 +46,7 @@ const Object& DefineBlock(Database& drawing, Record header, std::vector<Entity> 
     if (!block)
         block = &drawing.AddTableRecord({Type::BlockRecord, {{code::kName, header.Name()}}});
     if (IsLayoutBlock(*block))
-        throw DrawingError("Model space and paper space cannot be defined as blocks.");
+        throw DrawingError("模型空间和图纸空间不能定义为块。");
     header.Set(code::kName, block->Name());
     drawing.Modify(block->BlockBegin(), std::move(header));
     for (const Object& old : block->Children())

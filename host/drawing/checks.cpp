@@ -12,7 +12,7 @@ constexpr int kDimStyleName = 3;
 
 [[noreturn]] void RefuseGroup(const Record& record, int code, const char* reason)
 {
-    throw DrawingError(Format("Group %d of a %s %s.", code, std::string(record.TypeName()).c_str(), reason));
+    throw DrawingError(Format("%s 的组码 %d %s。", std::string(record.TypeName()).c_str(), code, reason));
 }
 
 bool SuitsCode(const Group& group)
@@ -63,7 +63,7 @@ void CheckGroups(const Record& record, const Record* before)
         if (SuitsCode(group) && IsInRange(record.type, group))
             continue;
         if (!before || std::ranges::find(before->groups, group) == before->groups.end())
-            RefuseGroup(record, group.code, "cannot have that value");
+            RefuseGroup(record, group.code, "不能取该值");
     }
 }
 
@@ -98,14 +98,14 @@ void CheckXData(const Record& record)
         const bool opensList = group.code == code::kApplication;
         if (group.code < 1000 || !SuitsCode(group) ||
             (opensList ? depth != 0 : &group == record.xdata.data()))
-            RefuseGroup(record, group.code, "does not fit its extended data");
+            RefuseGroup(record, group.code, "不适用于此处的扩展数据");
         if (group.code == kBrace)
             depth += group.value.Text() == "{" ? 1 : -1;
         if (depth < 0)
             break;
     }
     if (depth != 0)
-        RefuseGroup(record, kBrace, "has no matching brace");
+        RefuseGroup(record, kBrace, "的括号不成对");
 }
 
 void CheckReferences(const Database& drawing, const Record& record)
@@ -116,7 +116,7 @@ void CheckReferences(const Database& drawing, const Record& record)
             use.table == Type::Layer ||
             (use.table == Type::BlockRecord && record.type == Type::Dimension && name.empty());
         if (!mayBeMissing && !drawing.Find(use.table, name))
-            throw DrawingError(Format("The drawing has no %s named \"%s\".",
+            throw DrawingError(Format("图形中没有 %s“%s”。",
                                       use.table == Type::BlockRecord ? "BLOCK" : NameOfType(use.table).data(),
                                       name.c_str()));
     }
@@ -124,7 +124,7 @@ void CheckReferences(const Database& drawing, const Record& record)
 
 [[noreturn]] void RefuseSelfReference(const Object& block)
 {
-    throw DrawingError(Format("The block \"%s\" would contain itself.", block.Name().c_str()));
+    throw DrawingError(Format("块“%s”不能包含自身。", block.Name().c_str()));
 }
 
 class NestingCheck {
@@ -160,8 +160,7 @@ private:
             size.depth = std::max(size.depth, inner.depth + 1);
         }
         if (size.depth > kMaxDepth || size.entities > kMaxEntities)
-            throw DrawingError(
-                Format("The block \"%s\" is nested too deeply or repeats too much.", block.Name().c_str()));
+            throw DrawingError(Format("块“%s”嵌套过深或重复过多。", block.Name().c_str()));
         return m_sizes[&block] = size;
     }
 
@@ -212,7 +211,7 @@ void CheckFinite(const Record& record)
     for (const Groups* groups : {&record.groups, &record.xdata}) {
         for (const Group& group : *groups) {
             if (!group.value.IsFinite())
-                RefuseGroup(record, group.code, "is not a finite number");
+                RefuseGroup(record, group.code, "不是有限的数");
         }
     }
 }
@@ -225,14 +224,14 @@ void CheckSymbolName(Type table, std::string_view name)
     if (Trim(rest).empty() || CharacterCount(name) > kMaxLength ||
         rest.find_first_of("<>/\\\":;?*|=`") != std::string_view::npos ||
         std::ranges::any_of(rest, [](unsigned char c) { return c < ' '; }))
-        throw DrawingError(Format("\"%s\" is not a valid name.", std::string(name).c_str()));
+        throw DrawingError(Format("“%s”不是有效的名称。", std::string(name).c_str()));
 }
 
 void CheckRecord(const Database& drawing, const Record& record, const Object* owner, const Record* before)
 {
     CheckGroups(record, before);
     if (!HasShape(record) && (!before || HasShape(*before)))
-        throw DrawingError(Format("That %s has no valid shape.", NameOfType(record.type).data()));
+        throw DrawingError(Format("该 %s 的形状无效。", NameOfType(record.type).data()));
     if (!before || before->xdata != record.xdata)
         CheckXData(record);
     CheckReferences(drawing, record);

@@ -20,7 +20,7 @@ void Require(bool condition, const char* reason)
 
 [[noreturn]] void RefuseTakenName(std::string_view name)
 {
-    throw DrawingError(Format("The name \"%s\" is taken.", std::string(name).c_str()));
+    throw DrawingError(Format("名称“%s”已被使用。", std::string(name).c_str()));
 }
 
 // An empty name asks for the default.
@@ -91,8 +91,8 @@ const Object& Database::AddEntity(Entity entity, const Object* block)
 {
     const Object& owner = block ? *block : ModelSpace();
     Record& record = entity.record;
-    Require(IsMainEntity(record.type), "That kind of record is no entity of its own.");
-    Require(owner.type == Type::BlockRecord && !owner.IsErased(), "Only a block can hold entities.");
+    Require(IsMainEntity(record.type), "该类记录不是独立的实体。");
+    Require(owner.type == Type::BlockRecord && !owner.IsErased(), "只有块才能包含实体。");
     if (const bool onPaper = IsLayoutBlock(owner) && &owner != m_modelSpace;
         onPaper || record.Has(code::kPaperSpace))
         record.Set(code::kPaperSpace, onPaper);
@@ -129,7 +129,7 @@ const Object& Database::AddPart(const Object& entity, Record part)
 
 const Object& Database::AddTableRecord(Record record)
 {
-    Require(IsTableRecord(record.type), "That kind of record belongs to no table.");
+    Require(IsTableRecord(record.type), "该类记录不属于任何符号表。");
     CheckSymbolName(record.type, record.Name());
     if (Find(record.type, record.Name()))
         RefuseTakenName(record.Name());
@@ -146,19 +146,19 @@ const Object& Database::AddTableRecord(Record record)
 
 const Object& Database::AddObject(Record record, const Object* owner)
 {
-    Require(record.type >= Type::Table && !record.TypeName().empty(), "That kind of record is no object.");
+    Require(record.type >= Type::Table && !record.TypeName().empty(), "该类记录不是对象。");
     Prepare(*this, record, owner);
     return Make(std::move(record), owner);
 }
 
 void Database::AddEntry(const Object& dictionary, std::string_view key, const Object& object)
 {
-    Require(dictionary.type == Type::Dictionary && !dictionary.IsErased(), "That is no dictionary.");
-    Require(!key.empty(), "A dictionary entry needs a name.");
+    Require(dictionary.type == Type::Dictionary && !dictionary.IsErased(), "该对象不是词典。");
+    Require(!key.empty(), "词典条目必须有名称。");
     Require(object.type > Type::Table && !object.Owner() && !object.IsErased() && &object != m_namedObjects,
-            "Only an object without an owner can become a dictionary entry.");
+            "只有尚无所有者的对象才能加入词典。");
     for (const Object* outer = &dictionary; outer; outer = outer->Owner())
-        Require(outer != &object, "A dictionary cannot contain itself.");
+        Require(outer != &object, "词典不能包含自身。");
     if (dictionary.Child(key))
         RefuseTakenName(key);
 
@@ -169,8 +169,8 @@ void Database::AddEntry(const Object& dictionary, std::string_view key, const Ob
 
 void Database::Modify(const Object& object, Record record)
 {
-    Require(!object.IsErased(), "An erased object cannot be modified.");
-    Require(record.TypeName() == object.TypeName(), "An object cannot change its type.");
+    Require(!object.IsErased(), "不能修改已删除的对象。");
+    Require(record.TypeName() == object.TypeName(), "不能改变对象的类型。");
     DropEmptyNames(record);
     RoundLineweight(record);
     // These two follow from what the entity owns and from what owns it.
@@ -214,7 +214,7 @@ void Database::Erase(const Object& object)
                                    EqualsNoCase(object.Key(), kGroupDictionaryKey);
     Require(object.type != Type::Table && object.type != Type::Block && object.type != Type::EndBlk &&
                 &object != m_namedObjects && !isGroupDictionary && !IsStandardRecord(object),
-            "The drawing cannot do without that object.");
+            "该对象是图形所必需的，不能删除。");
     SetErased(Writable(object), true);
     m_journal->NoteErasedOrUnerased(Writable(object));
 }
@@ -223,7 +223,7 @@ void Database::Unerase(const Object& object)
 {
     if (!object.m_erased)
         return;
-    Require(!object.m_unmade, "That object is gone.");
+    Require(!object.m_unmade, "该对象已不存在。");
     // Its block may have been purged, or its name given to another, in the meantime.
     CheckRecord(*this, object, object.Owner(), &object);
     const std::string& name = IsTableRecord(object.type) ? object.Name() : object.Key();
@@ -249,7 +249,7 @@ Object& Database::MakePart(const Object& entity, Record part)
 {
     Require(!entity.IsErased() && ((entity.type == Type::Insert && part.type == Type::Attrib) ||
                                    (entity.type == Type::Polyline && part.type == Type::Vertex)),
-            "Only an INSERT can have attributes, and only a POLYLINE vertices.");
+            "只有 INSERT 能带属性，只有 POLYLINE 能带顶点。");
     part.Set(code::kPaperSpace, entity.Int(code::kPaperSpace));
     Prepare(*this, part, &entity);
     return Make(std::move(part), &entity);
@@ -300,11 +300,11 @@ void Database::Rewrite(Object& object, Record record)
 
 void Database::CheckRename(const Object& object, const Record& record) const
 {
-    Require(object.type != Type::Block, "A block is renamed through its table record.");
+    Require(object.type != Type::Block, "块只能通过其符号表记录改名。");
     const Object* holder = Find(object.type, record.Name());
     if (holder == &object)
         return;
-    Require(!IsStandardRecord(object) && object.type != Type::AppId, "That record cannot be renamed.");
+    Require(!IsStandardRecord(object) && object.type != Type::AppId, "该记录不能改名。");
     CheckSymbolName(object.type, record.Name());
     if (holder)
         RefuseTakenName(record.Name());

@@ -17,7 +17,7 @@ constexpr std::uint64_t kHandleLimit = std::uint64_t{1} << 62;
 
 [[noreturn]] void RefusePlace(const Record& record)
 {
-    throw DrawingError(Format("A %s is out of place.", std::string(record.TypeName()).c_str()));
+    throw DrawingError(Format("%s 不应出现在此处。", std::string(record.TypeName()).c_str()));
 }
 
 // R12 writes the names of the two spaces with a dollar, and some programs in upper case.
@@ -36,7 +36,7 @@ void CheckOwnerChain(const Object& object)
     int count = 0;
     for (const Object* owner = object.Owner(); owner; owner = owner->Owner()) {
         if (++count > kMaxOwners)
-            throw DrawingError(Format("The object %s owns itself.", ToString(object.GetHandle()).c_str()));
+            throw DrawingError(Format("对象 %s 的所有者是其自身。", ToString(object.GetHandle()).c_str()));
     }
 }
 
@@ -50,7 +50,7 @@ bool Loader::SetVariable(std::string_view name, const Value& value)
     if (!variable || variable->scope != VariableScope::Drawing)
         return false;
     if (!value.IsFinite())
-        throw DrawingError(Format("The variable %s is not a finite number.", variable->name.data()));
+        throw DrawingError(Format("变量 %s 不是有限的数。", variable->name.data()));
     const Value& initial = variable->initial;
     if (initial.Holds<std::string>() != value.Holds<std::string>() ||
         initial.Holds<Vec3>() != value.Holds<Vec3>())
@@ -89,7 +89,7 @@ std::unique_ptr<Database> Loader::Finish()
 {
     EndSequence();
     if (m_block)
-        throw DrawingError(Format("The block \"%s\" has no end.", m_block->Name().c_str()));
+        throw DrawingError(Format("块“%s”缺少 ENDBLK。", m_block->Name().c_str()));
     LinkObjects();
     GiveHandles();
     m_drawing->AddStandardContent();
@@ -136,7 +136,7 @@ void Loader::AddTable(Record record, Handle handle)
 Object& Loader::AddTableRecord(Record record, Handle handle)
 {
     if (record.type == Type::BlockRecord && record.Name().empty())
-        throw DrawingError("A BLOCK_RECORD has no name.");
+        throw DrawingError("BLOCK_RECORD 没有名称。");
     if (record.type == Type::BlockRecord)
         record.Set(code::kName, CanonicalBlockName(record.Name()));
     Object& table = TableFor(record.type);
@@ -161,7 +161,7 @@ void Loader::AddEntity(Record record, Handle handle)
                     : onPaper && onPaper->Int() ? BlockNamed(kPaperSpaceName)
                                                 : *m_modelSpace;
     if (record.type == Type::Insert && record.Name().empty())
-        throw DrawingError("An INSERT names no block.");
+        throw DrawingError("INSERT 没有块名。");
     Object& entity = Keep(std::move(record), handle);
     m_drawing->Attach(entity, owner);
     if (entity.type == Type::Insert || entity.type == Type::Polyline)
@@ -199,10 +199,10 @@ void Loader::BeginBlock(Record record, Handle handle)
     if (m_block)
         RefusePlace(record);
     if (record.Name().empty())
-        throw DrawingError("A BLOCK has no name.");
+        throw DrawingError("BLOCK 没有名称。");
     m_block = &BlockNamed(record.Name());
     if (m_block->GetFamily().begin)
-        throw DrawingError(Format("The block \"%s\" is defined twice.", record.Name().c_str()));
+        throw DrawingError(Format("块“%s”重复定义。", record.Name().c_str()));
     record.Set(code::kName, m_block->Name());
     Object& begin = Keep(std::move(record), handle);
     m_drawing->Attach(begin, *m_block);

@@ -285,7 +285,7 @@ void CopyDimensionBlock(Database& drawing, Record& entity, const Matrix& transfo
 std::size_t TransformEntities(Database& drawing, std::span<const Handle> entities, const Matrix& transform)
 {
     if (!transform.ScalesEvenly())
-        throw DrawingError("The transform must be finite and scale evenly.");
+        throw DrawingError("变换无效：数值过大或过小，或各方向的比例不同。");
     std::size_t unknown = 0;
     Transaction transaction(drawing);
     for (const Handle handle : entities) {

@@ -107,10 +107,10 @@ void Database::SetVariable(std::string_view name, const Value& value)
 {
     const VariableInfo* variable = FindVariable(name);
     if (!variable)
-        throw DrawingError(Format("There is no variable named \"%s\".", std::string(name).c_str()));
+        throw DrawingError(Format("没有名为“%s”的变量。", std::string(name).c_str()));
     Value fitted = Fit(*this, *variable, value);
     if (fitted.IsEmpty())
-        throw DrawingError(Format("%s cannot have that value.", variable->name.data()));
+        throw DrawingError(Format("%s 不能取该值。", variable->name.data()));
 
     const std::size_t index = IndexOf(*variable);
     if (fitted == m_variables[index])

@@ -42,7 +42,7 @@ private:
         const bool isSection = m_input.TakeType() == "SECTION";
         m_input.TakeGroups(groups);
         if (!isSection || groups.empty() || groups.front().code != code::kName)
-            throw LineError(line, "A section should begin here.");
+            throw LineError(line, "此处应为段的开头 (SECTION)。");
         const std::string name = Trim(groups.front().value.Text());
         groups.erase(groups.begin());
 
@@ -55,7 +55,7 @@ private:
             KeepSection(name, std::move(groups));
 
         if (m_input.PeekType() != "ENDSEC")
-            throw LineError(m_input.Line(), "The section before this line is never closed.");
+            throw LineError(m_input.Line(), "此行之前的段没有结束 (ENDSEC)。");
         m_input.TakeType();
     }
 
@@ -131,13 +131,13 @@ void GoToFirstGroup(std::istream& file)
     file.clear();
     file.seekg(start.data() - bytes);
     if (start.empty())
-        throw DrawingError("The file is empty.");
+        throw DrawingError("文件是空的。");
     if (start.starts_with("AC10"))
-        throw DrawingError("This is a binary DWG file, which cannot be opened. Save it as text DXF first.");
+        throw DrawingError("无法打开二进制 DWG 文件，请先将其另存为文本格式的 DXF。");
     if (Contains(start, "Binary DXF"))
-        throw DrawingError("This is a binary DXF file, which cannot be opened. Save it as text DXF first.");
+        throw DrawingError("无法打开二进制 DXF 文件，请先将其另存为文本格式的 DXF。");
     if (start.find('\0') != start.npos)
-        throw DrawingError("This is a binary file and no DXF drawing.");
+        throw DrawingError("这是二进制文件，不是 DXF 图形。");
 }
 
 std::unique_ptr<Database> Read(std::istream&& file, std::string_view fileName)

@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kDimStyleHandleCode = 105;
 constexpr int kTextChunkCode = 3;
-constexpr const char* kUnpairedBraces = "The braces in groups 102 do not come in pairs.";
+constexpr const char* kUnpairedBraces = "组码 102 的括号不成对。";
 
 // The groups that say how many of something follow in the same record.
 constexpr std::pair<Type, int> kCounts[] = {
@@ -34,8 +34,7 @@ void CheckCounts(const Record& record)
         for (const Group& group : record.groups) {
             const long long count = group.code == code ? group.value.Int64() : 0;
             if (count < 0 || count > std::ssize(record.groups))
-                throw DrawingError(
-                    Format("The count %lld in this %s cannot be true.", count, NameOfType(type).data()));
+                throw DrawingError(Format("%s 中的个数 %lld 与内容不符。", NameOfType(type).data(), count));
         }
     }
 }

@@ -112,7 +112,7 @@ void WriteDrawing(const Database& drawing, std::string_view path)
     FileReplacement file(path);
     Writer(drawing, [&](std::string_view bytes) { file.Append(bytes); }).Write();
     if (const std::error_code failure = file.Commit())
-        throw DrawingError(ToNativePath(path) + ": The drawing cannot be saved: " + failure.message() + ".");
+        throw DrawingError(ToNativePath(path) + ": 无法保存图形：" + DescribeFailure(failure) + "。");
 }
 
 } // namespace host

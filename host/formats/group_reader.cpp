@@ -55,7 +55,7 @@ GroupReader::GroupReader(std::istream& file) : m_file(file)
 std::string_view GroupReader::PeekType() const
 {
     if (!AtType())
-        throw LineError(m_line - 1, Format("Group %d stands where group 0 is expected.", m_code));
+        throw LineError(m_line - 1, Format("此处应为组码 0，而不是 %d。", m_code));
     return WithoutBlanks(m_value);
 }
 
@@ -63,7 +63,7 @@ std::string GroupReader::TakeType()
 {
     std::string type(PeekType());
     if (type.empty())
-        Fail("the name of a type");
+        Fail("类型名");
     Advance();
     return type;
 }
@@ -80,7 +80,7 @@ void GroupReader::Advance()
         ReadLine();
         const std::optional<int> code = Parse<int>(m_value);
         if (!code || *code < 0 || *code > kLastCode)
-            throw LineError(m_line, "This line should hold a DXF group code.");
+            throw LineError(m_line, "此行应为 DXF 组码。");
         m_code = *code;
         ReadLine();
     } while (m_code == kCommentCode);
@@ -89,7 +89,7 @@ void GroupReader::Advance()
 void GroupReader::ReadLine()
 {
     if (!std::getline(m_file, m_value, '\n'))
-        throw LineError(m_line, "The file ends before the drawing does.");
+        throw LineError(m_line, "文件不完整，图形尚未结束。");
     ++m_line;
     while (m_value.ends_with('\r'))
         m_value.pop_back();
@@ -111,7 +111,7 @@ Group GroupReader::TakePoint()
     Vec3 point{Real()};
     Advance();
     if (m_code != code + 10)
-        throw LineError(m_line - 1, Format("The point of group %d lacks its Y coordinate.", code));
+        throw LineError(m_line - 1, Format("组码 %d 的点缺少 Y 坐标。", code));
     point.y = Real();
     Advance();
     const bool flat = m_code != code + 20;
@@ -136,7 +136,7 @@ Value GroupReader::ValueOfKind(sds_kind kind) const
         return Binary();
     default:
         if (m_value.find('\0') != m_value.npos)
-            Fail("a text");
+            Fail("文字");
         return m_value;
     }
 }
@@ -145,7 +145,7 @@ double GroupReader::Real() const
 {
     const std::optional<double> real = ParseReal(m_value);
     if (!real)
-        Fail("a finite number");
+        Fail("有限的数");
     return *real;
 }
 
@@ -160,7 +160,7 @@ std::int64_t GroupReader::Integer() const
         return *integer;
     const std::optional<double> real = ParseReal(m_value);
     if (!real || !fits(*real))
-        Fail("an integer of 32 bits");
+        Fail("有效范围内的整数");
     return static_cast<std::int64_t>(*real);
 }
 
@@ -168,7 +168,7 @@ Handle GroupReader::Pointer() const
 {
     const std::optional<std::uint64_t> number = Parse<std::uint64_t>(m_value, 16);
     if (!number && !WithoutBlanks(m_value).empty())
-        Fail("a handle");
+        Fail("句柄");
     return {number.value_or(0)};
 }
 
@@ -178,7 +178,7 @@ std::string GroupReader::Binary() const
     for (std::string_view digits = WithoutBlanks(m_value); !digits.empty(); digits.remove_prefix(2)) {
         const auto byte = Parse<unsigned char>(digits.substr(0, 2), 16);
         if (!byte || digits.size() < 2)
-            Fail("pairs of hexadecimal digits");
+            Fail("成对的十六进制数字");
         bytes += static_cast<char>(*byte);
     }
     return bytes;
@@ -186,7 +186,7 @@ std::string GroupReader::Binary() const
 
 void GroupReader::Fail(std::string_view expected) const
 {
-    throw LineError(m_line, Format("Group %d should hold ", m_code).append(expected) + ".");
+    throw LineError(m_line, Format("组码 %d 的值应为", m_code).append(expected) + "。");
 }
 
 } // namespace host

@@ -20,10 +20,10 @@ std::ifstream OpenInputFile(std::string_view path)
 {
     const std::string native = ToNativePath(path);
     if (!FileExists(native))
-        throw DrawingError(native + ": There is no such file.");
+        throw DrawingError(native + ": 文件不存在。");
     std::ifstream file(native, std::ios::binary);
     if (!file)
-        throw DrawingError(native + ": The file cannot be read.");
+        throw DrawingError(native + ": 无法读取文件。");
     return file;
 }
 

@@ -33,7 +33,7 @@ std::vector<Definition> DefinitionsOf(std::string_view text)
         if (line.starts_with('*'))
             definitions.push_back({number, line.substr(1), {}});
         else if (definitions.empty())
-            throw LineError(number, "A linetype's heading, which begins with a star, should stand here.");
+            throw LineError(number, "此处应为以星号开头的线型标题。");
         else
             definitions.back().pattern += line;
     }
@@ -61,13 +61,13 @@ std::vector<double> DashesOf(const Definition& definition)
 {
     const CStringArray fields = Split(WithoutOrnaments(definition.pattern), ',');
     if (!EqualsNoCase(Trim(fields.front()), "A"))
-        throw LineError(definition.line, "This linetype lacks a pattern that begins with \"A,\".");
+        throw LineError(definition.line, "该线型缺少以“A,”开头的图案行。");
     std::vector<double> dashes;
     for (const std::string& field : std::span(fields).subspan(1)) {
         if (const std::optional<double> dash = ParseReal(field))
             dashes.push_back(*dash);
         else if (!Trim(field).empty())
-            throw LineError(definition.line, "\"" + field + "\" in this linetype's pattern is no length.");
+            throw LineError(definition.line, "线型图案中的“" + field + "”不是长度。");
     }
     return dashes;
 }
@@ -77,7 +77,7 @@ Record LinetypeOf(const Definition& definition)
     const std::size_t comma = definition.heading.find(',');
     const std::string name = Trim(definition.heading.substr(0, comma));
     if (name.empty())
-        throw LineError(definition.line, "This linetype has no name.");
+        throw LineError(definition.line, "该线型没有名称。");
     const std::vector<double> dashes = DashesOf(definition);
     double length = 0;
     for (const double dash : dashes)

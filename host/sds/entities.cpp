@@ -24,9 +24,9 @@ Record Merged(const Record& stored, const resbuf* changes)
 {
     Record given = RecordOf(changes, stored.type);
     if (!given.TypeName().empty() && given.TypeName() != stored.TypeName())
-        throw DrawingError("An object cannot change its type.");
+        throw DrawingError("不能改变对象的类型。");
     if (!given.xdata.empty() && given.xdata.front().code != code::kApplication)
-        throw DrawingError("Extended data must open with its application.");
+        throw DrawingError("扩展数据必须以应用程序名开头。");
 
     KeepUnmentionedGroups(given, stored);
     Record merged = stored;

@@ -132,7 +132,7 @@ Record RecordOf(const resbuf* list, Type otherwise)
             continue;
         Value value = ValueOf(*node);
         if (value.IsEmpty() || node->restype < 0 || node->restype >= RTNONE)
-            throw DrawingError(Format("A record cannot hold this value of type %d.", node->restype));
+            throw DrawingError(Format("记录不能容纳类型为 %d 的这个值。", node->restype));
         (node->restype >= 1000 ? record.xdata : record.groups).emplace_back(node->restype, std::move(value));
     }
     return record;

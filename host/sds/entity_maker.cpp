@@ -37,7 +37,7 @@ public:
         if (record.type == Type::EndBlk)
             return EndBlock(drawing);
         if (!IsEntity(record.type))
-            throw DrawingError("The host cannot make that type of record.");
+            throw DrawingError("不能创建该类型的记录。");
         record.groups = NewEntity(drawing, record.type, record.groups).groups;
         return IsMainEntity(record.type) ? MakeEntity(drawing, std::move(record))
                                          : MakePart(drawing, std::move(record));
@@ -68,7 +68,7 @@ private:
         std::optional<Definition> definition = std::move(m_definition);
         Abandon();
         if (!definition)
-            throw DrawingError("No block definition is open.");
+            throw DrawingError("没有正在定义的块。");
         const Object& block =
             DefineBlock(drawing, std::move(definition->header), std::move(definition->entities));
         for (const Object& entity : block.Children())
@@ -97,7 +97,7 @@ private:
     {
         const Object* entity = m_definition ? nullptr : drawing.Find(m_lastEntity);
         if (!m_takesParts || (!m_definition && !entity))
-            throw DrawingError("No entity awaits parts.");
+            throw DrawingError("没有等待属性或顶点的实体。");
         if (part.type == Type::SeqEnd) {
             m_takesParts = false;
             return entity;

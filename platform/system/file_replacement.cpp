@@ -36,6 +36,30 @@ bool IsWriteProtected(std::string_view path)
            ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || access(native.c_str(), W_OK) != 0);
 }
 
+CString DescribeFailure(std::error_code failure)
+{
+    switch (failure.value()) {
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return "文件被写保护，或没有写入权限";
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return "磁盘空间不足";
+    case ENOENT:
+    case ENOTDIR:
+        return "文件夹不存在";
+    case EISDIR:
+    case EINVAL:
+        return "该名称不是普通文件";
+    case ENAMETOOLONG:
+        return "文件名过长";
+    default:
+        return failure.message();
+    }
+}
+
 FileReplacement::FileReplacement(std::string_view path)
     : m_target(ReplacedFile(path)), m_beside(NameBeside(m_target))
 {

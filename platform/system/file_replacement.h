@@ -11,6 +11,9 @@
 // The mode counts as well as the user's rights, because the system lets the administrator write to anything.
 bool IsWriteProtected(std::string_view path);
 
+// Why a write failed, in words for the user.
+CString DescribeFailure(std::error_code failure);
+
 // Without a successful Commit the old file stays as it was, and a write-protected one always does.
 class FileReplacement {
 public:

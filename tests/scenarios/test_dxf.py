@@ -155,5 +155,5 @@ class Failures(Scenario):
         path.chmod(0o444)
         before = path.read_bytes()
         process = self.run_script(["CIRCLE", "0,0", "5", "SAVE"], "locked.dxf")
-        self.assertIn("locked.dxf: The drawing cannot be saved", process.stdout)
+        self.assertIn("locked.dxf: 无法保存图形：文件被写保护", process.stdout)
         self.assertEqual(path.read_bytes(), before)

@@ -50,25 +50,24 @@ const Object& FirstEntity(const Database& drawing)
 TEST(Dxf, BadFilesAreRefusedWithTheirNameAndLine)
 {
     const std::pair<std::string, std::string> cases[] = {
-        {"", "a.dxf: The file is empty"},
-        {std::string("AC1018\0\0\0\0", 10), "a.dxf: This is a binary DWG"},
-        {std::string("\x89PNG\0\0", 6), "a.dxf: This is a binary file"},
-        {"Dear reader|", "a.dxf:1: This line should hold a DXF group code"},
-        {"0|LINE|0|EOF", "a.dxf:2: A section should begin"},
-        {"0|SECTION|2|ENTITIES|0|LINE|10|1", "a.dxf:8: The file ends"},
-        {"0|SECTION|2|ENTITIES|0|EOF", "a.dxf:6: The section before this line is never closed"},
-        {Entities("0|LINE|10|nan|20|0|"), "a.dxf:8: Group 10 should hold a finite number"},
-        {Entities("0|CIRCLE|40|1e999|"), "a.dxf:8: Group 40 should hold a finite number"},
-        {Entities("0|LINE|10|1|11|1|"), "a.dxf:9: The point of group 10 lacks its Y"},
-        {Entities("0|LINE|62|red|"), "a.dxf:8: Group 62 should hold an integer"},
-        {Entities("0|LINE|330|xyz|"), "a.dxf:8: Group 330 should hold a handle"},
-        {Entities("0|LINE|310|ABC|"), "a.dxf:8: Group 310 should hold pairs"},
-        {Entities("0|LINE|102|{A|10|0|20|0|"), "a.dxf:6: The braces in groups 102"},
-        {Entities("0|LWPOLYLINE|90|2000000000|10|0|20|0|"),
-         "a.dxf:6: The count 2000000000 in this LWPOLYLINE"},
-        {Entities("0|INSERT|2|A|70|30000|71|30000|"), "repeats too much"},
+        {"", "a.dxf: 文件是空的"},
+        {std::string("AC1018\0\0\0\0", 10), "a.dxf: 无法打开二进制 DWG"},
+        {std::string("\x89PNG\0\0", 6), "a.dxf: 这是二进制文件"},
+        {"Dear reader|", "a.dxf:1: 此行应为 DXF 组码"},
+        {"0|LINE|0|EOF", "a.dxf:2: 此处应为段的开头"},
+        {"0|SECTION|2|ENTITIES|0|LINE|10|1", "a.dxf:8: 文件不完整"},
+        {"0|SECTION|2|ENTITIES|0|EOF", "a.dxf:6: 此行之前的段没有结束"},
+        {Entities("0|LINE|10|nan|20|0|"), "a.dxf:8: 组码 10 的值应为有限的数"},
+        {Entities("0|CIRCLE|40|1e999|"), "a.dxf:8: 组码 40 的值应为有限的数"},
+        {Entities("0|LINE|10|1|11|1|"), "a.dxf:9: 组码 10 的点缺少 Y"},
+        {Entities("0|LINE|62|red|"), "a.dxf:8: 组码 62 的值应为有效范围内的整数"},
+        {Entities("0|LINE|330|xyz|"), "a.dxf:8: 组码 330 的值应为句柄"},
+        {Entities("0|LINE|310|ABC|"), "a.dxf:8: 组码 310 的值应为成对"},
+        {Entities("0|LINE|102|{A|10|0|20|0|"), "a.dxf:6: 组码 102 的括号"},
+        {Entities("0|LWPOLYLINE|90|2000000000|10|0|20|0|"), "a.dxf:6: LWPOLYLINE 中的个数 2000000000"},
+        {Entities("0|INSERT|2|A|70|30000|71|30000|"), "重复过多"},
         {Entities("0|VERTEX|10|0|20|0|"), "a.dxf:6: "},
-        {Section("BLOCKS", BlockShowing("A", "B") + BlockShowing("B", "a")) + "0|EOF", "itself"},
+        {Section("BLOCKS", BlockShowing("A", "B") + BlockShowing("B", "a")) + "0|EOF", "包含自身"},
     };
     for (const auto& [file, message] : cases)
         EXPECT_THAT([lines = file] { Parse(lines); }, ThrowsMessage<DrawingError>(HasSubstr(message)))
@@ -160,8 +159,7 @@ TEST(Dxf, FilesThatCannotBeReadOrWrittenAreNamed)
 {
     const TemporaryFolder folder;
     const std::string path = folder.Path() + "\\missing\\a.dwg";
-    EXPECT_THAT([&] { ReadDrawing(path); },
-                ThrowsMessage<DrawingError>(HasSubstr("a.dwg: There is no such file")));
+    EXPECT_THAT([&] { ReadDrawing(path); }, ThrowsMessage<DrawingError>(HasSubstr("a.dwg: 文件不存在")));
     EXPECT_THAT([&] { WriteDrawing(Database(), path); },
-                ThrowsMessage<DrawingError>(HasSubstr("a.dwg: The drawing cannot be saved")));
+                ThrowsMessage<DrawingError>(HasSubstr("a.dwg: 无法保存图形：文件夹不存在")));
 }
