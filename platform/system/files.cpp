@@ -23,37 +23,6 @@ fs::file_type TypeOf(const fs::path& native)
     return fs::status(native, error).type();
 }
 
-bool MatchesWildcards(std::string_view name, std::string_view pattern)
-{
-    const auto skipCharacter = [](std::string_view& text) {
-        text.remove_prefix(std::max<std::size_t>(LeftCharacters(text, 1).size(), 1));
-    };
-    // Where to go on when the last star has to take one more character.
-    std::optional<std::string_view> afterStar;
-    std::string_view retry;
-    while (!name.empty()) {
-        if (pattern.starts_with('*')) {
-            pattern.remove_prefix(1);
-            afterStar = pattern;
-            retry = name;
-        } else if (pattern.starts_with('?')) {
-            pattern.remove_prefix(1);
-            skipCharacter(name);
-        } else if (StartsWithNoCase(pattern, name.substr(0, 1))) {
-            pattern.remove_prefix(1);
-            name.remove_prefix(1);
-        } else if (afterStar) {
-            skipCharacter(retry);
-            name = retry;
-            pattern = *afterStar;
-        } else {
-            return false;
-        }
-    }
-    // "*.*" also stands for names without an extension.
-    return pattern == ".*" || pattern.find_first_not_of('*') == pattern.npos;
-}
-
 CStringArray Find(std::string_view pattern, fs::file_type type)
 {
     const CString wildcards = FileNameOf(pattern);
@@ -86,6 +55,37 @@ bool FileExists(std::string_view path)
 bool FolderExists(std::string_view path)
 {
     return TypeOf(ToNativePath(path)) == fs::file_type::directory;
+}
+
+bool MatchesWildcards(std::string_view name, std::string_view pattern)
+{
+    const auto skipCharacter = [](std::string_view& text) {
+        text.remove_prefix(std::max<std::size_t>(LeftCharacters(text, 1).size(), 1));
+    };
+    // Where to go on when the last star has to take one more character.
+    std::optional<std::string_view> afterStar;
+    std::string_view retry;
+    while (!name.empty()) {
+        if (pattern.starts_with('*')) {
+            pattern.remove_prefix(1);
+            afterStar = pattern;
+            retry = name;
+        } else if (pattern.starts_with('?')) {
+            pattern.remove_prefix(1);
+            skipCharacter(name);
+        } else if (StartsWithNoCase(pattern, name.substr(0, 1))) {
+            pattern.remove_prefix(1);
+            name.remove_prefix(1);
+        } else if (afterStar) {
+            skipCharacter(retry);
+            name = retry;
+            pattern = *afterStar;
+        } else {
+            return false;
+        }
+    }
+    // "*.*" also stands for names without an extension.
+    return pattern == ".*" || pattern.find_first_not_of('*') == pattern.npos;
 }
 
 CStringArray FindFiles(std::string_view pattern)

@@ -8,6 +8,7 @@
 bool FileExists(std::string_view path);
 bool FolderExists(std::string_view path);
 
+bool MatchesWildcards(std::string_view name, std::string_view pattern);
 // The names, sorted without regard to case, that match the * and ? in the last part of the pattern.
 CStringArray FindFiles(std::string_view pattern);
 CStringArray FindFolders(std::string_view pattern);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <functional>
+#include <ranges>
 
 namespace {
 
@@ -119,6 +120,12 @@ bool IsValidEntry(std::string_view entry)
     return FitsOneLine(entry) && Line(ToCodePage(entry)).IsEntry();
 }
 
+bool CanHold(const ProfileFile::Entry& entry)
+{
+    const auto& [key, value] = entry;
+    return FitsOneLine(key) && !Contains(key, "=") && IsValidEntry(Trim(key) + "=" + value);
+}
+
 CString WithoutQuotes(const CString& value)
 {
     const bool quoted =
@@ -146,6 +153,17 @@ CString ProfileFile::GetString(std::string_view section, std::string_view key,
     const LineRange range = FindSection(lines, section);
     const auto entry = std::ranges::find_if(range, HasKey(key));
     return entry != range.end() && entry->value ? WithoutQuotes(*entry->value) : CString(fallback);
+}
+
+std::map<CString, CString, LessNoCase> ProfileFile::GetStrings(std::string_view section) const
+{
+    Lines lines = Read(m_path);
+    std::map<CString, CString, LessNoCase> values;
+    for (const Line& line : FindSection(lines, section)) {
+        if (line.value)
+            values.emplace(line.name, WithoutQuotes(*line.value));
+    }
+    return values;
 }
 
 int ProfileFile::GetInt(std::string_view section, std::string_view key, int fallback) const
@@ -194,17 +212,28 @@ CStringArray ProfileFile::GetSection(std::string_view section) const
 
 bool ProfileFile::WriteString(std::string_view section, std::string_view key, std::string_view value) const
 {
-    const CString text = Trim(key).append("=").append(value);
-    if (!IsValidSection(section) || !FitsOneLine(key) || Contains(key, "=") || !IsValidEntry(text))
-        return false;
-    return Update(m_path, [&](Lines& lines) {
+    const Entry entry(key, value);
+    return CanHold(entry) && WriteStrings(section, {entry});
+}
+
+bool ProfileFile::WriteStrings(std::string_view section, const std::vector<Entry>& entries) const
+{
+    const auto change = [&](Lines& lines) {
         const LineRange range = FindOrAddSection(lines, section);
-        const auto entry = std::ranges::find_if(range, HasKey(key));
-        if (entry == range.end())
-            lines.emplace(entry, ToCodePage(text));
-        else
-            *entry = Line(ToCodePage(entry->name + "=" + CString(value)));
-    });
+        Lines changed(range.begin(), range.end());
+        std::map<CString, std::size_t, LessNoCase> places;
+        for (std::size_t place = 0; place < changed.size(); ++place) {
+            if (changed[place].IsEntry())
+                places.emplace(changed[place].name, place);
+        }
+        for (const auto& [key, value] : entries | std::views::filter(CanHold)) {
+            const auto [place, isNew] = places.emplace(Trim(key), changed.size());
+            (isNew ? changed.emplace_back("") : changed[place->second]) =
+                Line(ToCodePage(place->first + "=" + value));
+        }
+        lines.insert(lines.erase(range.begin(), range.end()), changed.begin(), changed.end());
+    };
+    return IsValidSection(section) && Update(m_path, change) && std::ranges::all_of(entries, CanHold);
 }
 
 bool ProfileFile::WriteStruct(std::string_view section, std::string_view key,

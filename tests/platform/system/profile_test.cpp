@@ -53,6 +53,16 @@ TEST_F(Profile, NothingWrittenCanAddALineOrASection)
     EXPECT_FALSE(FileExists(m_profile.Path()));
 }
 
+TEST_F(Profile, ManyKeysGoInOneWriteWithoutThoseThatCannot)
+{
+    Put("a.ini", "[s]\nKey=1\nkept=' 2'\n[t]");
+
+    EXPECT_FALSE(m_profile.WriteStrings("s", {{"new", "3"}, {"k=l", "4"}, {"KEY", "5"}}));
+
+    EXPECT_EQ(ReplaceAll(Get("a.ini"), "\r\n", "|"), "[s]|Key=5|kept=' 2'|new=3|[t]|");
+    EXPECT_EQ(m_profile.GetStrings("s").at("KEPT"), " 2");
+}
+
 TEST_F(Profile, StructsCarryACheckSum)
 {
     const std::array written{std::byte{0x01}, std::byte{0xFF}, std::byte{0x2A}};
