@@ -1,0 +1,135 @@
+#include "blocklib/browser/arch_blocks.h"
+
+#include "blocklib/browser/folder_list.h"
+#include "blocklib/browser/pub_func.h"
+#include "platform/system/paths.h"
+#include "platform/ui/boxes.h"
+
+#include <QComboBox>
+#include <QLabel>
+
+using namespace PubFunc;
+
+namespace {
+
+constexpr Twips kGridBesideTree{3240, 0, 6375, 5160};
+constexpr Twips kGridAlone{240, 0, 9375, 5160};
+
+} // namespace
+
+ArchBlocks::ArchBlocks(QWidget* parent)
+    : QWidget(parent), m_lblDir(AddLabel(*this, "lblDir", "浏览图库目录", {240, 120, 2895, 255})),
+      m_drive1(AddControl<QComboBox>(*this, "Drive1", {240, 360, 2895, 315})),
+      m_dir1(AddControl<FolderList>(*this, "Dir1", {240, 720, 2895, 4365})),
+      m_brwArch(AddControl<Browse>(*this, "brwArch", kGridBesideTree))
+{
+    m_drive1.addItem(ToQString(GetDriveName(ToSuitePath("/"))));
+    connect(&m_drive1, &QComboBox::activated, this, [this] { OnDriveChange(); });
+    m_dir1.Chosen.handler = [this] { ShowFolder(); };
+
+    m_brwArch.SetPictureFiles(&m_store.Pictures());
+    m_brwArch.ClickBlock.handler = [this] { ClickBlock.Raise(); };
+    m_brwArch.DblClickBlock.handler = [this] { DblClickBlock.Raise(); };
+    m_brwArch.ChangeBlock.handler = [this] { OnGridChangeBlock(); };
+    m_brwArch.ChangePage.handler = [this] { ChangePage.Raise(); };
+}
+
+CString ArchBlocks::DirCaption() const
+{
+    return ToCString(m_lblDir.text());
+}
+
+void ArchBlocks::SetDirCaption(std::string_view caption)
+{
+    m_lblDir.setText(ToQString(caption));
+}
+
+bool ArchBlocks::ShowDirTree() const
+{
+    return !m_dir1.isHidden();
+}
+
+void ArchBlocks::SetShowDirTree(bool shown)
+{
+    m_lblDir.setVisible(shown);
+    m_drive1.setVisible(shown);
+    m_dir1.setVisible(shown);
+    m_brwArch.setGeometry((shown ? kGridBesideTree : kGridAlone).InPixels());
+}
+
+void ArchBlocks::SetCurDir(std::string_view folder)
+{
+    if (!m_dir1.SetPath(folder))
+        return;
+    m_drive1.setCurrentText(ToQString(GetDriveName(m_dir1.Path())));
+    ShowFolder();
+}
+
+void ArchBlocks::SetCurBlockfile(std::string_view file)
+{
+    m_brwArch.SetCurBlock(m_store.PictureOf(file).value_or(""));
+}
+
+void ArchBlocks::SetCurBlockName(const CString& name)
+{
+    if (!m_curBlockfile.empty())
+        m_store.SetName(m_curBlockfile, name);
+    m_curBlockName = name;
+}
+
+void ArchBlocks::CancelSelect()
+{
+    m_brwArch.CancelSelect();
+    m_curBlockfile.clear();
+}
+
+bool ArchBlocks::AddBlock(const CString& target, const CString& picture, const CString& newName)
+{
+    return m_store.AddBlock(target, picture, newName);
+}
+
+void ArchBlocks::DelBlock()
+{
+    if (m_curBlockfile.empty() || !m_store.DelBlock(m_curBlockfile))
+        return;
+    CancelSelect();
+    m_brwArch.Refresh();
+}
+
+void ArchBlocks::Locate(CString block, std::string_view before)
+{
+    m_store.Locate(block, before);
+    // The block may now stand where the selection is, and the grid would not report that as a change.
+    CancelSelect();
+    SetCurBlockfile(block);
+}
+
+void ArchBlocks::ShowFolder()
+{
+    m_brwArch.Clear();
+    m_store.LoadFolder(m_dir1.Path());
+    m_curBlockfile.clear();
+    m_curBlockName.clear();
+    SetBlockCaption(kNoBlockCaption);
+    ChangeDir.Raise();
+    m_brwArch.FirstPage();
+}
+
+void ArchBlocks::OnDriveChange()
+{
+    const CString drive = ToCString(m_drive1.currentText());
+    if (EqualsNoCase(drive, GetDriveName(m_dir1.Path())))
+        return;
+    if (m_dir1.SetPath(drive + "\\"))
+        ShowFolder();
+    else
+        MessageBox("驱动器无盘");
+}
+
+void ArchBlocks::OnGridChangeBlock()
+{
+    m_curBlockfile = m_store.Files().Item(m_store.Pictures().PositionOf(m_brwArch.CurBlock()));
+    m_curBlockName = m_store.NameOf(m_curBlockfile);
+    SetBlockCaption("当前选择的图块名称为：" + m_curBlockName + "  文件名称为：" + m_curBlockfile);
+    ChangeBlock.Raise();
+}

@@ -1,0 +1,80 @@
+// The folder list beside the grid of previews, over the store of the folder that is shown.
+#pragma once
+
+#include "blocklib/browser/block_store.h"
+#include "blocklib/browser/browse.h"
+
+class FolderList;
+class QComboBox;
+
+inline constexpr std::string_view kNoBlockCaption = "当前选择的图块名称为：               文件名称为：";
+
+class ArchBlocks : public QWidget {
+public:
+    explicit ArchBlocks(QWidget* parent);
+
+    ControlSignal ClickBlock;
+    ControlSignal DblClickBlock;
+    ControlSignal ChangeBlock;
+    ControlSignal ChangeDir;
+    ControlSignal ChangePage;
+
+    const CString& PictureType() const { return m_store.PictureType; }
+    void SetPictureType(const CString& extensions) { m_store.PictureType = extensions; }
+    const CString& TargetType() const { return m_store.TargetType; }
+    void SetTargetType(const CString& extensions) { m_store.TargetType = extensions; }
+    int PictureBackColor() const { return m_brwArch.PictureBackColor(); }
+    void SetPictureBackColor(int color) { m_brwArch.SetPictureBackColor(color); }
+    CString BlockCaption() const { return m_brwArch.BlockCaption(); }
+    void SetBlockCaption(std::string_view caption) { m_brwArch.SetBlockCaption(caption); }
+    CString DirCaption() const;
+    void SetDirCaption(std::string_view caption);
+    // The values last set, even those that the grid did not take.
+    int PictureRows() const { return m_pictureRows; }
+    void SetPictureRows(int rows) { m_brwArch.SetPictureRow(m_pictureRows = rows); }
+    int PictureCols() const { return m_pictureCols; }
+    void SetPictureCols(int cols) { m_brwArch.SetPictureCol(m_pictureCols = cols); }
+    bool ShowDirTree() const;
+    void SetShowDirTree(bool shown);
+
+    // A folder that does not exist, like a file that is no block, changes nothing.
+    const CString& CurDir() const { return m_store.Folder(); }
+    void SetCurDir(std::string_view folder);
+    const CString& CurBlockfile() const { return m_curBlockfile; }
+    void SetCurBlockfile(std::string_view file);
+    const CString& CurBlockName() const { return m_curBlockName; }
+    void SetCurBlockName(const CString& name);
+
+    void CancelSelect();
+    void Enlarge() { m_brwArch.Enlarge(); }
+    void FirstPage() { m_brwArch.FirstPage(); }
+    void PrevPage() { m_brwArch.PrevPage(); }
+    void NextPage() { m_brwArch.NextPage(); }
+    void LastPage() { m_brwArch.LastPage(); }
+
+    // False when the drawing cannot be copied.
+    bool AddBlock(const CString& target, const CString& picture, const CString& newName);
+    void DelBlock();
+    // Folders are made and deleted outside the browser.
+    int NewDir() { return 0; }
+    int DelDir() { return 0; }
+    void Locate(CString block, std::string_view before);
+    void SaveDisplayOrder() const { m_store.SaveDisplayOrder(); }
+    void SaveBlockNames() const { m_store.SaveBlockNames(); }
+
+private:
+    void ShowFolder();
+    void OnDriveChange();
+    void OnGridChangeBlock();
+
+    BlockStore m_store;
+    CString m_curBlockfile;
+    CString m_curBlockName;
+    int m_pictureRows = 1;
+    int m_pictureCols = 1;
+
+    QLabel& m_lblDir;
+    QComboBox& m_drive1;
+    FolderList& m_dir1;
+    Browse& m_brwArch;
+};

@@ -1,0 +1,179 @@
+#include "blocklib/browser/block_store.h"
+
+#include "blocklib/browser/folder_listing.h"
+#include "blocklib/browser/pub_func.h"
+#include "platform/system/files.h"
+#include "platform/system/paths.h"
+#include "platform/system/profile.h"
+
+using namespace PubFunc;
+
+namespace {
+
+constexpr std::string_view kIndexFile = "Blocks.ini";
+constexpr std::string_view kOrderSection = "ORDER";
+constexpr std::string_view kOrderKey = "Files";
+constexpr std::string_view kNameSection = "BLOCK NAME";
+
+CString KeyOf(std::string_view block)
+{
+    return "k" + GetFileTitle(block);
+}
+
+CStringArray CommaList(std::string_view text)
+{
+    CStringArray entries = Split(text, ',');
+    for (CString& entry : entries)
+        entry = Trim(entry);
+    std::erase(entries, "");
+    return entries;
+}
+
+CString UpToNul(const CString& value)
+{
+    return CutAtNul(value + '\0');
+}
+
+std::optional<CString> FindOwnPreview(const FolderListing& listing, const CString& title,
+                                      const CStringArray& extensions)
+{
+    for (const CString& extension : extensions) {
+        if (auto preview = listing.Find(title + "." + extension))
+            return preview;
+    }
+    return std::nullopt;
+}
+
+bool CopyUnlessSame(const CString& from, const CString& to)
+{
+    return ToSuitePath(from) == ToSuitePath(to) ? FileExists(from) : CopyFile(from, to);
+}
+
+} // namespace
+
+void BlockStore::LoadFolder(const CString& folder)
+{
+    m_folder = folder;
+    const FolderListing listing(folder);
+
+    ClearCollection(m_files);
+    for (const CString& entry : CommaList(UpToNul(Index().GetString(kOrderSection, kOrderKey))))
+        AddFiles(listing, entry);
+    ReadBlockNames();
+    for (const CString& extension : CommaList(TargetType))
+        AddFiles(listing, "*." + extension);
+    BuildPictureList(listing);
+}
+
+void BlockStore::AddFiles(const FolderListing& listing, std::string_view pattern)
+{
+    for (const CString& file : listing.Matching(pattern))
+        m_files.Add(KeyOf(file), file);
+}
+
+void BlockStore::ReadBlockNames()
+{
+    ClearCollection(m_names);
+    auto stored = Index().GetStrings(kNameSection);
+    for (int position = 1; position <= m_files.Count(); ++position)
+        m_names.Add(m_files.Key(position), UpToNul(stored[Trim(GetFileTitle(m_files.Item(position)))]));
+}
+
+void BlockStore::BuildPictureList(const FolderListing& listing)
+{
+    ClearCollection(m_pictures);
+    const CStringArray extensions = CommaList(PictureType);
+    const CStringArray libraries = listing.Matching("*.slb");
+    for (int position = 1; position <= m_files.Count(); ++position) {
+        const CString& file = m_files.Item(position);
+        const CString title = GetFileTitle(file);
+        const CString otherwise = libraries.empty() ? file : libraries.front() + "(" + title + ").slb";
+        m_pictures.Add(m_files.Key(position),
+                       PathOf(FindOwnPreview(listing, title, extensions).value_or(otherwise)));
+    }
+}
+
+std::optional<CString> BlockStore::PictureOf(std::string_view block) const
+{
+    return m_pictures.Find(KeyOf(block));
+}
+
+CString BlockStore::NameOf(std::string_view block) const
+{
+    return m_names.Find(KeyOf(block)).value_or("");
+}
+
+void BlockStore::SetName(std::string_view block, const CString& name)
+{
+    m_names.Remove(KeyOf(block));
+    m_names.Add(KeyOf(block), name);
+}
+
+bool BlockStore::AddBlock(const CString& target, const CString& picture, const CString& newName)
+{
+    const CString title = Trim(newName).empty() ? GetFileTitle(target) : Trim(newName);
+    const CString file = title + "." + GetExtName(GetFileName(target));
+    if (m_folder.empty() || !IsPlainFileName(file) || !CopyUnlessSame(target, PathOf(file)))
+        return false;
+    const CString preview = PathOf(title + "." + GetExtName(GetFileName(picture)));
+    const bool hasPreview = !picture.empty() && CopyUnlessSame(picture, preview);
+    m_files.Add(KeyOf(file), file);
+    m_pictures.Add(KeyOf(file), hasPreview ? preview : PathOf(file));
+    return true;
+}
+
+bool BlockStore::DelBlock(std::string_view block)
+{
+    const CString key = KeyOf(block);
+    const std::optional<CString> file = m_files.Find(key);
+    if (!file || (!DeleteFile(PathOf(*file)) && FileExists(PathOf(*file))))
+        return false;
+    // The entry of a slide in a library names no file, so the library stays.
+    if (const CString preview = *m_pictures.Find(key); preview != PathOf(*file))
+        DeleteFile(preview);
+    m_files.Remove(key);
+    m_pictures.Remove(key);
+    return true;
+}
+
+void BlockStore::Locate(std::string_view block, std::string_view before)
+{
+    m_files.MoveBefore(KeyOf(block), KeyOf(before));
+    m_pictures.MoveBefore(KeyOf(block), KeyOf(before));
+}
+
+void BlockStore::SaveDisplayOrder() const
+{
+    if (m_folder.empty())
+        return;
+    CStringArray files;
+    for (int position = 1; position <= m_files.Count(); ++position)
+        files.push_back(m_files.Item(position));
+    Index().WriteString(kOrderSection, kOrderKey, Join(files, ","));
+}
+
+void BlockStore::SaveBlockNames() const
+{
+    if (m_files.Count() == 0)
+        return;
+    const auto stored = Index().GetStrings(kNameSection);
+    std::vector<ProfileFile::Entry> entries;
+    for (int position = 1; position <= m_files.Count(); ++position) {
+        const CString title = Trim(GetFileTitle(m_files.Item(position)));
+        const std::optional<CString> name = m_names.Find(m_files.Key(position));
+        // The name of a block that the order did not list was never read, and must not be blanked.
+        if (name || !stored.contains(title))
+            entries.emplace_back(title, name.value_or(""));
+    }
+    Index().WriteStrings(kNameSection, entries);
+}
+
+CString BlockStore::PathOf(std::string_view file) const
+{
+    return JoinPath(m_folder, file);
+}
+
+ProfileFile BlockStore::Index() const
+{
+    return ProfileFile(PathOf(kIndexFile));
+}

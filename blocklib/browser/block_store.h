@@ -1,0 +1,49 @@
+// The blocks of one library folder: their order, previews and display names, and the folder's Blocks.ini.
+#pragma once
+
+#include "blocklib/browser/keyed_collection.h"
+
+class FolderListing;
+class ProfileFile;
+
+// A block is named by its file, of which only the title counts.
+class BlockStore {
+public:
+    // Comma lists of extensions: those of blocks, and those of previews in order of preference.
+    CString TargetType;
+    CString PictureType;
+
+    void LoadFolder(const CString& folder);
+    // Empty until one is loaded.
+    const CString& Folder() const { return m_folder; }
+
+    // Both are in display order and have the same keys.
+    const KeyedCollection& Files() const { return m_files; }
+    const KeyedCollection& Pictures() const { return m_pictures; }
+    std::optional<CString> PictureOf(std::string_view block) const;
+
+    CString NameOf(std::string_view block) const;
+    void SetName(std::string_view block, const CString& name);
+
+    // Copies the drawing, and the picture if there is one, into the folder; a blank `newName` keeps the
+    // drawing's title. False, with the store unchanged, when the drawing cannot be copied.
+    bool AddBlock(const CString& target, const CString& picture, const CString& newName);
+    // Deletes the drawing and its own preview. False, with the store unchanged, when the drawing stays.
+    bool DelBlock(std::string_view block);
+    void Locate(std::string_view block, std::string_view before);
+
+    void SaveDisplayOrder() const;
+    void SaveBlockNames() const;
+
+private:
+    void AddFiles(const FolderListing& listing, std::string_view pattern);
+    void ReadBlockNames();
+    void BuildPictureList(const FolderListing& listing);
+    CString PathOf(std::string_view file) const;
+    ProfileFile Index() const;
+
+    CString m_folder;
+    KeyedCollection m_files;
+    KeyedCollection m_pictures;
+    KeyedCollection m_names;
+};

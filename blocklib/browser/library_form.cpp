@@ -1,0 +1,138 @@
+#include "blocklib/browser/library_form.h"
+
+#include "blocklib/browser/pub_func.h"
+#include "platform/ui/boxes.h"
+
+#include <QPushButton>
+
+namespace {
+
+constexpr Twips InButtonRow(int left)
+{
+    return {left, 5160, 975, 375};
+}
+
+void SetCaptionOrHide(QPushButton& button, std::string_view caption)
+{
+    if (Trim(caption).empty())
+        button.hide();
+    else
+        button.setText(ToQString(caption));
+}
+
+} // namespace
+
+frmArchTuku::frmArchTuku()
+    : Form("frmArchTuku", "图库浏览管理", 9540, 6345),
+      m_blocks(AddControl<ArchBlocks>(*this, "ArchBlocks", {-120, 0, 9615, 5160}))
+{
+    setFixedSize(size());
+    m_blocks.SetBlockCaption(kNoBlockCaption);
+    m_blocks.SetPictureBackColor(0);
+    m_blocks.SetShowDirTree(false);
+    m_blocks.ChangeBlock.handler = [this] { OnChangeBlock(); };
+    m_blocks.ChangeDir.handler = [this] { m_moveBlockPending = false; };
+    m_blocks.DblClickBlock.handler = [this] { OnOK(); };
+
+    AddEditButtons();
+    AddCommand("cmdEnlarge", "放大显示", InButtonRow(4320), [this] { m_blocks.Enlarge(); });
+    AddPagingButtons();
+    m_cmdOK = &AddButton("cmdOK", "确定", {6600, 5880, 1215, 375}, [this] { OnOK(); });
+    m_cmdCancel = &AddButton("cmdCancel", "取消", {8040, 5880, 1215, 375}, [this] { reject(); });
+    m_cmdOK->setDefault(true);
+    m_cmdOK->setFocus();
+}
+
+QPushButton& frmArchTuku::AddCommand(std::string_view name, std::string_view caption, const Twips& place,
+                                     std::function<void()> action)
+{
+    return AddButton(name, caption, place, [this, action = std::move(action)] {
+        m_moveBlockPending = false;
+        action();
+    });
+}
+
+void frmArchTuku::AddEditButtons()
+{
+    m_editButtons = {
+        &AddCommand("cmdAddBlock", "添加图块", InButtonRow(0), [this] { OnAddBlock(); }),
+        &AddCommand("cmdDelBlock", "删除图块", InButtonRow(960), [this] { m_blocks.DelBlock(); }),
+        &AddButton("cmdMoveBlock", "移动图块", InButtonRow(2400), [this] { OnMoveBlock(); }),
+        &AddCommand("cmdBlockName", "图块名称", InButtonRow(3360), [this] { OnBlockName(); }),
+    };
+    AddCommand("cmdNewDir", "新建目录", {120, 5400, 855, 375}, [] {}).hide();
+    AddCommand("cmdDelDir", "删除目录", {960, 5400, 855, 375}, [] {}).hide();
+}
+
+void frmArchTuku::AddPagingButtons()
+{
+    AddButton("cmdFirstPage", "第一页", InButtonRow(5640), [this] { m_blocks.FirstPage(); });
+    AddButton("cmdPrevPage", "前一页", InButtonRow(6600), [this] { m_blocks.PrevPage(); });
+    AddButton("cmdNextPage", "下一页", InButtonRow(7560), [this] { m_blocks.NextPage(); });
+    AddButton("cmdLastPage", "最后页", InButtonRow(8520), [this] { m_blocks.LastPage(); });
+}
+
+void frmArchTuku::AllowEdit(bool allowed)
+{
+    for (QPushButton* button : m_editButtons)
+        button->setVisible(allowed);
+}
+
+void frmArchTuku::SetOKCaption(std::string_view caption)
+{
+    SetCaptionOrHide(*m_cmdOK, caption);
+}
+
+void frmArchTuku::SetCancelCaption(std::string_view caption)
+{
+    SetCaptionOrHide(*m_cmdCancel, caption);
+}
+
+bool frmArchTuku::IsOK() const
+{
+    m_blocks.SaveDisplayOrder();
+    return m_isOKFlag;
+}
+
+void frmArchTuku::OnAddBlock()
+{
+    const CStringArray paths = AskFilesToOpen({.filter = "AutoCAD 图形文件(*.dwg)|*.dwg"});
+    for (const CString& path : paths) {
+        if (m_blocks.AddBlock(path, "", ""))
+            m_addedBlockList += kFieldSeparator + PubFunc::GetFileName(path);
+    }
+    if (!paths.empty())
+        OnOK();
+}
+
+void frmArchTuku::OnMoveBlock()
+{
+    m_movingBlockFile = m_blocks.CurBlockfile();
+    if (m_movingBlockFile.empty()) {
+        MessageBox("先选择需要移动的图块！", "提示");
+        return;
+    }
+    MessageBox("点取另一个图块后，当前图块就移动到该图块之前，可以使用翻页按钮浏览图库寻找合适的位置。\n"
+               "如果在点取图块之前进行了其他编辑操作，则移动命令自动放弃。");
+    m_moveBlockPending = true;
+}
+
+void frmArchTuku::OnBlockName()
+{
+    if (const auto name = InputBox("图块的名称：", "编辑图块的名称", m_blocks.CurBlockName()))
+        m_blocks.SetCurBlockName(*name);
+}
+
+void frmArchTuku::OnChangeBlock()
+{
+    if (std::exchange(m_moveBlockPending, false) && m_blocks.CurBlockfile() != m_movingBlockFile)
+        m_blocks.Locate(m_movingBlockFile, m_blocks.CurBlockfile());
+}
+
+void frmArchTuku::OnOK()
+{
+    m_isOKFlag = true;
+    accept();
+    m_blocks.SaveDisplayOrder();
+    m_blocks.SaveBlockNames();
+}
