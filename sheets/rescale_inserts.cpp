@@ -70,6 +70,38 @@ void GetBalloonGroupAndBase(SelectionSet& pieces, sds_point& base, const sds_nam
     base = PointOf(FindNthResbuf(ReadEntity(leader).get(), dxf::kPoint, INT_MAX), dxf::kPoint);
 }
 
+// The references that came with the sheet are as new as it is, and so already have the new scale.
+SelectionSet TakeSheetAnchors(SelectionSet& references)
+{
+    sds_name sheet;
+    sds_findGroup(kSheetGroup, sheet);
+    SelectionSet anchors;
+    for (const sds_name& member : MembersOf(sheet).Members()) {
+        if (references.Contains(member)) {
+            references.Remove(member);
+            anchors.Add(member);
+        }
+    }
+    return anchors;
+}
+
+sds_name FirstHeaderIn(const SelectionSet& references)
+{
+    for (const sds_name& header : InsertsOf(kPartsListHeaderBlock).Members()) {
+        if (references.Contains(header))
+            return header;
+    }
+    return {};
+}
+
+// Brings the lead's insertion point to the upper right corner of the title block, and the set along with it.
+void MoveOntoTitleBlock(const SelectionSet& set, const sds_name& lead)
+{
+    const std::optional<Extents> titleBlock = ExtentsOf(FirstOfType(InsertsOf(kTitleBlock), "INSERT"));
+    if (const ResbufList list = ReadEntity(lead); list && titleBlock)
+        MoveSelectionSetBetween(set, PointOf(list.get(), dxf::kPoint), titleBlock->upperRight);
+}
+
 } // namespace
 
 void RescaleSymbolInserts(double newScale)
@@ -102,21 +134,17 @@ void RescaleBalloons(double oldScale, double newScale)
 
 void RescalePartsList(double oldScale, double newScale)
 {
-    const double factor = newScale / oldScale;
-    const SelectionSet headers = InsertsOf(kPartsListHeaderBlock);
     SelectionSet references = InsertsOf(kPartsListBodyBlock);
-    AppendSelectionSet(headers, references);
-    ScaleSelectionSet(references, {}, factor);
+    AppendSelectionSet(InsertsOf(kPartsListHeaderBlock), references);
+    const SelectionSet anchors = TakeSheetAnchors(references);
+    ScaleSelectionSet(references, {}, newScale / oldScale);
     if (!InsertsOf("VL_BTL_BLK2").IsEmpty())
         return;
 
     const SelectionSet linked = LinkedEntities(references);
-    ScaleSelectionSet(linked, {}, factor);
-
-    const std::optional<Extents> titleBlock = ExtentsOf(FirstOfType(InsertsOf(kTitleBlock), "INSERT"));
-    const ResbufList header = ReadEntity(FirstOfType(headers, "INSERT"));
-    if (titleBlock && header) {
-        AppendSelectionSet(linked, references);
-        MoveSelectionSetBetween(references, PointOf(header.get(), dxf::kPoint), titleBlock->upperRight);
-    }
+    ScaleSelectionSet(linked, {}, newScale / oldScale);
+    const sds_name header = FirstHeaderIn(references);
+    AppendSelectionSet(linked, references);
+    MoveOntoTitleBlock(references, header);
+    MoveOntoTitleBlock(anchors, FirstOfType(anchors, "INSERT"));
 }

@@ -123,18 +123,28 @@ class Rescaling(Scenario):
                           for balloon in (first, second, alone)], [(14, 2), (22, 2), (70, 2)])
         self.assertNear(self.after(leader).vertices[0], (0, 0))
 
-    def test_the_parts_list_stays_on_the_title_block(self):
-        self.start = self.draw(sheet_at(1))
-        self.space = self.start.modelspace()
-        corner = self.space.query("INSERT[name=='VL_MXBTITLE_BLK']").first.dxf.insert
-        row = self.space.add_line(corner + (-180, 7), corner + (0, 7))
-        for handle in (row.dxf.handle, "FFFFF"):
-            self.mark(self.insert("VL_MXB_BLK", corner), "_VELDA_MXL_", [(1070, 2), (1000, handle)])
+    def test_the_sheets_own_parts_list_references_are_scaled_once(self):
         self.rescale()
+        references = self.result.modelspace().query("INSERT[name ? 'VL_(MXB|MXBTITLE|BTL)_BLK']")
+        self.assertEqual([reference.dxf.xscale for reference in references], [2, 2, 2])
 
-        header = self.result.modelspace().query("INSERT[name=='VL_MXBTITLE_BLK']").first.dxf.insert
-        self.assertNear(header, corner * 2)
-        self.assertAlmostEqual(self.after(row).dxf.start.distance(self.after(row).dxf.end), 360)
+    def test_the_parts_list_stays_on_the_title_block(self):
+        for has_header in (False, True):
+            with self.subTest(has_header=has_header):
+                self.start = self.draw(sheet_at(1))
+                self.space = self.start.modelspace()
+                corner = self.space.query("INSERT[name=='VL_MXBTITLE_BLK']").first.dxf.insert
+                # A list with a header of its own is also brought back from where it has strayed.
+                place = self.insert("VL_MXBTITLE_BLK", corner + (30, 40)).dxf.insert if has_header else corner
+                row = self.space.add_line(place + (-180, 7), place + (0, 7))
+                for handle in (row.dxf.handle, "FFFFF"):
+                    self.mark(self.insert("VL_MXB_BLK", place), "_VELDA_MXL_", [(1070, 2), (1000, handle)])
+                self.rescale()
+
+                for reference in self.result.modelspace().query("INSERT[name ? 'VL_MXB.*']"):
+                    self.assertNear((*reference.dxf.insert, reference.dxf.xscale), (*corner * 2, 2))
+                self.assertNear(self.after(row).dxf.start, (corner + (-180, 7)) * 2)
+                self.assertNear(self.after(row).dxf.end, (corner + (0, 7)) * 2)
 
     def test_dimensions_and_their_arc_signs(self):
         self.start = self.draw([])
