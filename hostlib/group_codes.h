@@ -39,6 +39,7 @@ constexpr int kInvisible = 60;
 constexpr int kColor = 62;
 constexpr int kAttributesFollow = 66;
 constexpr int kFlags = 70;
+constexpr int kClosedFlag = 1; // among the flags of a polyline
 constexpr int kHorizontalJustification = 72;
 constexpr int kVerticalJustification = 73;
 constexpr int kVertexCount = 90;

@@ -5,6 +5,11 @@ namespace {
 constexpr resbuf kWorld{.restype = RTSHORT, .resval = {.rint = 0}};
 constexpr resbuf kUcs{.restype = RTSHORT, .resval = {.rint = 1}};
 
+resbuf PlaneOf(const sds_point& normal)
+{
+    return {.restype = RT3DPOINT, .resval = {.rpoint = normal}};
+}
+
 sds_point Convert(const sds_point& point, const resbuf& from, const resbuf& to, bool displacement)
 {
     sds_point result = point;
@@ -50,6 +55,16 @@ sds_matrix UcsToWorldMatrix()
 sds_matrix OcsToWorldMatrix(const sds_name& entity)
 {
     return ToWorldMatrix({.restype = RTENAME, .resval = {.rlname = entity}});
+}
+
+sds_point OcsToWorld(const sds_point& point, const sds_point& normal)
+{
+    return Convert(point, PlaneOf(normal), kWorld, false);
+}
+
+sds_point WorldToOcs(const sds_point& point, const sds_point& normal)
+{
+    return Convert(point, kWorld, PlaneOf(normal), false);
 }
 
 bool DrawPreviewLine(const sds_point& from, const sds_point& to)

@@ -57,6 +57,13 @@ Segment SortLineEnds(const sds_name& line, const ShelfAxes& axes)
     return ends;
 }
 
+// 0 when the point lies before the insertion point along the shelf, else 1. Inside the block that point is
+// the knee, wherever the reference has been moved since.
+int SideOfInsertPoint(const ChamferBlock& block, const sds_point& point, const ShelfAxes& axes)
+{
+    return point.*axes.along > block.knee.*axes.along - kPointTolerance ? 1 : 0;
+}
+
 // Gives the LINE's end that lies further along the shelf a new coordinate.
 void ResetShelfEnd(resbuf* line, double coordinate, const ShelfAxes& axes)
 {
@@ -90,7 +97,7 @@ SelectionSet MakePieces(const ChamferBlock& block, const ChamferTexts& texts, Te
 {
     const ShelfAxes axes(direction);
     const Segment ends = SortLineEnds(block.shelf, axes);
-    const bool runsForward = ends.from.*axes.along > block.knee.*axes.along - kPointTolerance;
+    const bool runsForward = SideOfInsertPoint(block, ends.from, axes) == 1;
 
     sds_point start = runsForward ? ends.to : ends.from;
     start.*axes.along = block.textStart.value_or(start).*axes.along;

@@ -3,26 +3,13 @@
 #include "hostlib/group_codes.h"
 #include "hostlib/sysvars.h"
 #include "modulekit/entities.h"
+#include "modulekit/ucs.h"
 
 #include <limits>
 
-namespace {
-
-constexpr int kClosedFlag = 1;
-constexpr resbuf kWorld{.restype = RTSHORT, .resval = {.rint = 0}};
-constexpr resbuf kUcs{.restype = RTSHORT, .resval = {.rint = 1}};
-
-sds_point Convert(sds_point point, const resbuf& from, const resbuf& to, bool displacement = false)
-{
-    sds_point converted;
-    return sds_trans(point, from, to, displacement, converted) == RTNORM ? converted : point;
-}
-
-} // namespace
-
 Polyline::Polyline(const resbuf* list)
-    : m_ownSystem{.restype = RT3DPOINT, .resval = {.rpoint = PointOf(list, dxf::kNormal, {0, 0, 1})}},
-      m_elevation(RealOf(list, dxf::kElevation)), m_closed(ShortOf(list, dxf::kFlags) & kClosedFlag)
+    : m_normal(PointOf(list, dxf::kNormal, {0, 0, 1})), m_elevation(RealOf(list, dxf::kElevation)),
+      m_closed(ShortOf(list, dxf::kFlags) & dxf::kClosedFlag)
 {
     for (const resbuf* node = list; node; node = node->rbnext) {
         if (node->restype == dxf::kPoint)
@@ -43,7 +30,7 @@ std::optional<std::size_t> Polyline::NearestPolylineSegment(const sds_point& pic
     double best = std::numeric_limits<double>::infinity();
     for (std::size_t i = 0; i < segments; ++i) {
         double distance = 0;
-        DistanceToPolylineSegment(point, GetPolylineVertex(i), GetPolylineVertex(i + 1), m_vertices[i].bulge,
+        DistanceToPolylineSegment(point, GetPolylineVertex(i), GetPolylineVertex(i + 1), GetPolylineBulge(i),
                                   distance);
         if (distance < best) {
             best = distance;
@@ -55,15 +42,15 @@ std::optional<std::size_t> Polyline::NearestPolylineSegment(const sds_point& pic
 
 Segment Polyline::Chord(std::size_t segment) const
 {
-    return {Convert(GetPolylineVertex(segment), m_ownSystem, kWorld),
-            Convert(GetPolylineVertex(segment + 1), m_ownSystem, kWorld)};
+    return {OcsToWorld(GetPolylineVertex(segment), m_normal),
+            OcsToWorld(GetPolylineVertex(segment + 1), m_normal)};
 }
 
 sds_point Polyline::ProjectOnPlane(const sds_point& pick) const
 {
     sds_point view;
     GetSysVarPoint("VIEWDIR", view);
-    view = Convert(view, kUcs, m_ownSystem, true);
-    const sds_point point = Convert(pick, kWorld, m_ownSystem);
+    view = WorldToOcs(UcsToWorld(view) - UcsToWorld({}), m_normal);
+    const sds_point point = WorldToOcs(pick, m_normal);
     return view.z > kChamferTolerance ? point + view * ((m_elevation - point.z) / view.z) : point;
 }

@@ -26,10 +26,11 @@ private:
     {
         return m_vertices[index % m_vertices.size()].point;
     }
+    double GetPolylineBulge(std::size_t index) const { return m_vertices[index].bulge; }
     sds_point ProjectOnPlane(const sds_point& pick) const;
 
     std::vector<Vertex> m_vertices;
-    resbuf m_ownSystem;
+    sds_point m_normal;
     double m_elevation;
     bool m_closed;
 };
