@@ -104,6 +104,13 @@ CLineWeightComboBox::CLineWeightComboBox(CControl list) : m_list(list)
     m_list.SetItemPainter(std::bind_front(&CLineWeightComboBox::DrawItem, this));
 }
 
+// The host would refuse the pieces of a symbol whose lineweight lies outside the list's range.
+void CLineWeightComboBox::SetLineWeight(int lineWeight)
+{
+    const bool isInRange = lineWeight >= WeightOfEntry(0) && lineWeight <= WeightOfEntry(kEntryCount - 1);
+    m_lineWeight = isInRange ? lineWeight : kLineWeightDefault;
+}
+
 void CLineWeightComboBox::FillList()
 {
     m_list.ResetContent();

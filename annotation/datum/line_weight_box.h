@@ -29,7 +29,7 @@ public:
     CLineWeightComboBox(const CLineWeightComboBox&) = delete;
     CLineWeightComboBox& operator=(const CLineWeightComboBox&) = delete;
 
-    void SetLineWeight(int lineWeight) { m_lineWeight = lineWeight; }
+    void SetLineWeight(int lineWeight);
     int GetLineWeight() const { return m_lineWeight; }
     // Fills the list and selects the lineweight's entry.
     void FillList();

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int kClosedFlag = 1;
-
 struct Vertex {
     sds_point point;
     double bulge;
@@ -88,7 +86,7 @@ std::optional<std::vector<Vertex>> ReadVertices(const sds_name& polyline, const 
         vertices.push_back({TransformPoint(toWorld, point->resval.rpoint),
                             isMirrored ? -rest->resval.rreal : rest->resval.rreal});
     }
-    if (!vertices.empty() && (ShortOf(list.get(), dxf::kFlags) & kClosedFlag))
+    if (!vertices.empty() && (ShortOf(list.get(), dxf::kFlags) & dxf::kClosedFlag))
         vertices.push_back(vertices.front());
     return vertices;
 }

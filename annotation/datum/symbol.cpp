@@ -45,8 +45,11 @@ void SetLeaderColorOverride(const sds_name& leader, int color)
 // The members leave the drawing.
 bool CreateBlockByCommand(const CString& name, const SelectionSet& members, const sds_point& base)
 {
-    if (members.IsEmpty() || sds_command(RTSTR, "-block", RTSTR, name, RT3DPOINT, WorldToUcs(base), RTPICKS,
-                                         members.Name(), RTSTR, "") != RTNORM) {
+    const auto define = [&](const auto&... confirmation) {
+        return sds_command(RTSTR, "-block", RTSTR, name, confirmation..., RT3DPOINT, WorldToUcs(base),
+                           RTPICKS, members.Name(), RTSTR, "");
+    };
+    if (members.IsEmpty() || (TableHasRecord("BLOCK", name) ? define(RTSTR, "Y") : define()) != RTNORM) {
         sds_fail("\nError: Can't create block");
         return false;
     }
@@ -172,8 +175,9 @@ sds_name CDatumSymbol::MakeLine(const sds_point& from, const sds_point& to, cons
 sds_name CDatumSymbol::MakeCircle(double radius) const
 {
     const Pen& pen = m_params.looks.symbol;
-    return MakeEntity(RTDXF0, "circle", dxf::kPoint, m_headCentre, dxf::kRadius, radius, dxf::kLayer,
-                      m_standards.SymbolLayerName, dxf::kColor, pen.color, dxf::kLineWeight, pen.lineWeight);
+    return MakeEntity(RTDXF0, "circle", dxf::kPoint, m_headCentre, dxf::kRadius, std::abs(radius),
+                      dxf::kLayer, m_standards.SymbolLayerName, dxf::kColor, pen.color, dxf::kLineWeight,
+                      pen.lineWeight);
 }
 
 sds_name CDatumSymbol::MakeText(const CString& text, const sds_point& centre) const
@@ -181,9 +185,9 @@ sds_name CDatumSymbol::MakeText(const CString& text, const sds_point& centre) co
     if (text.empty())
         return {};
     const Pen& pen = m_params.looks.text;
-    return MakeEntity(RTDXF0, "text", dxf::kText, text, dxf::kAlignmentPoint, centre, dxf::kHeight, m_size,
-                      dxf::kHorizontalJustification, kCentred, dxf::kVerticalJustification, kMiddle,
-                      dxf::kLayer, m_standards.TextLayerName, dxf::kTextStyle, m_standards.textStyle,
+    return MakeEntity(RTDXF0, "text", dxf::kText, text, dxf::kAlignmentPoint, centre, dxf::kHeight,
+                      std::abs(m_size), dxf::kHorizontalJustification, kCentred, dxf::kVerticalJustification,
+                      kMiddle, dxf::kLayer, m_standards.TextLayerName, dxf::kTextStyle, m_standards.textStyle,
                       dxf::kColor, pen.color, dxf::kLineWeight, pen.lineWeight);
 }
 

@@ -14,7 +14,7 @@ struct DatumStandards {
     CString SymbolLayerName;
     CString DimLayerName;
     CString OutlineLayerName;
-    CString GbDimStyleName;
+    CString GbDimStyleName = "VL_GBDIM";
     CString textStyle;
 };
 
@@ -50,7 +50,7 @@ private:
     DatumStandards m_standards;
     DatumSymbolParams m_params;
     double m_scale = 1.0;
-    double m_size = 0; // the text height in the drawing
+    double m_size = 0; // the text height in the drawing; a negative one turns the symbol round
     sds_point m_headCentre;
 
     SelectionSet m_dragged;

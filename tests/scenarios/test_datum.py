@@ -154,6 +154,17 @@ class Dialog(DatumScenario):
                          [(5, 50), (42, 18), (1, 35), (3, 50)])
         self.assertEqual(symbol.texts["A"].height, 5)
 
+    def test_odd_settings_still_give_a_whole_symbol(self):
+        self.write_suite_file("vl_pelmar.cfg", "1,2,3,25,99999,-4,-5")
+        symbol = Symbol(self.draw(place("0,50", "20,50"), part()))
+        self.assertEqual(symbol.kinds(), (["LINE", "LINE"], ["CIRCLE", "TEXT"]))
+        self.assertEqual([symbol.record[tag] for tag in (96, 97, 98, 301)], [25, -3, -3, "-5"])
+
+    def test_a_colour_from_the_hosts_dialog_joins_the_list(self):
+        script = ["pelmar", LOOKS_PAGE, f"!choose {TEXT_COLOR} Select Color...", "!type input 42", "!click 1",
+                  f"!choose {TEXT_COLOR} Red", f"!choose {TEXT_COLOR} Color 42", "!click 1", "0,50", "20,50"]
+        self.assertEqual(Symbol(self.draw(script, part())).texts["A"].color, 42)
+
 
 class Editing(DatumScenario):
     def test_any_piece_edits_the_symbol_after_saving_and_opening(self):
