@@ -7,7 +7,9 @@
 
 int SetupDrawingStyles()
 {
-    EnsureDotBlockFrom(ModuleFolder() + "\\", kBaseInsert);
+    CString folder;
+    GetModuleFolder(folder);
+    EnsureDotBlockFrom(folder, kBaseInsert);
     LoadMechStyles(PendingDrawingSetup);
     PendingDrawingSetup = false;
     return RTNORM;

@@ -1,7 +1,7 @@
 // Blocks that come from drawing files, and names for new ones.
 #pragma once
 
-#include "host/include/sds.h"
+#include "hostlib/angles.h"
 #include "platform/system/text.h"
 
 // How the base module's insertion differs from that of the other modules.
@@ -9,8 +9,8 @@ struct InsertVariant {
     double pi;               // with which the rotation becomes degrees
     bool setsScalesAndLayer; // of the new reference, afterwards
 };
-constexpr InsertVariant kBaseInsert{3.141592653589793, false};
-constexpr InsertVariant kPlugInInsert{3.1415926535, true};
+constexpr InsertVariant kBaseInsert{kPi, false};
+constexpr InsertVariant kPlugInInsert{kCoarsePi, true};
 
 struct BlockPlacement {
     sds_point point{};

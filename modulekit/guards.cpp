@@ -13,3 +13,11 @@ CCmdEnvGuard::~CCmdEnvGuard()
 {
     sds_command(RTSTR, "undo", RTSTR, "E");
 }
+
+void CCmdEnvGuard::Restore() const
+{
+    m_cmdEcho.Restore();
+    m_blipMode.Restore();
+    m_attDia.Restore();
+    m_attReq.Restore();
+}

@@ -14,8 +14,9 @@ public:
     CSysVarGuard(const char* name, const Value& value) : CSysVarGuard(name) { Set(value); }
     CSysVarGuard(const CSysVarGuard&) = delete;
     CSysVarGuard& operator=(const CSysVarGuard&) = delete;
-    ~CSysVarGuard() { Set(m_saved); }
+    ~CSysVarGuard() { Restore(); }
 
+    void Restore() const { Set(m_saved); }
     const Value& Saved() const { return m_saved; }
 
     void Set(const Value& value) const
@@ -67,6 +68,9 @@ public:
 
     explicit CCmdEnvGuard(PrepareDrawing prepareDrawing = nullptr);
     ~CCmdEnvGuard();
+
+    // Gives the four variables back their values now, as destruction will.
+    void Restore() const;
 
 private:
     CSysVarGuard<short> m_attReq{"ATTREQ", 1};

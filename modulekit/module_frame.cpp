@@ -100,9 +100,17 @@ CString ModuleFolder()
     return FolderOf(Globals().path);
 }
 
+int GetModuleFolder(CString& folder)
+{
+    folder = ModuleFolder() + "\\";
+    return 1;
+}
+
 CString ModuleFile(std::string_view name)
 {
-    return ModuleFolder() + "\\" + CString(name);
+    CString path;
+    GetModuleFolder(path);
+    return path.append(name);
 }
 
 sds_window MainWindow()

@@ -30,6 +30,8 @@ struct ModuleDefinition {
 
 // The module's folder in suite form, without a closing backslash.
 CString ModuleFolder();
+// The same with the backslash. Always 1.
+int GetModuleFolder(CString& folder);
 // The path of something in that folder.
 CString ModuleFile(std::string_view name);
 sds_window MainWindow();

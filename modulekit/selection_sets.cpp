@@ -1,5 +1,6 @@
 #include "modulekit/selection_sets.h"
 
+#include "hostlib/geometry.h"
 #include "hostlib/group_codes.h"
 #include "modulekit/entities.h"
 #include "modulekit/matrix.h"
@@ -34,7 +35,7 @@ int MoveSelectionSet(const SelectionSet& set, const sds_point& vector)
 
 int MoveSelectionSetBetween(const SelectionSet& set, const sds_point& from, const sds_point& to)
 {
-    return MoveSelectionSet(set, {to.x - from.x, to.y - from.y, to.z - from.z});
+    return MoveSelectionSet(set, to - from);
 }
 
 int ScaleSelectionSet(const SelectionSet& set, const sds_point& base, double factor)
