@@ -18,11 +18,11 @@ inline CString GbTextStyle()
     return name;
 }
 
+// Empty where mech.dim has none: the current style, which the getter gives then, may be the draftsman's own.
 inline CString BalloonDimStyle()
 {
     CString name;
-    GetDimStyleNameByTag("XUHAO", name);
-    return name;
+    return GetDimStyleNameByTag("XUHAO", name) ? name : "";
 }
 
 inline void ActivateGbStyles()

@@ -107,7 +107,7 @@ bool EnsureLayer(const CMechLayerItem& entry)
 
 bool LoadLinetype(const CString& name)
 {
-    if (Trim(name).empty())
+    if (!IsCommandAnswer(name))
         return false;
     if (TableHasRecord("LTYPE", name))
         return true;

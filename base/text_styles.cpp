@@ -1,6 +1,7 @@
 #include "base/text_styles.h"
 
 #include "base/style_keys.h"
+#include "hostlib/angles.h"
 #include "hostlib/group_codes.h"
 #include "hostlib/resbuf_access.h"
 #include "hostlib/resbuf_list.h"
@@ -113,7 +114,7 @@ int CreateTextStyle(const StyleBlock& block)
     if (TableHasRecord("STYLE", name))
         return RTNORM;
     const StyleLines fullInfo = LinesFrom(block, "TXT_FULLINFO");
-    if (name.empty() || fullInfo.empty())
+    if (!IsCommandAnswer(name) || fullInfo.empty())
         return RTERROR;
     if (AsksForCopy(fullInfo))
         return CopyCurrentStyle(name);
@@ -126,7 +127,15 @@ int CreateTextStyle(const StyleBlock& block)
 
 int UpdateTextStyle(const StyleBlock& block)
 {
-    return UpdateStyleRecord("STYLE", ValueAt(block, kTextStyleFile.nameKey), block, TextKeys());
+    const CString name = ValueAt(block, kTextStyleFile.nameKey);
+    const int status = UpdateStyleRecord("STYLE", name, block, TextKeys());
+
+    // A Fangsong style is made by a command, so its angle stands in the file in degrees.
+    const tagTextStyleInfo info = GatherInfo(name, block);
+    if (sds_name style;
+        IsFangsong(info.fontFile) && info.obliqueAngle != 0 && sds_tblobjname("STYLE", name, style) == RTNORM)
+        SetEntRealByCode(kStyleObliqueAngle, style, info.obliqueAngle * kPi / 180);
+    return status;
 }
 
 int CreateDimTextStyle(const StyleBlock& block, CString& name)

@@ -1,6 +1,7 @@
 #include "modulekit/entities.h"
 
 #include "hostlib/group_codes.h"
+#include "hostlib/resbuf_access.h"
 #include "hostlib/resbuf_list.h"
 
 namespace {
@@ -33,6 +34,11 @@ ResbufList ReadTableRecord(const CString& table, const CString& name)
 bool TableHasRecord(const CString& table, const CString& name)
 {
     return ReadTableRecord(table, name) != nullptr;
+}
+
+bool IsCommandAnswer(const CString& name)
+{
+    return !Trim(name).empty() && name != "\\";
 }
 
 CString TextOf(const resbuf* list, int code)
@@ -80,7 +86,7 @@ const resbuf* FindNthResbuf(const resbuf* list, int code, int n)
 
 bool SetNodeText(resbuf& node, const CString& text)
 {
-    char* copy = sds_strdup(text.c_str());
+    char* copy = SdsStrDup(text);
     if (copy)
         sds_free(std::exchange(node.resval.rstring, copy));
     return copy != nullptr;

@@ -12,6 +12,8 @@ ResbufList ReadEntity(const sds_name& entity);
 ResbufList ReadEntityWithXData(const sds_name& entity, const CString& application);
 ResbufList ReadTableRecord(const CString& table, const CString& name);
 bool TableHasRecord(const CString& table, const CString& name);
+// Whether a name from a file may be given to sds_command, where a lone backslash would wait for the user.
+bool IsCommandAnswer(const CString& name);
 
 // The value of the list's first group of that code; an empty text, no name or the fallback without one.
 CString TextOf(const resbuf* list, int code);

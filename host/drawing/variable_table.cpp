@@ -57,7 +57,7 @@ std::span<const VariableInfo> AllVariables()
         {"ERRNO", Session, 0},      {"FILEDIA", Session, 1},    {"HPSCALE", Session, 1.0},
         {"HPSPACE", Session, 1.0},  {"LWDEFAULT", Session, 25}, {"LWUNITS", Session, 1},
         {"OSMODE", Session, 7},     {"PICKBOX", Session, 4},    {"PICKFIRST", Session, 1},
-        {"PICKSTYLE", Session, 1},  {"EDGEMODE", Session, 0},
+        {"PICKSTYLE", Session, 1},  {"EDGEMODE", Session, 0},   {"VLCMDLINE", Session, 1},
 
         Dim("DIMPOST", 3, ""),        Dim("DIMAPOST", 4, ""),      Dim("DIMSCALE", 40, 1.0),
         Dim("DIMASZ", 41, 2.5),       Dim("DIMEXO", 42, 0.625),    Dim("DIMDLI", 43, 3.75),

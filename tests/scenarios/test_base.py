@@ -70,6 +70,21 @@ class StartUp(Scenario):
         self.assertEqual(drawing.header["$DIMSTYLE"], "厂标")
         self.assertNotIn("outside", drawing.blocks)
 
+    def test_a_backslash_for_a_name_does_not_wait_for_the_user(self):
+        self.write_suite_file("LayerDef.dat", "Hatch 剖面 2 \\\n")
+        self.write_suite_file("txtstyle.dat", "TXT_STYLE_NAME \\\nTXT_FULLINFO 1\nTXT_FILENAME 仿宋_GB2312\nEND_TXT\n")
+        self.assertIn("剖面", self.draw([]).layers)
+
+    def test_a_slanted_fangsong_style_keeps_its_slant_through_reinitstyle(self):
+        self.write_suite_file("txtstyle.dat", self.read_suite_file("txtstyle.dat").replace("OANGLE 0", "OANGLE 15"))
+        for script in ([], ["reinitstyle"]):
+            self.assertAlmostEqual(self.draw(script).styles.get("VL_TEXTSTYLE").dxf.oblique, 15)
+
+    def test_the_command_line_setting_clears_its_variable(self):
+        for entry, value in [("Value=0", 0), ("Value=", 0), ("Value=abc", 0), ("Value=1", 1), ("", 1)]:
+            self.write_suite_file("Mechcofig.ini", f"[VLCMDLINE]\n{entry}\n")
+            self.assertIn(f"<{value}>", self.play(["SETVAR", "VLCMDLINE", "!esc"]), entry)
+
     def test_missing_empty_or_garbled_files_do_not_stop_the_start(self):
         names = ["Mechcofig.ini", "LayerDef.dat", "mech.dim", "txtstyle.dat", "_DOT.DWG", "Velda.LIN", "VELDA.PGP",
                  "Pelmar.dll"]
@@ -91,6 +106,11 @@ class Commands(Scenario):
         self.assertEqual(draw_scale(drawing), "2.500000")
         self.assertEqual([drawing.dimstyles.get(name).dxf.dimscale for name in ("VL_GBDIM", "VL_XUHAO")], [2.5, 2.5])
         self.assertRegex(self.play(["VL_GetDrawScale"], "result.dxf"), r"\b2\.5")
+
+    def test_without_a_balloon_style_the_current_style_keeps_its_scale(self):
+        self.write_suite_file("mech.dim", self.read_suite_file("mech.dim").partition("[XUHAO]")[0])
+        drawing = self.draw(["-DIMSTYLE", "R", "Standard", "VL_SetDrawScale", "2"])
+        self.assertEqual([drawing.dimstyles.get(name).dxf.dimscale for name in ("VL_GBDIM", "Standard")], [2, 1])
 
     def test_a_scale_record_of_another_program_is_read_with_care(self):
         for texts, scale, stored in [(["x", "drawscale", "4"], "<4>", True), (["DRAWSCALE", "abc"], "<1>", True),
