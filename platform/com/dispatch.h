@@ -46,7 +46,6 @@ public:
     // False when the class is not registered or its server cannot be loaded.
     bool CreateDispatch(std::string_view progId);
     void ReleaseDispatch() { m_object.reset(); }
-    const DispatchPtr& Object() const { return m_object; }
 
     Variant Invoke(DISPID member, InvokeKind kind, std::span<const Variant> arguments) const;
     Variant Call(DISPID member, const std::vector<Variant>& arguments = {}) const;

@@ -12,7 +12,6 @@ using HRESULT = std::int32_t;
 constexpr HRESULT S_OK = 0;
 constexpr HRESULT S_FALSE = 1;
 constexpr auto E_FAIL = static_cast<HRESULT>(0x80004005);
-constexpr auto E_INVALIDARG = static_cast<HRESULT>(0x80070057);
 constexpr auto E_POINTER = static_cast<HRESULT>(0x80004003);
 constexpr auto DISP_E_MEMBERNOTFOUND = static_cast<HRESULT>(0x80020003);
 constexpr auto DISP_E_TYPEMISMATCH = static_cast<HRESULT>(0x80020005);

@@ -3,7 +3,7 @@
 import subprocess
 
 from probe import ProbeScenario
-from scenario import VELDA
+from scenario import VELDA, Scenario
 
 
 class Options(ProbeScenario):
@@ -31,6 +31,14 @@ class Options(ProbeScenario):
                 process = self.start(*arguments)
                 self.assertEqual(process.returncode, status)
                 self.assertIn(named, process.stderr.splitlines()[0])
+
+
+class Installing(Scenario):
+    def test_the_browser_is_registered_at_first_and_after_the_suite_has_moved(self):
+        browse = ["tkbj", "!click cmdCancel"]
+        self.play(browse)
+        self.suite = self.suite.rename(self.folder / "moved")
+        self.play(browse)
 
 
 class Lines(ProbeScenario):
