@@ -94,7 +94,8 @@ void DrawingPicture::Follow(const Database& drawing)
     drawing.AddObserver(*this);
     m_followedSerial = drawing.Serial();
     m_modelSpace = &drawing.ModelSpace();
-    m_missing.clear();
+    // The first picture may be asked for in the middle of a drag.
+    m_missing = {m_dragged.begin(), m_dragged.end()};
     m_stale = true;
 }
 
