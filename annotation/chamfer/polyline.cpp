@@ -5,6 +5,7 @@
 #include "modulekit/entities.h"
 #include "modulekit/ucs.h"
 
+#include <cmath>
 #include <limits>
 
 Polyline::Polyline(const resbuf* list)
@@ -52,5 +53,6 @@ sds_point Polyline::ProjectOnPlane(const sds_point& pick) const
     GetSysVarPoint("VIEWDIR", view);
     view = WorldToOcs(UcsToWorld(view) - UcsToWorld({}), m_normal);
     const sds_point point = WorldToOcs(pick, m_normal);
-    return view.z > kChamferTolerance ? point + view * ((m_elevation - point.z) / view.z) : point;
+    // A mirrored polyline is seen from behind.
+    return std::abs(view.z) > kChamferTolerance ? point + view * ((m_elevation - point.z) / view.z) : point;
 }

@@ -50,12 +50,13 @@ class Placing(ChamferScenario):
         document.blocks.new("edge").add_line((0, 0), (3, 3))
         space.add_blockref("outline", (200, 0), dxfattribs={"xscale": -1})
         space.add_blockref("edge", (0, 100), dxfattribs={"xscale": 2, "yscale": 2})
+        space.add_lwpolyline([(-x, y + 200) for x, y in OUTLINE], dxfattribs={"extrusion": (0, 0, -1), "elevation": 3})
 
         miss_and_circle = ["djbz", "100,80", "25,0"]
         chamfers = self.annotate([*miss_and_circle, *djbz("45,30")[1:], *djbz("160,-30", "148,-18"),
-                                  *djbz("20,110", "3,103")], document)
-        self.assertEqual(self.leaders, [(50, 20, 40, 30), (150, -20, 160, -30), (6, 106, 10, 110)])
-        self.assertEqual([chamfer.words for chamfer in chamfers], [["C4.00"], ["C4.00"], ["C6.00"]])
+                                  *djbz("20,110", "3,103"), *djbz("45,230", "52,218")], document)
+        self.assertEqual(self.leaders, [(50, 20, 40, 30), (150, -20, 160, -30), (6, 106, 10, 110), (50, 220, 40, 230)])
+        self.assertEqual([chamfer.words for chamfer in chamfers], [["C4.00"], ["C4.00"], ["C6.00"], ["C4.00"]])
 
     def test_a_moved_and_turned_ucs(self):
         # In this UCS the world's (x, y) is (y - 5, 10 - x).
