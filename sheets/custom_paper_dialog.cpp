@@ -25,7 +25,7 @@ DialogTemplate Layout()
             293,
             175,
             {
-                {IDC_STATIC, GroupBox, "图幅", {5, 5, 283, 137}},
+                {IDC_STATIC, GroupBox, "图幅", {5, 5, 281, 137}},
                 {IDC_STATIC, Label, "图框", {19, 22}},
                 {kFrameList, DropList, "", {54, 20, 87}, Sorted},
                 {kTitleBlockCheck, CheckBox, "标题栏", {154, 21}},
@@ -60,8 +60,10 @@ CCustomPaperDlg::CCustomPaperDlg(QWidget* parent)
                  .paramColumn = {kParamColumnCheck, kParamColumnList}},
                 parent)
 {
-    On({kTitleBlockCheck, kAddColumnCheck, kCodeColumnCheck, kParamColumnCheck}, Notification::Clicked,
-       [this] { OnColumnClicked(); });
+    On(kTitleBlockCheck, Notification::Clicked, [this] { OnTitleBlockClicked(); });
+    On(kAddColumnCheck, Notification::Clicked, [this] { OnAddColumnClicked(); });
+    On(kCodeColumnCheck, Notification::Clicked, [this] { OnCodeColumnClicked(); });
+    On(kParamColumnCheck, Notification::Clicked, [this] { OnParamColumnClicked(); });
 }
 
 void CCustomPaperDlg::SaveCustomSettings()
@@ -88,8 +90,27 @@ void CCustomPaperDlg::DoDataExchange(CDataExchange& exchange)
     DDX_Text(exchange, kFrameList, m_strFrame);
 }
 
-void CCustomPaperDlg::OnColumnClicked()
+void CCustomPaperDlg::OnTitleBlockClicked()
 {
     UpdateData();
-    EnableTemplateLists();
+    Item(kTitleBlockList).Enable(m_bTitleBlock);
+    Item(kPartsList).Enable(m_bTitleBlock);
+}
+
+void CCustomPaperDlg::OnAddColumnClicked()
+{
+    UpdateData();
+    Item(kAddColumnList).Enable(m_bAddColumn);
+}
+
+void CCustomPaperDlg::OnCodeColumnClicked()
+{
+    UpdateData();
+    Item(kCodeColumnList).Enable(m_bCodeColumn);
+}
+
+void CCustomPaperDlg::OnParamColumnClicked()
+{
+    UpdateData();
+    Item(kParamColumnList).Enable(m_bParamColumn);
 }

@@ -15,7 +15,11 @@ public:
 private:
     void OnInitDialog() override;
     void DoDataExchange(CDataExchange& exchange) override;
-    void OnColumnClicked();
+
+    void OnTitleBlockClicked();
+    void OnAddColumnClicked();
+    void OnCodeColumnClicked();
+    void OnParamColumnClicked();
 
     SettingsMap m_settings;
 };

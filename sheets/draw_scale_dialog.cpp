@@ -2,7 +2,6 @@
 
 #include "modulekit/config_records.h"
 #include "platform/ui/boxes.h"
-#include "sheets/scale_combos.h"
 #include "sheets/texts.h"
 
 namespace {
@@ -29,7 +28,14 @@ DialogTemplate Layout()
 
 } // namespace
 
-CDrawScaleDlg::CDrawScaleDlg(QWidget* parent) : CDialog(Layout(), parent) {}
+CDrawScaleDlg::CDrawScaleDlg(QWidget* parent)
+    : CDialog(Layout(), parent), m_drawD(Item(kDrawD)), m_realD(Item(kRealD))
+{
+    for (const Notification change : {Notification::Edited, Notification::Selected}) {
+        On(kDrawD, change, [this] { m_realD.ResetToOne(); });
+        On(kRealD, change, [this] { m_drawD.ResetToOne(); });
+    }
+}
 
 std::optional<double> CDrawScaleDlg::Scale() const
 {
@@ -42,7 +48,7 @@ std::optional<double> CDrawScaleDlg::Scale() const
 
 void CDrawScaleDlg::OnInitDialog()
 {
-    SetUpScaleCombos(Item(kDrawD), Item(kRealD));
+    FillScaleLists(m_drawD, m_realD);
     CDialog::OnInitDialog();
 }
 

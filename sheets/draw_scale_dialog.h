@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/ui/dialog.h"
+#include "sheets/scale_combos.h"
 
 #include <optional>
 
@@ -19,4 +20,7 @@ private:
     void OnInitDialog() override;
     void OnOK() override;
     void DoDataExchange(CDataExchange& exchange) override;
+
+    CScaleComboBox m_drawD;
+    CScaleComboBox m_realD;
 };

@@ -44,6 +44,13 @@ DialogTemplate Layout()
             }};
 }
 
+void ExchangeFlag(CDataExchange& exchange, int id, CString& flag)
+{
+    bool on = LeadingInt(flag) >= 1;
+    DDX_Check(exchange, id, on);
+    flag = std::to_string(on);
+}
+
 } // namespace
 
 CMxbConfigDlg::CMxbConfigDlg(QWidget* parent) : CDialog(Layout(), parent) {}
@@ -71,9 +78,10 @@ void CMxbConfigDlg::OnOK()
 void CMxbConfigDlg::DoDataExchange(CDataExchange& exchange)
 {
     DDX_Radio(exchange, kFirstMode, m_nOutputMode);
-    DDX_Check(exchange, kInsertBtl, m_bInsertBtl);
-    DDX_Check(exchange, kInsertFjl, m_bInsertFjl);
-    DDX_Check(exchange, kInsertDhl, m_bInsertDhl);
+    m_strOutputMode = std::to_string(m_nOutputMode + 1);
+    ExchangeFlag(exchange, kInsertBtl, m_strInsertBtl);
+    ExchangeFlag(exchange, kInsertFjl, m_strInsertFjl);
+    ExchangeFlag(exchange, kInsertDhl, m_strInsertDhl);
     DDX_Text(exchange, kFrameGap, m_dFrameGap);
     DDX_Text(exchange, kWidthScale, m_dWidthScale);
 }
@@ -85,9 +93,9 @@ void CMxbConfigDlg::ReadSettings()
 
     if (const int mode = LeadingInt(read("MXBInMainFrame")); 1 <= mode && mode <= kOutputModes)
         m_nOutputMode = mode - 1;
-    m_bInsertBtl = LeadingInt(read("InsertBTL")) >= 1;
-    m_bInsertFjl = LeadingInt(read("InsertFJL")) >= 1;
-    m_bInsertDhl = LeadingInt(read("InsertDHL")) >= 1;
+    m_strInsertBtl = read("InsertBTL");
+    m_strInsertFjl = read("InsertFJL");
+    m_strInsertDhl = read("InsertDHL");
     if (const CString gap = read("FrameGap"); !IsMissingValue(gap) && LeadingReal(gap) >= 0)
         m_dFrameGap = LeadingReal(gap);
     if (const double widthScale = LeadingReal(read("WidthScale")); widthScale > 0)
@@ -97,10 +105,10 @@ void CMxbConfigDlg::ReadSettings()
 void CMxbConfigDlg::WriteSettings() const
 {
     const CMechIniFile ini(kMechConfigFile);
-    ini.WriteInt(kSection, "MXBInMainFrame", m_nOutputMode + 1);
-    ini.WriteInt(kSection, "InsertBTL", m_bInsertBtl);
-    ini.WriteInt(kSection, "InsertFJL", m_bInsertFjl);
-    ini.WriteInt(kSection, "InsertDHL", m_bInsertDhl);
+    ini.WriteString(kSection, "MXBInMainFrame", m_strOutputMode);
+    ini.WriteString(kSection, "InsertBTL", m_strInsertBtl);
+    ini.WriteString(kSection, "InsertFJL", m_strInsertFjl);
+    ini.WriteString(kSection, "InsertDHL", m_strInsertDhl);
     ini.WriteString(kSection, "FrameGap", Format("%f", m_dFrameGap));
     ini.WriteString(kSection, "WidthScale", Format("%f", m_dWidthScale));
 }

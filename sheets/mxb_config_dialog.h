@@ -16,10 +16,13 @@ private:
     void WriteSettings() const;
     void Refuse(int id) const;
 
-    int m_nOutputMode = 0; // the file counts the modes from 1
-    bool m_bInsertBtl = false;
-    bool m_bInsertFjl = false;
-    bool m_bInsertDhl = false;
+    // As the file has them.
+    CString m_strOutputMode = "1";
+    CString m_strInsertBtl = "0";
+    CString m_strInsertFjl = "0";
+    CString m_strInsertDhl = "0";
+
+    int m_nOutputMode = 0; // the radio button, counted from 0
     double m_dFrameGap = 40;
     double m_dWidthScale = 0.707;
 };

@@ -113,19 +113,21 @@ CPaperSetDlg::CPaperSetDlg(QWidget* parent)
                  .paramColumn = {kParamColumnCheck, kParamColumnList}},
                 parent)
 {
-    const auto refresh = [this] { RefreshSheetControls(); };
+    const auto optionClicked = [this] { OnSheetOptionClicked(); };
     for (int size = kA0; size <= kCustomSize; ++size)
-        On(kFirstSize + size, Notification::Clicked, refresh);
-    On({kLandscapeRadio, kPortraitRadio, kZonesCheck, kBindingCheck, kCentringCheck, kTitleBlockCheck,
-        kAddColumnCheck, kCodeColumnCheck, kParamColumnCheck},
-       Notification::Clicked, refresh);
+        On(kFirstSize + size, Notification::Clicked, optionClicked);
+    On({kBindingCheck, kCentringCheck, kTitleBlockCheck, kAddColumnCheck, kCodeColumnCheck,
+        kParamColumnCheck},
+       Notification::Clicked, optionClicked);
+
+    const auto refresh = [this] { RefreshSheetControls(); };
+    On({kLandscapeRadio, kPortraitRadio, kZonesCheck}, Notification::Clicked, refresh);
     On(kLengthenedList, Notification::Selected, refresh);
     On({kLengthZones, kWidthZones}, Notification::Left, refresh);
     On(kLength, Notification::Left, [this] { OnKillFocusLength(); });
     On(kWidth, Notification::Left, [this] { OnKillFocusWidth(); });
-    Item(kPreview).SetPainter([this](QPainter& painter, int width, int height) {
-        PaintSheetPreview(painter, width, height, *this);
-    });
+    Item(kPreview).SetPainter(
+        [this](QPainter& painter, int width, int height) { OnPaint(painter, width, height); });
 }
 
 CString CPaperSetDlg::SizeName() const
@@ -259,6 +261,16 @@ int CPaperSetDlg::LookupPaperSize(const CString& name)
         m_nMarginC = m_bBindingMargin ? size->marginC : kMarginWithoutBinding;
     }
     return 1;
+}
+
+void CPaperSetDlg::OnPaint(QPainter& painter, int width, int height) const
+{
+    PaintSheetPreview(painter, width, height, *this);
+}
+
+void CPaperSetDlg::OnSheetOptionClicked()
+{
+    RefreshSheetControls();
 }
 
 void CPaperSetDlg::RefreshSheetControls()

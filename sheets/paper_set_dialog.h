@@ -41,6 +41,8 @@ private:
     int ApplySheetSize();
     int LookupPaperSize(const CString& name);
 
+    void OnPaint(QPainter& painter, int width, int height) const;
+    void OnSheetOptionClicked();
     void RefreshSheetControls();
     void FindAddColumnForSize();
     void EnableControls();

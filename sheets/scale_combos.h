@@ -3,5 +3,13 @@
 
 #include "platform/ui/control.h"
 
-// Fills in the preferred values and couples the boxes: typing or choosing in one sets the other to 1.
-void SetUpScaleCombos(const CControl& drawD, const CControl& realD);
+// One side of a scale is always 1: when the user changes one box, its dialog resets the other.
+class CScaleComboBox : public CControl {
+public:
+    explicit CScaleComboBox(const CControl& control) : CControl(control) {}
+
+    void ResetToOne() const { SetCurSel(0); }
+};
+
+// Fills in the preferred values.
+void FillScaleLists(const CScaleComboBox& drawD, const CScaleComboBox& realD);

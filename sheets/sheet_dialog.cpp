@@ -3,7 +3,6 @@
 #include "modulekit/module_frame.h"
 #include "platform/system/files.h"
 #include "platform/system/paths.h"
-#include "sheets/scale_combos.h"
 
 namespace {
 
@@ -16,8 +15,13 @@ CString ScaleNumber(const SettingsMap& settings, const CString& key)
 } // namespace
 
 CSheetDlg::CSheetDlg(const DialogTemplate& layout, const ControlIds& ids, QWidget* parent)
-    : CDialog(layout, parent), m_strFolder(ModuleFolder()), m_ids(ids)
+    : CDialog(layout, parent), m_strFolder(ModuleFolder()), m_ids(ids), m_drawD(Item(ids.drawD)),
+      m_realD(Item(ids.realD))
 {
+    On(ids.drawD, Notification::Selected, [this] { OnSelChangeDrawD(); });
+    On(ids.realD, Notification::Selected, [this] { OnSelChangeRealD(); });
+    On(ids.drawD, Notification::Edited, [this] { OnEditChangeDrawD(); });
+    On(ids.realD, Notification::Edited, [this] { OnEditChangeRealD(); });
 }
 
 CString CSheetDlg::GetPaperConfigPath() const
@@ -86,7 +90,7 @@ void CSheetDlg::SaveSettings(SettingsMap settings)
 
 void CSheetDlg::FillSharedLists()
 {
-    SetUpScaleCombos(Item(m_ids.drawD), Item(m_ids.realD));
+    FillScaleLists(m_drawD, m_realD);
     FillTemplateList(m_ids.partsList, kPartsListFolder);
     SelectEntry(m_ids.partsList, m_strPartsList);
     for (const Column& column : Columns()) {
@@ -113,4 +117,28 @@ void CSheetDlg::SelectEntry(int list, CString& name) const
     const CControl control = Item(list);
     control.SetCurSel(name.empty() ? 0 : control.FindStringExact(name));
     name = control.Text();
+}
+
+void CSheetDlg::OnSelChangeDrawD()
+{
+    m_strDrawD = m_drawD.Text();
+    m_realD.ResetToOne();
+}
+
+void CSheetDlg::OnSelChangeRealD()
+{
+    m_strRealD = m_realD.Text();
+    m_drawD.ResetToOne();
+}
+
+void CSheetDlg::OnEditChangeDrawD()
+{
+    m_realD.ResetToOne();
+    UpdateData();
+}
+
+void CSheetDlg::OnEditChangeRealD()
+{
+    m_drawD.ResetToOne();
+    UpdateData();
 }

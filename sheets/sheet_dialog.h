@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/ui/dialog.h"
+#include "sheets/scale_combos.h"
 #include "sheets/sheet_settings.h"
 
 #include <array>
@@ -77,5 +78,12 @@ private:
     };
     std::array<Column, 4> Columns();
 
+    void OnSelChangeDrawD();
+    void OnSelChangeRealD();
+    void OnEditChangeDrawD();
+    void OnEditChangeRealD();
+
     ControlIds m_ids;
+    CScaleComboBox m_drawD;
+    CScaleComboBox m_realD;
 };
