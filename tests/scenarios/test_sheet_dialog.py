@@ -4,6 +4,7 @@ import shutil
 
 import ezdxf
 
+from scenario import ROOT
 from sheets import (A0, A3, A4, ADD_COLUMN, BINDING, CANCEL, CUSTOM, LENGTHENED, OK, PORTRAIT, TITLE_BLOCK, ZONES,
                     SheetScenario, set_record)
 
@@ -32,6 +33,13 @@ class SheetDialog(SheetScenario):
         self.expect({1003: 1, 1014: 2}, drawing=drawing)
         set_record(drawing, "PAPERSET", {"TUFU": "6", "TFLENGTH": "500", "TFWIDTH": "300", "CDFQ": "6", "KDFQ": "8"})
         self.expect({1006: 1, 1008: 500, 1010: 300, 1014: 1, 1015: 1, 1013: 6, 1016: 8, 1019: 0}, drawing=drawing)
+
+    def test_the_installed_settings_complete_those_that_htbl_and_dztf_leave(self):
+        for command in (["htbl", "!choose 1033 2", OK], ["dztf", "!choose 1039 2", OK, "0,0"]):
+            with self.subTest(command[0]):
+                self.write_suite_file("PaperConfig.txt", (ROOT / "data/PaperConfig.txt").read_text(encoding="utf-8"))
+                self.expect({1002: 1, 1014: 2, 1013: 4, 1016: 4, 1019: 1, 1023: "GB标题栏", 1024: "GB附加栏",
+                             1026: "GB代号栏", 1025: "GB明细栏"}, drawing=self.draw(command))
 
     def test_size_and_layout(self):
         self.expect(A4, {1008: 297, 1010: 210}, PORTRAIT, {1008: 210, 1010: 297},
