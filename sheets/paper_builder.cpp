@@ -1,6 +1,8 @@
 #include "sheets/paper_builder.h"
 
 #include "base/gb_styles.h"
+#include "hostlib/group_codes.h"
+#include "hostlib/resbuf_access.h"
 #include "modulekit/entities.h"
 #include "modulekit/guards.h"
 #include "modulekit/selection_sets.h"
@@ -12,6 +14,7 @@
 namespace {
 
 constexpr double kMaxDrawScale = 1e6;
+constexpr short kThickLineWeight = 50; // twice the default, in hundredths of a millimetre
 constexpr const char* kNoLinetypeMessage = "sds_command load linetype fail";
 
 // 1 for texts that give no usable scale.
@@ -75,8 +78,12 @@ int CPaperBuilder::Build(int (CPaperBuilder::*layOut)())
     }
 
     const CCurrentLayerGuard layer(m_frameLayer);
-    if (const int result = (this->*layOut)(); result != 1)
+    if (const int result = (this->*layOut)(); result != 1) {
+        if (m_group)
+            sds_prompt("\n图纸未能建成。用 U 可恢复原来的图纸和填写的内容。");
         return result;
+    }
+    WeighThickLines();
     if (!ScaleAndGroup())
         return 0;
     sds_command(RTSTR, "_ZOOM", RTSTR, "E");
@@ -137,6 +144,18 @@ int CPaperBuilder::TakeDownOldSheet()
 
     sds_removeSSFromGroup(oldSheet->Name(), m_group);
     return EraseSelectionSet(*oldSheet) == RTNORM || ReportFailure("delete entity in group fail");
+}
+
+// A sheet must print with thick lines even while its layers have no lineweights. Those of the templates are
+// BYBLOCK and follow their references.
+void CPaperBuilder::WeighThickLines() const
+{
+    for (const sds_name& member : m_sheet.Members()) {
+        const CString layer = TextOf(ReadEntity(member).get(), dxf::kLayer);
+        const bool isThick = EqualsNoCase(layer, m_frameLayer) || EqualsNoCase(layer, m_thickLayer);
+        if (isThick && ShortOf(ReadTableRecord("LAYER", layer).get(), dxf::kLineWeight, -1) < 0)
+            SetEntShortByCode(dxf::kLineWeight, member, kThickLineWeight);
+    }
 }
 
 int CPaperBuilder::ScaleAndGroup()

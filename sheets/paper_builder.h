@@ -39,6 +39,7 @@ private:
     int EnsureLinetypes();
     int EnsureLayers();
     int TakeDownOldSheet();
+    void WeighThickLines() const;
     int ScaleAndGroup();
 
     // The standard sheet's lines and labels: border.cpp

@@ -1,14 +1,24 @@
 """Ruled forms, such as a title block, whose cells hold labels and attributes."""
 
 from ezdxf.enums import TextEntityAlignment
+from ezdxf.lldxf.const import LINEWEIGHT_BYBLOCK
 
-from sketch import PLAIN, THIN, Sketch
+from sketch import PLAIN, THICK, THIN, Sketch
 
 # What a value keeps clear of its cell's lines.
 PADDING = 1
 
 
-class Form(Sketch):
+class SheetPart(Sketch):
+    """Its thick lines take their weight from the reference, which a sheet gives the weight of its frame."""
+
+    def on(self, layer, **attributes):
+        if layer in (PLAIN, THICK):
+            attributes["lineweight"] = LINEWEIGHT_BYBLOCK
+        return super().on(layer, **attributes)
+
+
+class Form(SheetPart):
     """A cell is (x, y, width, height). The form's origin is the corner by which the sheet holds it."""
 
     def rows(self, x, width, heights, layer=THIN):

@@ -1,6 +1,7 @@
 """Ready-made frames after GB/T 14689, with the markers that say where dztf puts the title block and the columns."""
 
-from sketch import THICK, THIN, Sketch
+from forms import SheetPart
+from sketch import THICK, THIN
 
 BINDING, MARGIN = 25, 5
 
@@ -8,7 +9,7 @@ BINDING, MARGIN = 25, 5
 def frame(name, length, width, numbers, letters):
     """The frame's lower left corner is the origin. `numbers` and `letters` name the zones."""
     right, top = length - BINDING - MARGIN, width - 2 * MARGIN
-    with Sketch(f"TuKuang/{name}.dwg") as sheet:
+    with SheetPart(f"TuKuang/{name}.dwg") as sheet:
         sheet.rectangle(-BINDING, -MARGIN, length, width, THIN)
         sheet.rectangle(0, 0, right, top)
 

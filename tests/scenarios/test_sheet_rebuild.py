@@ -57,11 +57,13 @@ class Rebuild(SheetScenario):
                 self.assertEqual(undone.dimstyles.get("VL_GBDIM").dxf.dimscale, 1)
                 self.assertEqual(undone.header["$LTSCALE"], 10)
 
-    def test_a_second_title_block_stops_the_build_with_a_message(self):
+    def test_a_second_title_block_stops_the_build_and_u_brings_the_old_sheet_back(self):
         first = self.draw(paper_set())
         first.modelspace().add_blockref("VL_BTL_BLK", (1000, 0))
-        self.play(paper_set(), first)
-        self.assertShown("insert VL_BTL_BLK fail")
+        fill_in(first, "VL_BTL_BLK", {"图样名称": "输出轴"})
+        undone = self.draw([*paper_set(A4), "U"], first)
+        self.assertShown("insert VL_BTL_BLK fail", "用 U 可恢复")
+        self.assertEqual((len(undone.modelspace()), values(undone)), (len(first.modelspace()), values(first)))
 
     def test_only_another_parts_list_template_clears_and_rebuilds_the_parts_list(self):
         shutil.copy(self.suite / "mxb/GB明细栏.dwg", self.suite / "mxb/P2.dwg")

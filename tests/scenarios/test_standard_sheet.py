@@ -96,6 +96,20 @@ class StandardSheet(SheetScenario):
                 lines = members(self.draw(paper_set()), "LINE")
                 self.assertEqual([line.dxf.color for line in lines[:5]], [colour] * 4 + [256])
 
+    def test_thick_lines_have_a_weight_unless_their_layer_has_one(self):
+        def weights(document):
+            return {(entity.dxf.layer, entity.dxf.lineweight) for entity in members(document)}
+
+        by_layer, by_block = -1, -2
+        thin = {(THIN, by_layer), ("6文字层", by_layer)}
+        drawing = self.draw(paper_set())
+        self.assertEqual(weights(drawing), {(FRAME, 50), (THICK, 50), *thin})
+        self.assertEqual({(line.dxf.layer, line.dxf.lineweight) for line in drawing.blocks["VL_BTL_BLK"].query("LINE")},
+                         {("0", by_block), (THIN, by_layer)})
+
+        drawing.layers.get(FRAME).dxf.lineweight = 70
+        self.assertEqual(weights(self.draw(paper_set(), drawing)), {(FRAME, by_layer), (THICK, 50), *thin})
+
     def test_a_moved_and_turned_ucs_changes_nothing_and_stays(self):
         drawing = self.draw(["UCS", "O", "100,50", "UCS", "Z", "30", *paper_set(A3, PARAM_COLUMN, "!choose 1014 2")])
         self.assertEqual(segments(drawing, FRAME), rectangle(0, 0, 780, 574))
