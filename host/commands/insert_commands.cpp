@@ -103,6 +103,19 @@ bool HasAttributes(const Object& entity)
     return entity.FirstChild() && entity.FirstChild()->type == Type::Attrib;
 }
 
+// A form, such as a title block, defines each attribute across the whole of its cell.
+void FitIntoItsCell(const Database& drawing, const Object& reference, Record& attribute)
+{
+    const Object* block = BlockOf(drawing, reference);
+    if (!block)
+        return;
+    for (const Object& definition : block->Children()) {
+        if (definition.type == Type::AttDef && EqualsNoCase(definition.Name(), attribute.Name()))
+            return FitIntoCell(drawing, attribute,
+                               AttributeFrom(definition, InsertTransform(drawing, reference)));
+    }
+}
+
 void AskNewValues(Prompter& prompter, const Object& reference)
 {
     prompter.Report("输入属性值：回车保留原值，“.”清空。");
@@ -114,6 +127,7 @@ void AskNewValues(Prompter& prompter, const Object& reference)
         Record edited = attribute;
         AskValue(prompter, attribute.Name(), edited);
         if (edited.Text(code::kText) != attribute.Text(code::kText)) {
+            FitIntoItsCell(drawing, reference, edited);
             PlaceText(drawing, edited);
             drawing.Modify(attribute, std::move(edited));
         }

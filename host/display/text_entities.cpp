@@ -9,6 +9,7 @@ constexpr int kHeight = 40;
 constexpr int kWidthFactor = 41;
 constexpr int kOblique = 51;
 constexpr int kMirrorFlags = 71;
+constexpr int kHorizontal = 72;
 constexpr int kBackwards = 2;
 constexpr int kUpsideDown = 4;
 constexpr int kFontFile = 3;
@@ -21,7 +22,7 @@ constexpr double kDescent = 0.3;
 
 int HorizontalOf(const Record& text)
 {
-    return text.Int(72);
+    return text.Int(kHorizontal);
 }
 
 int VerticalOf(const Record& text)
@@ -131,6 +132,21 @@ void PlaceText(const Database& drawing, Record& text)
         text.Set(10, PlacementOf(drawing, text, shown).frame.origin);
     else if (const double rotation = RotationOf(text); rotation != text.Real(code::kRotation))
         text.Set(code::kRotation, rotation);
+}
+
+void FitIntoCell(const Database& drawing, Record& text, const Record& cell)
+{
+    if (HorizontalOf(cell) != kFit)
+        return;
+    Record unstretched = text;
+    unstretched.Set(kHorizontal, int{kLeft});
+    const auto [lettering, frame] = Upright(drawing, unstretched, text.Text(code::kText));
+    const bool tooWide = lettering.width * std::abs(frame.xAxis.x) > Length(cell.Point(11) - cell.Point(10));
+
+    if (HorizontalOf(text) == kFit && !tooWide)
+        text.Set(kHorizontal, int{kCentre}).Set(11, (text.Point(10) + text.Point(11)) * 0.5);
+    else if (HorizontalOf(text) != kFit && tooWide)
+        text.Set(kHorizontal, int{kFit}).Set(10, cell.Point(10)).Set(11, cell.Point(11));
 }
 
 std::vector<TextLine> LinesOf(const Database& drawing, const Record& mtext)

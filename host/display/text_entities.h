@@ -20,6 +20,9 @@ TextPlacement PlacementOf(const Database& drawing, const Record& text, std::stri
 Rect TextBox(const Database& drawing, const Record& text);
 // Recomputes group 10 of a justified text from its group 11. Other records stay as they are.
 void PlaceText(const Database& drawing, Record& text);
+// `cell` is a text that is fitted between its two points; any other changes nothing. A text that is too wide
+// for it is squeezed between them, and one that would be stretched is centred at its own width.
+void FitIntoCell(const Database& drawing, Record& text, const Record& cell);
 
 std::vector<TextLine> LinesOf(const Database& drawing, const Record& mtext);
 // From the places of LinesOf to the coordinates of the MTEXT's block.

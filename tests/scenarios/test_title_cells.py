@@ -86,3 +86,12 @@ class TitleCells(SheetScenario):
             self.assertEqual(attribute.halign, justification)
             self.assertNear((attribute.rotation, attribute.align_point.x), (180, anchor))
             self.assertTrue(anchor < attribute.insert.x <= 59)
+
+    def test_a_typed_value_is_centred_or_squeezed_at_once(self):
+        drawing = self.draw(paper_set(A3, "!choose 1014 2"))
+        for code, justification, anchor in [("JS-01", CENTER, 60), (TOO_WIDE, FIT, 2), ("轴", CENTER, 60)]:
+            drawing = self.draw(["ATTEDIT", "60,546", code], drawing)
+            attribute = references(drawing)["VL_DHL_BLK"].attribs[0].dxf
+            self.assertEqual((attribute.text, attribute.halign), (code, justification))
+            self.assertNear((attribute.rotation, attribute.width, attribute.align_point.x), (180, 0.707, anchor))
+            self.assertTrue(anchor < attribute.insert.x <= 118)
