@@ -6,6 +6,7 @@
 #include "platform/ui/application.h"
 #include "tests/platform/system/folder_test.h"
 
+#include <QApplication>
 #include <QTimer>
 #include <QWidget>
 
@@ -15,6 +16,7 @@ protected:
     static void Soon(const std::function<void()>& user)
     {
         QTimer::singleShot(0, [user] {
+            QApplication::setActiveWindow(TopWindow());
             EXPECT_NO_THROW(user());
             if (HasFailure() && TopWindow())
                 TopWindow()->close();

@@ -1,0 +1,70 @@
+"""Maintaining a library folder: adding, deleting, moving and naming blocks."""
+
+from browser import Browser, chosen, drawing, print_cells, suite_path
+
+MOVE = ["!click cmdMoveBlock", "!click 1"]
+
+
+class Editing(Browser):
+    def test_only_what_reached_the_folder_is_reported_as_added(self):
+        self.put_blocks(["locked", "old", "self"])
+        (self.library / "locked.dwg").chmod(0o444)
+        for name in ["a.b.dwg", "locked.dwg", "old.dwg"]:
+            (self.folder / name).write_bytes(drawing(99))
+
+        self.browse("!click cmdAddBlock", "!click 2", "!click cmdAddBlock",
+                    f"!file a.b.dwg|locked.dwg|old.dwg|{self.library / 'self.dwg'}")
+
+        self.assertEqual(self.answer(), f",,,{suite_path(self.library)},,,a.b.dwg,,,old.dwg,,,self.dwg")
+        self.assertEqual(self.index()[0], "locked.dwg,old.dwg,self.dwg,a.b.dwg")
+        radii = {path.stem: self.read(path).modelspace()[0].dxf.radius for path in self.library.glob("*.dwg")}
+        self.assertEqual(radii, {"a.b": 99, "locked": 10, "old": 99, "self": 10})
+
+    def test_deleting_takes_the_preview_along_but_a_protected_block_stays_listed(self):
+        self.put_blocks("abc")
+        for title in "ab":
+            (self.library / f"{title}.sld").touch()
+        (self.library / "b.dwg").chmod(0o444)
+
+        shown = self.browse("!click cmdDelBlock", "!click cmdDelBlock", "!click shwPictures(0)", "!click cmdDelBlock",
+                            *print_cells(3), "!click cmdCancel")
+
+        self.assertEqual(shown[1:], ["c.dwg", ""])
+        self.assertEqual(self.files(), ["b.dwg", "b.sld", "c.dwg"])
+        self.assertEqual(self.index(), ("b.dwg,c.dwg", None))
+
+    def test_a_moved_block_goes_before_the_next_one_clicked_and_is_the_choice(self):
+        self.put_blocks("abcdefghijk")
+
+        shown = self.browse(*MOVE, "!click cmdNextPage", "!click shwPictures(1)", *print_cells(2), "!print lblBlock",
+                            *MOVE, "!click cmdFirstPage", "!click shwPictures(2)", "!print lblBlock", "!click cmdOK")
+
+        self.assertEqual(shown, ["a.dwg", "k.dwg", chosen("a.dwg"), chosen("a.dwg")])
+        self.assertEqual(self.answer(), suite_path(self.library / "a.dwg"))
+        self.assertEqual(self.index()[0], ",".join(f"{title}.dwg" for title in "bcadefghijk"))
+
+    def test_a_move_needs_a_block_and_is_given_up_by_another_command(self):
+        self.put_blocks("abc")
+
+        self.browse(*MOVE, "!click cmdEnlarge", "!esc", "!click shwPictures(2)",
+                    *MOVE, "!choose Dir1 总平面图例", "!click shwPictures(0)",
+                    "!choose Dir1 总平面图例", *MOVE, "!click shwPictures(1)", "!click cmdOK")
+
+        self.assertEqual(self.output.count("点取另一个图块后"), 2)
+        self.assertEqual(self.output.count("先选择需要移动的图块！"), 1)
+        self.assertEqual(self.index()[0], "a.dwg,b.dwg,c.dwg")
+
+    def test_names_change_only_by_ok_and_none_is_lost(self):
+        self.put_blocks("abcde")
+        self.put_index("[ORDER]\nFiles=c.dwg,gone.dwg,a.dwg,b.dwg\n[BLOCK NAME]\na=甲\nb=乙\nc=丙\nd=丁\ngone=无")
+
+        def rename(cell, text, button=1):
+            return [f"!click shwPictures({cell})", "!click cmdBlockName", "!print input", f"!type input {text}",
+                    f"!click {button}"]
+
+        shown = self.browse(*rename(0, "不存"), "!click cmdCancel", "tkbj", *rename(0, "北"), *rename(1, "不改", 2),
+                            *rename(2, ""), "!click shwPictures(0)", "!print lblBlock", "!click cmdOK")
+
+        self.assertEqual(shown, ["丙", "丙", "甲", "乙", chosen("c.dwg", "北")])
+        self.assertEqual(self.index(), ("c.dwg,a.dwg,b.dwg,d.dwg,e.dwg",
+                                        {"a": "甲", "b": "", "c": "北", "d": "丁", "e": "", "gone": "无"}))
