@@ -4,6 +4,7 @@
 #include "platform/system/paths.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 
 namespace {
 
@@ -84,6 +85,16 @@ bool FolderList::SetPath(std::string_view path)
     item->setExpanded(true);
     setCurrentItem(item);
     return true;
+}
+
+// The list is narrow and a library lies deep, so the folder above the one in sight stands at the left edge.
+void FolderList::scrollTo(const QModelIndex& index, ScrollHint hint)
+{
+    QTreeWidget::scrollTo(index, hint);
+    int depth = 0;
+    for (QModelIndex above = index.parent(); above.isValid(); above = above.parent())
+        ++depth;
+    horizontalScrollBar()->setValue((depth - 2) * kIndentation);
 }
 
 void FolderList::keyPressEvent(QKeyEvent* event)

@@ -17,6 +17,8 @@ public:
     // False, with nothing changed, when there is no such folder.
     bool SetPath(std::string_view path);
 
+    void scrollTo(const QModelIndex& index, ScrollHint hint) override;
+
 private:
     void keyPressEvent(QKeyEvent* event) override;
     // Dragging would move the selection without a click.

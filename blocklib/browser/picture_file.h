@@ -5,5 +5,5 @@
 
 #include <QImage>
 
-// JPG, BMP, GIF, WMF or EMF, whichever the file holds. Null when it is missing or damaged.
+// JPG, BMP, GIF, PNG, WMF or EMF, whichever the file holds. Null when it is missing or damaged.
 QImage LoadPicture(const CString& path);

@@ -13,7 +13,6 @@ TEST_F(NewBlockForm, OkKeepsTheFilesAndCancelForgetsThem)
         Click("cmdBlockFile");
         Do(host::TypeIntoControl("txtPictureFile", "a.sld"));
         Do(host::TypeIntoControl("txtNewName", "门"));
-        TopWindow()->grab().save("/tmp/br/frmDialog.png");
         Click("cmdOK");
     });
     form.ShowModal();

@@ -30,7 +30,8 @@ std::string Words(const std::vector<std::uint16_t>& words)
 std::string Gif()
 {
     const std::string palette = Words({0x00FF, 0, 0});
-    return "GIF87a" + Words({2, 1, 0x80}) + '\0' + palette + ',' + Words({0, 0, 2, 1, 0x0200, 0x0402, 0x000A}) + ';';
+    return "GIF87a" + Words({2, 1, 0x80}) + '\0' + palette + ',' +
+           Words({0, 0, 2, 1, 0x0200, 0x0402, 0x000A}) + ';';
 }
 
 std::string Wmf()
@@ -76,8 +77,11 @@ protected:
 
 TEST_F(Cell, FitsOrStretchesEachKindOfPicture)
 {
-    const std::pair<CString, std::string> files[] = {
-        {"a.jpg", Raster("JPG")}, {"a.BMP", Raster("BMP")}, {"a.gif", Gif()}, {"a.wmf", Wmf()}, {"a.emf", Emf()}};
+    const std::pair<CString, std::string> files[] = {{"a.jpg", Raster("JPG")},
+                                                     {"a.BMP", Raster("BMP")},
+                                                     {"a.gif", Gif()},
+                                                     {"a.wmf", Wmf()},
+                                                     {"a.emf", Emf()}};
     for (const auto& [name, bytes] : files) {
         SCOPED_TRACE(name);
         cell.SetIsFill(false);
