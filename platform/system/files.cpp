@@ -150,8 +150,16 @@ std::optional<std::string> ReadTextFileForUpdate(std::string_view path)
 
 bool AppendTextFile(std::string_view path, std::string_view text)
 {
-    const std::optional<std::string> old = ReadTextFileForUpdate(path);
-    return old && WriteFileBytes(path, *old + EncodeTextFile(text));
+    if (IsWriteProtected(path))
+        return false;
+    const Descriptor file(open(ToNativePath(path).c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0666));
+    char first[3] = {};
+    if (!file.IsOpen() || pread(file.Number(), first, sizeof first, 0) < 0)
+        return false;
+    std::string bytes = EncodeTextFile(text);
+    if (std::string_view start(first, sizeof first); RemoveByteOrderMark(start))
+        bytes = FromCodePage(bytes);
+    return write(file.Number(), bytes.data(), bytes.size()) == std::ssize(bytes);
 }
 
 bool CopyFile(std::string_view from, std::string_view to)
