@@ -5,6 +5,9 @@
 #include "host/commands/selection.h"
 #include "host/display/text_entities.h"
 #include "host/drawing/blocks.h"
+#include "host/drawing/transform.h"
+
+#include <algorithm>
 
 namespace host {
 namespace {
@@ -25,21 +28,7 @@ void Inherit(Record& piece, const Object& reference)
         piece.Set(code::kLineweight, reference.Get(code::kLineweight));
 }
 
-Pieces BlockPieces(Database& drawing, const Object& reference, const Matrix& transform)
-{
-    const Object* block = BlockOf(drawing, reference);
-    if (!block)
-        return std::nullopt;
-    std::vector<Entity> pieces;
-    for (const Object& member : block->Children()) {
-        pieces.push_back(TransformedCopy(drawing, member, transform));
-        if (reference.type == Type::Dimension)
-            Inherit(pieces.back().record, reference);
-    }
-    return pieces;
-}
-
-Pieces PolylinePieces(const Object& polyline)
+std::vector<Entity> PolylinePieces(const Object& polyline)
 {
     const Vec3 normal = polyline.Point(code::kNormal);
     const double elevation = polyline.Real(code::kElevation);
@@ -58,6 +47,31 @@ Pieces PolylinePieces(const Object& polyline)
                 piece.Set(shared, polyline.Get(shared));
         }
         pieces.emplace_back(std::move(piece));
+    }
+    return pieces;
+}
+
+bool IsCurvedPolyline(const Object& entity)
+{
+    return entity.type == Type::LwPolyline && !std::ranges::all_of(SpansOf(entity), &Span::IsStraight);
+}
+
+Pieces BlockPieces(Database& drawing, const Object& reference, const Matrix& transform)
+{
+    const Object* block = BlockOf(drawing, reference);
+    if (!block)
+        return std::nullopt;
+    std::vector<Entity> pieces;
+    for (const Object& member : block->Children()) {
+        if (!transform.ScalesEvenly() && IsCurvedPolyline(member)) {
+            // Its arcs become elliptical, which a polyline cannot hold.
+            for (Entity& span : PolylinePieces(member))
+                Transform(pieces.emplace_back(std::move(span)), transform);
+            continue;
+        }
+        pieces.push_back(TransformedCopy(drawing, member, transform));
+        if (reference.type == Type::Dimension)
+            Inherit(pieces.back().record, reference);
     }
     return pieces;
 }

@@ -39,7 +39,11 @@ const Object* ObtainBlock(const Session& session, const std::string& answer)
         return nullptr;
     const std::string name = isNamed ? answer.substr(0, mark) : FileTitleOf(*path);
     const Object* block = isNamed ? nullptr : drawing.FindBlock(name);
-    return block ? block : &ImportAsBlock(drawing, *ReadDrawing(*path), name);
+    if (!block)
+        return &ImportAsBlock(drawing, *ReadDrawing(*path), name);
+    // The file may have changed since, or be another one of the same name.
+    session.User().Print("\n图中已有块“" + name + "”，沿用其定义。");
+    return block;
 }
 
 const Object& AskBlock(Prompter& prompter)
