@@ -37,6 +37,6 @@ bool LogFile::AppendLogLine(const CString& fileName, const CString& message)
 {
     if (AppendTextFile(fileName, TimeStamp() + " " + message + "\n"))
         return true;
-    MessageBox("Can't open log file '" + fileName + "'.");
+    MessageBox("Can't open log file '" + fileName + "'.", {}, MessageButtons::OkStop);
     return false;
 }

@@ -90,9 +90,10 @@ std::optional<CString> First(const CStringArray& paths)
 int MessageBox(std::string_view text, std::string_view title, MessageButtons buttons)
 {
     const bool asks = buttons == MessageButtons::YesNoCancel;
-    QMessageBox box(
-        asks ? QMessageBox::Question : QMessageBox::Warning, TitleOrProgramName(title), ToQString(text),
-        asks ? QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel : QMessageBox::Ok, TopWindow());
+    const auto alarm = buttons == MessageButtons::OkStop ? QMessageBox::Critical : QMessageBox::Warning;
+    QMessageBox box(asks ? QMessageBox::Question : alarm, TitleOrProgramName(title), ToQString(text),
+                    asks ? QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel : QMessageBox::Ok,
+                    TopWindow());
     box.setTextFormat(Qt::PlainText);
     NameButtons(box);
     box.exec();

@@ -5,7 +5,8 @@
 
 #include <optional>
 
-enum class MessageButtons { Ok, YesNoCancel };
+// Each has its icon: a warning, a stop sign, a question mark.
+enum class MessageButtons { Ok, OkStop, YesNoCancel };
 
 // Gives the id of the button, which is also its object name. Without a title it bears the program's name.
 int MessageBox(std::string_view text, std::string_view title = {},

@@ -1,0 +1,92 @@
+"""tkshch: choosing a library block, sizing it, placing it."""
+
+import re
+
+import ezdxf
+
+from block_library import EXPLODE, KEEP_RATIO, SCALE_X, SCALE_Y, SIZE_X, SIZE_Y, BlockLibrary
+
+CHOOSE = ["tkshch", "!click cmdOK"]
+FIELDS = [f"!print {field}" for field in (SIZE_X, SIZE_Y, SCALE_X, SCALE_Y)]
+
+
+def placement(reference):
+    dxf = reference.dxf
+    return [round(value, 6) for value in (*dxf.insert.vec2, dxf.xscale, dxf.yscale, dxf.zscale, dxf.rotation)]
+
+
+class Insertion(BlockLibrary):
+    def shown(self):
+        """The four fields, each time that they were printed."""
+        values = re.findall(r"^120\d\d=(.*)$", self.output, re.M)
+        return [" ".join(values[start:start + 4]) for start in range(0, len(values), 4)]
+
+    def test_a_block_is_sized_placed_and_turned_in_one_undo_step(self):
+        self.offer("plate", XSIZE=2000, YSIZE=1000, ZSIZE=7)
+        drawing = self.draw([
+            "SETVAR", "ORTHOMODE", "1", "UCS", "100,0", "UCS", "Z", "90",
+            *CHOOSE, f"!click {KEEP_RATIO}", f"!type {SIZE_X} 4000", "!click 1", "10,20", "30", "UCS", "W",
+            *CHOOSE, f"!type {SCALE_Y} -3", "!click 1", "5,5", "",
+            *CHOOSE, "!click 1", "0,0", "0", "U",
+        ])
+        self.assertEqual([placement(entity) for entity in drawing.modelspace()],
+                         [[80, 10, 2, 2, 1, 120], [5, 5, 1, -3, 1, 0]])
+        self.assertEqual(drawing.header["$ORTHOMODE"], 1)
+        self.assertIn("_DOT", drawing.blocks)
+        self.assertEqual(self.output.count("图中已有块“plate”，沿用其定义。"), 2)
+
+    def test_the_fields_follow_each_other_but_the_one_in_use_is_left_alone(self):
+        self.offer("plate", XSIZE=3000, YSIZE=500)
+        steps = [
+            ([], "3000 500 1 1"),
+            ([f"!type {SIZE_X} 1000"], "1000 500 0.333 1"),
+            ([f"!click {KEEP_RATIO}"], "1000 166.5 0.333 0.333"),
+            ([f"!type {SCALE_X} 1."], "3000 500 1. 1"),
+            ([f"!type {SCALE_X} 1.0005"], "3001.5 500.25 1.0005 1.0005"),
+            ([f"!type {SIZE_Y} 1000.70"], "6003 1000.70 2.001 2.001"),
+            ([f"!type {SCALE_Y} -"], "6003 1000.5 2.001 -"),
+            ([f"!click {KEEP_RATIO}", f"!type {SCALE_Y} 4"], "6003 2000 2.001 4"),
+        ]
+        self.play([*CHOOSE, *(line for lines, _ in steps for line in lines + FIELDS), "!click 2"])
+        self.assertEqual(self.shown(), [fields for _, fields in steps])
+
+    def test_ok_refuses_what_is_no_size_but_takes_a_flat_or_unmeasured_block(self):
+        self.offer("flat", XSIZE=100, YSIZE=0)
+        drawing = self.draw([*CHOOSE, f"!type {SIZE_X} 0", "!click 1", "!click 1", f"!type {SIZE_X} 2x", "!click 1",
+                             "!click 1", f"!type {SIZE_X} 200", "!click 1", "0,0", "0"])
+        self.assertEqual(re.findall("请输入.*", self.output), ["请输入一个不为 0 的尺寸。", "请输入一个数。"])
+        self.assertEqual(placement(drawing.modelspace()[0]), [0, 0, 2, 1, 1, 0])
+
+        self.offer("plain")
+        drawing = self.draw([*CHOOSE, *FIELDS, f"!type {SIZE_Y} 5", "!click 1", "0,0", "0"])
+        self.assertEqual(self.shown(), ["1 1 1 1"])
+        self.assertEqual(placement(drawing.modelspace()[0]), [0, 0, 1, 5, 1, 0])
+
+    def test_an_exploded_block_keeps_its_shape_and_leaves_no_size_attributes(self):
+        self.offer("dome", XSIZE=100, YSIZE=50, NOTE="kept")
+        start = ezdxf.new()
+        start.modelspace().add_attdef("XSIZE", (0, 0), "the draftsman's own")
+        drawing = self.draw([*CHOOSE, f"!type {SCALE_X} 2", f"!click {EXPLODE}", "!click 1", "10,10", "0"], start)
+        own, line, arc, note = drawing.modelspace()
+        self.assertEqual((own.dxf.tag, note.dxf.tag, arc.dxftype()), ("XSIZE", "NOTE", "ELLIPSE"))
+        self.assertNear(line.dxf.end, (210, 10))
+        self.assertNear(list(arc.vertices(arc.params(3)))[1], (110, 60))
+
+    def test_giving_up_at_any_step_leaves_nothing(self):
+        self.load_caller()
+        self.offer("damaged").write_text("no drawing")
+        self.offer("plate", XSIZE=100, YSIZE=50)
+        sized = ["place", "!click cmdOK", "!click 1"]
+        drawing = self.draw(["place", "!click cmdCancel", "place", "!click cmdOK", "!click 2", *sized, "!esc",
+                             *sized, "1,1", "!esc", *sized, "2,2", "0", "place", "!double shwPictures(0)"])
+        self.assertEqual([status for status, _ in self.answers()], [-5001, 0, 0, 0, 1, -5001])
+        self.assertEqual([placement(entity) for entity in drawing.modelspace()], [[2, 2, 1, 1, 1, 0]])
+
+    def test_the_prompts_follow_the_systems_language(self):
+        self.offer("plate")
+        for locale, prompts in [("de_DE", "选择插入点:0,0\n选择旋转角度:0"),
+                                ("zh_TW", "選擇插入點:0,0\n選擇旋轉角度:0"),
+                                ("en_GB", "Insert point:0,0\nRotation angle:0")]:
+            with self.subTest(locale):
+                self.speak(locale)
+                self.assertIn(prompts, self.play([*CHOOSE, "!click 1", "0,0", "0"]))
