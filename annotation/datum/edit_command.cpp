@@ -3,9 +3,11 @@
 #include "annotation/datum/record.h"
 #include "annotation/datum/strings.h"
 #include "annotation/datum/symbol.h"
+#include "hostlib/geometry.h"
 #include "hostlib/group_codes.h"
 #include "modulekit/entities.h"
 #include "modulekit/guards.h"
+#include "modulekit/matrix.h"
 #include "modulekit/module_frame.h"
 #include "modulekit/selection_sets.h"
 
@@ -39,10 +41,25 @@ CString GetGroupInsertBlockName(const SelectionSet& members)
 }
 
 // Of a symbol that has lost its group, only the piece itself is known.
+SelectionSet PiecesOfSymbol(const sds_name& piece)
+{
+    const sds_name group = FindDatumGroup(piece);
+    return group ? MembersOf(group) : SelectionSet::Of(piece);
+}
+
+// The record does not follow a MOVE, but the head's insertion point, which is the symbol's foot, does.
+sds_matrix PresentPlace(const sds_name& piece, sds_matrix stored)
+{
+    const sds_point storedFoot = TransformPoint(stored, {});
+    const ResbufList head = ReadEntity(FirstOfType(PiecesOfSymbol(piece), "INSERT"));
+    TranslateMatrix(stored, PointOf(head.get(), dxf::kPoint, storedFoot) - storedFoot);
+    return stored;
+}
+
 void EraseSymbol(const sds_name& piece)
 {
     const sds_name group = FindDatumGroup(piece);
-    const SelectionSet members = group ? MembersOf(group) : SelectionSet::Of(piece);
+    const SelectionSet members = PiecesOfSymbol(piece);
     const CString blockName = GetGroupInsertBlockName(members);
     const CString groupName = DescriptionOf(group);
 
@@ -76,8 +93,9 @@ int EditDatumCommand(resbuf* args)
 
     CDatumSymbolDlg dialog(MainWindow(), record->params);
     if (dialog.DoModal() == IDOK) {
+        const sds_matrix place = PresentPlace(piece, record->transform);
         EraseSymbol(piece);
-        RebuildDatumSymbol(dialog.Params(), record->transform);
+        RebuildDatumSymbol(dialog.Params(), place);
     }
     return Finish();
 }

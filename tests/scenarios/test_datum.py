@@ -191,6 +191,10 @@ class Editing(DatumScenario):
         self.assertEqual((Symbol(undone).insert.dxf.handle, sorted(Symbol(undone).texts)),
                          (before.insert.dxf.handle, ["B", "x"]))
 
+    def test_a_moved_symbol_is_rebuilt_where_it_stands(self):
+        script = [*place("0,50", "20,50"), "MOVE", "ALL", "", "0,0", "0,500", "!double 4,550", "!click 1"]
+        self.assertNear(Symbol(self.draw(script, part())).texts["A"].align_point, (REACH[0] * H, 550))
+
     def test_another_group_keeps_its_members(self):
         placed = self.draw(place("0,50", "20,50"), part())
         insert, line = Symbol(placed).insert, placed.modelspace()[0]
