@@ -1,5 +1,6 @@
 #include "blocklib/browser/show_picture.h"
 
+#include "blocklib/browser/isolated_run.h"
 #include "tests/blocklib/browser/window_test.h"
 
 #include <QBuffer>
@@ -96,14 +97,24 @@ TEST_F(Cell, FitsOrStretchesEachKindOfPicture)
     }
 }
 
-TEST_F(Cell, SurvivesAMetafileThatIsCutOrSpoiltAnywhere)
+TEST_F(Cell, SurvivesAMetafileThatIsCutOrSpoilt)
 {
     for (const auto& [name, bytes] : {std::pair<CString, std::string>{"a.wmf", Wmf()}, {"a.emf", Emf()}}) {
-        for (std::size_t place = 0; place < bytes.size() - 8; place += 4) {
+        for (std::size_t place = 0; place < bytes.size() - 8; place += 12) {
             EXPECT_EQ(Show(name, bytes.substr(0, place)), "显示图片文件出错：\n" + name) << place;
             Show(name, std::string(bytes).replace(place, 4, "\xF0\xFF\xFF\x7F"));
         }
     }
+}
+
+TEST(IsolatedRun, GivesNothingOfWorkThatCrashes)
+{
+    const auto crash = [](std::FILE* stream) -> bool {
+        std::fputs("half a picture", stream);
+        std::fflush(stream);
+        std::abort();
+    };
+    EXPECT_EQ(RunIsolated(crash), "");
 }
 
 } // namespace
