@@ -24,7 +24,7 @@ def workpiece():
 
 def content(drawing):
     return ([(entity.dxftype(), entity.dxf.handle) for entity in drawing.modelspace()],
-            {name: list(group.handles()) for name, group in drawing.groups})
+            {name: set(group.handles()) for name, group in drawing.groups})
 
 
 def slide_colors(path):
