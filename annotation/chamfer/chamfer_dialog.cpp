@@ -75,6 +75,8 @@ void CDaoJiaoDlg::OnInitDialog()
     if (std::abs(LeadingReal(m_texts.angle) - 45) < 0.001)
         m_texts.mode = SymbolMode::LetterC;
     UpdateModeControls();
+    // The length can be typed over at once, in whichever field holds it.
+    Item(m_texts.mode == SymbolMode::LetterC ? kAngleField : kLengthField).SetFocus();
 }
 
 void CDaoJiaoDlg::OnOK()

@@ -107,7 +107,9 @@ void FolderList::keyPressEvent(QKeyEvent* event)
 
 void FolderList::showEvent(QShowEvent*)
 {
-    scrollToItem(currentItem(), PositionAtCenter);
+    // What one chooses next is a folder inside the current one, or else one beside it.
+    const bool hasFolders = currentItem() && currentItem()->childCount() > 0;
+    scrollToItem(currentItem(), hasFolders ? PositionAtTop : PositionAtCenter);
 }
 
 void FolderList::ChooseCurrent()
