@@ -71,7 +71,8 @@ CommandLine::Outcome CommandLine::AwaitUser()
             return Execute(event.text);
         if (event.kind == InputEvent::Kind::DoubleClick && m_edit) {
             const Vec3 point = WorldToUcs(m_session.CurrentDrawing()).MapPoint(event.point);
-            if (const Object* entity = PickEntity(m_session, point, true))
+            const Object* picked = PickEntity(m_session, point, true);
+            if (const Object* entity = picked ? picked : FormAround(m_session, point))
                 return RunAsCommand([&] { m_edit(*entity); });
         }
     }

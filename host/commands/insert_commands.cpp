@@ -12,10 +12,6 @@
 namespace host {
 namespace {
 
-// Flags (70) of an ATTDEF
-constexpr int kConstantAttribute = 2;
-constexpr int kPresetAttribute = 8;
-
 constexpr int kAttributePrompt = 3;
 
 std::optional<std::string> FindDrawingFile(const Session& session, const std::string& name)
@@ -122,7 +118,7 @@ void FitIntoItsCell(const Database& drawing, const Object& reference, Record& at
 
 void AskNewValues(Prompter& prompter, const Object& reference)
 {
-    prompter.Report("输入属性值：回车保留原值，“.”清空。");
+    prompter.Report("输入属性值：回车保留原值，“.”清空，Esc 放弃全部修改。");
     Database& drawing = prompter.GetDrawing();
     Transaction transaction(drawing);
     for (const Object& attribute : reference.Children()) {

@@ -1,5 +1,7 @@
 #include "host/commands/picking.h"
 
+#include "host/display/extents.h"
+#include "host/drawing/blocks.h"
 #include "host/drawing/variables.h"
 
 namespace host {
@@ -16,6 +18,17 @@ double PickReach(Session& session, bool byClick)
     return view.In(session.User().ViewSize()).unitsPerPixel * pixels;
 }
 
+bool IsForm(const Object& entity)
+{
+    if (entity.type != Type::Insert || entity.Int(code::kInvisible) != 0)
+        return false;
+    for (const Object& part : entity.Children()) {
+        if (part.type == Type::Attrib && !(part.Int(code::kFlags) & kInvisibleAttribute))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 std::optional<Pick> PickNear(Session& session, const Vec3& point, bool byClick)
@@ -28,6 +41,24 @@ const Object* PickEntity(Session& session, const Vec3& point, bool byClick)
 {
     const auto pick = PickNear(session, point, byClick);
     return pick ? pick->entity : nullptr;
+}
+
+const Object* FormAround(Session& session, const Vec3& point)
+{
+    const Database& drawing = session.CurrentDrawing();
+    const Vec2 place = InPlan(UcsToWorld(drawing).MapPoint(point));
+    const Object* smallest = nullptr;
+    double leastArea = std::numeric_limits<double>::infinity();
+    for (const Object* entity : session.CurrentDocument().Index().Near({place, place})) {
+        const auto extents = IsForm(*entity) ? ExtentsOf(drawing, *entity) : std::nullopt;
+        if (!extents || !extents->Plan().Holds(place))
+            continue;
+        if (const Vec2 size = extents->Plan().Size(); size.x * size.y < leastArea) {
+            smallest = entity;
+            leastArea = size.x * size.y;
+        }
+    }
+    return smallest;
 }
 
 std::vector<Handle> EntitiesInWindow(Session& session, const Vec3& corner, const Vec3& opposite,

@@ -11,6 +11,9 @@ namespace host {
 std::optional<Pick> PickNear(Session& session, const Vec3& point, bool byClick);
 // Its main entity, or null.
 const Object* PickEntity(Session& session, const Vec3& point, bool byClick);
+// The smallest block reference around the point that has attributes to show, such as a title block whose
+// empty cell is pointed at; or null.
+const Object* FormAround(Session& session, const Vec3& point);
 
 // The visible main entities inside the window, and with `crossing` also those that cross its border.
 std::vector<Handle> EntitiesInWindow(Session& session, const Vec3& corner, const Vec3& opposite,

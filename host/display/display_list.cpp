@@ -14,8 +14,6 @@ constexpr int kDeepestNesting = 64;
 constexpr int kDefaultLineweight = 25;
 
 constexpr int kFrozenLayer = 1;
-constexpr int kInvisibleAttribute = 1;
-constexpr int kConstantAttribute = 2;
 
 // An entity's own properties once they are settled, which are also what it hands down to its block.
 struct Properties {

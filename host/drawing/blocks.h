@@ -9,6 +9,11 @@ namespace host {
 constexpr int kAnonymousBlock = 1;
 constexpr int kBlockHasAttributes = 2;
 
+// Flags (70) of an ATTDEF or ATTRIB
+constexpr int kInvisibleAttribute = 1;
+constexpr int kConstantAttribute = 2;
+constexpr int kPresetAttribute = 8;
+
 // `header` is a Type::Block with name (2), base point (10) and flags (70). A block of that name keeps its
 // handle and gets the new content. "*U", "*D" or any star with one letter makes a block with the next free
 // number. All or nothing.
