@@ -75,6 +75,9 @@ class Block(Sketch):
     def cut(self, spacing, *points):
         """The outline of a cut part, with its section lines."""
         self.outline(*points)
+        self.section_lines(spacing, *points)
+
+    def section_lines(self, spacing, *points):
         hatch = self.space.add_hatch()
         hatch.set_pattern_fill("SECTION", YELLOW, pattern_type=2, definition=[[45, (0, 0), polar(spacing, 135), []]])
         hatch.paths.add_polyline_path(points)
