@@ -210,7 +210,9 @@ void CheckFinite(const Record& record)
 {
     for (const Groups* groups : {&record.groups, &record.xdata}) {
         for (const Group& group : *groups) {
-            if (!group.value.IsFinite())
+            // A file holds an angle in degrees, which are the larger number.
+            if (!group.value.IsFinite() ||
+                (HoldsRadians(record.type, group.code) && !std::isfinite(Degrees(group.value.Real()))))
                 RefuseGroup(record, group.code, "不是有限的数");
         }
     }

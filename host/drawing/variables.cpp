@@ -60,6 +60,8 @@ Value FitNumber(const VariableInfo& variable, const Value& value)
     const double number = value.Real();
     if (number <= 0 && IsOneOf(variable.name, {"LTSCALE", "CELTSCALE", "TEXTSIZE", "HPSCALE", "HPSPACE"}))
         return {};
+    if (variable.headerCode == code::kRotation && !std::isfinite(Degrees(number)))
+        return {};
     if (variable.initial.Holds<double>())
         return number;
     const bool fits = number == std::trunc(number) && std::abs(number) <= std::numeric_limits<short>::max();
