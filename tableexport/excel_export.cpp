@@ -10,6 +10,8 @@
 #include "tableexport/messages.h"
 #include "tableexport/spread_sheet.h"
 
+#include <tuple>
+
 namespace {
 
 constexpr int kFirstRowBelowHeadings = 3;
@@ -140,6 +142,14 @@ bool RunExcel(const ExportJob& job)
     }
 }
 
+void WriteHeaderSheet(const CString& path, const CString& sheetName)
+{
+    CSpreadSheet sheet(path, sheetName, true);
+    sheet.SetHeaderRow({"A1"}, false);
+    sheet.BeginBatch();
+    sheet.WriteSheet();
+}
+
 // The workbook is changed before the application opens it, which must be undone if the export then fails.
 bool RunExcelWithoutTemplate(const ExportJob& job, const CString& sheetName)
 {
@@ -207,12 +217,14 @@ int WriteSheetRow(const COleDispatchDriver& cells, int sheetRow, const CStringAr
 
 int CreateEmptyWorkbook(const CString& path, const CString& sheetName)
 {
-    // Under any other name the file would be rewritten as separated text.
     if (CSpreadSheet::IsWorkbookName(path)) {
-        CSpreadSheet sheet(path, sheetName, true);
-        sheet.SetHeaderRow({"A1"}, false);
-        sheet.BeginBatch();
-        sheet.WriteSheet();
+        WriteHeaderSheet(path, sheetName);
+    } else if (!FileExists(path)) {
+        // Under its own name it would be written as separated text. A failure shows when it is opened.
+        const TemporaryFolder folder;
+        const CString workbook = folder.Path() + "\\new.xls";
+        WriteHeaderSheet(workbook, sheetName);
+        std::ignore = CopyFile(workbook, path);
     }
     return 1;
 }

@@ -3,6 +3,7 @@
 #include "hostlib/group_codes.h"
 #include "modulekit/entities.h"
 #include "modulekit/guards.h"
+#include "modulekit/module_frame.h"
 #include "tableexport/excel_export.h"
 #include "tableexport/messages.h"
 #include "tableexport/table_grid.h"
@@ -101,13 +102,12 @@ void ExportTable(const SelectionSet& selection, RowOrder order)
 
 int ExportTableCommand(resbuf*)
 {
-    int status = RTNORM;
-    if (const auto selection = SelectTable()) {
-        if (const auto order = AskRowOrder())
-            ExportTable(*selection, *order);
-        else
-            status = RTCAN;
-    }
-    sds_retvoid();
-    return status;
+    const auto selection = SelectTable();
+    if (!selection)
+        return Finish();
+    const auto order = AskRowOrder();
+    if (!order)
+        return Finish(RTCAN);
+    ExportTable(*selection, *order);
+    return Finish();
 }

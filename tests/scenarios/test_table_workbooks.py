@@ -72,6 +72,10 @@ class TableWorkbooks(TableScenario):
         self.assertEqual(rows_of(book.sheet_by_name("成本")), costs)
         self.assertEqual((len(formulas), formulas_of(path)), (600, formulas))
 
+    def test_without_a_template_a_new_file_may_have_any_extension(self):
+        self.remove_template()
+        self.assertEqual(rows_of(self.export(table_drawing(TABLE), "M8x1.25").sheet_by_name("mxb")), TABLE)
+
     def test_a_second_export_keeps_the_first_in_a_backup_sheet(self):
         self.remove_template()
         first = [["x", "", "x"], ["", "", ""], ["it's", "a\",;.?\"b", "[]"]]
