@@ -142,7 +142,9 @@ void InsertCommand(Prompter& prompter)
     Transaction transaction(prompter.GetDrawing());
     const Object& block = AskBlock(prompter);
     const Record insert = AskPlacement(prompter, block);
-    prompter.GetDrawing().AddEntity(Entity(insert, AskAttributes(prompter, block, insert)));
+    Entity reference(insert, AskAttributes(prompter, block, insert));
+    reference.origin = Origin::Copy; // Its attributes are copies of the block's definitions.
+    prompter.GetDrawing().AddEntity(std::move(reference));
     transaction.Commit();
 }
 

@@ -107,12 +107,9 @@ std::string Prompter::AskSymbolName(const std::string& text, Type table)
 {
     for (;;) {
         std::string name = AskName({text, RSG_NONULL});
-        try {
-            CheckSymbolName(table, name);
+        if (IsValidSymbolName(table, name))
             return name;
-        } catch (const DrawingError&) {
-            Refuse("“" + name + "”不是有效的名称。");
-        }
+        Refuse("“" + name + "”不是有效的名称。");
     }
 }
 

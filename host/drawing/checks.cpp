@@ -67,29 +67,6 @@ void CheckGroups(const Record& record, const Record* before)
     }
 }
 
-// Other programs throw away an entity that fails this, or refuse the whole file.
-bool HasShape(const Record& entity)
-{
-    constexpr int kPoint = 10;
-    constexpr int kFitPoint = 11;
-    constexpr int kMajorAxis = 11;
-    constexpr int kAxisRatio = 40;
-    constexpr int kLoopCount = 91;
-    switch (entity.type) {
-    case Type::Ellipse:
-        return entity.Point(kMajorAxis) != Vec3{} && entity.Real(kAxisRatio) != 0 &&
-               std::abs(entity.Real(kAxisRatio)) <= 1 + 1e-9;
-    case Type::Spline:
-        return entity.Has(kPoint) || entity.Has(kFitPoint);
-    case Type::Hatch:
-        return entity.Has(kLoopCount);
-    case Type::Leader:
-        return std::ranges::count(entity.groups, kPoint, &Group::code) >= 2;
-    default:
-        return true;
-    }
-}
-
 void CheckXData(const Record& record)
 {
     constexpr int kBrace = 1002;
@@ -218,14 +195,41 @@ void CheckFinite(const Record& record)
     }
 }
 
-void CheckSymbolName(Type table, std::string_view name)
+bool HasShape(const Record& entity)
+{
+    constexpr int kPoint = 10;
+    constexpr int kFitPoint = 11;
+    constexpr int kMajorAxis = 11;
+    constexpr int kAxisRatio = 40;
+    constexpr int kLoopCount = 91;
+    switch (entity.type) {
+    case Type::Ellipse:
+        return entity.Point(kMajorAxis) != Vec3{} && entity.Real(kAxisRatio) != 0 &&
+               std::abs(entity.Real(kAxisRatio)) <= 1 + 1e-9;
+    case Type::Spline:
+        return entity.Has(kPoint) || entity.Has(kFitPoint);
+    case Type::Hatch:
+        return entity.Has(kLoopCount);
+    case Type::Leader:
+        return std::ranges::count(entity.groups, kPoint, &Group::code) >= 2;
+    default:
+        return true;
+    }
+}
+
+bool IsValidSymbolName(Type table, std::string_view name)
 {
     constexpr std::size_t kMaxLength = 255;
     const bool mayHaveStar = table == Type::BlockRecord || table == Type::VPort || table == Type::Group;
     const std::string_view rest = name.substr(mayHaveStar && name.starts_with('*') ? 1 : 0);
-    if (Trim(rest).empty() || CharacterCount(name) > kMaxLength ||
-        rest.find_first_of("<>/\\\":;?*|=`") != std::string_view::npos ||
-        std::ranges::any_of(rest, [](unsigned char c) { return c < ' '; }))
+    return !Trim(rest).empty() && CharacterCount(name) <= kMaxLength &&
+        rest.find_first_of("<>/\\\":;?*|=`") == std::string_view::npos &&
+        std::ranges::none_of(rest, [](unsigned char c) { return c < ' '; });
+}
+
+void CheckSymbolName(Type table, std::string_view name)
+{
+    if (!IsValidSymbolName(table, name))
         throw DrawingError(Format("“%s”不是有效的名称。", std::string(name).c_str()));
 }
 

@@ -14,6 +14,10 @@ struct SymbolUse {
 // The groups by which records of that type name table records.
 std::span<const SymbolUse> SymbolUsesOf(Type type);
 
+// Other programs throw away an entity that fails this, or refuse the whole file.
+bool HasShape(const Record& entity);
+bool IsValidSymbolName(Type table, std::string_view name);
+
 void CheckFinite(const Record& record);
 void CheckSymbolName(Type table, std::string_view name);
 // Checks values and references of a record that is or will be in `owner`. What is the same in `before`

@@ -36,6 +36,7 @@ bool IsChild(const Object& object)
 Entity CopyOf(const Object& entity)
 {
     Entity copy(entity);
+    copy.origin = Origin::Copy;
     copy.record.attachments.clear();
     for (const Object& part : entity.Children()) {
         if (part.type != Type::SeqEnd)

@@ -37,6 +37,9 @@ struct FileRemainder {
     std::vector<Piece> sections;
 };
 
+// A file may hold values and names that nothing new can have, such as a radius of 0. A copy keeps them.
+enum class Origin { New, Copy };
+
 // An entity that is not in a drawing yet, with its ATTRIBs or VERTEXes. The drawing adds the SEQEND.
 struct Entity {
     Entity(Record mainRecord, std::vector<Record> partRecords = {})
@@ -46,6 +49,7 @@ struct Entity {
 
     Record record;
     std::vector<Record> parts;
+    Origin origin = Origin::New;
 };
 
 // A copy without attachments, which belong to one object alone.
@@ -86,7 +90,7 @@ public:
     // Appends an ATTRIB to an INSERT, or a VERTEX to a POLYLINE.
     const Object& AddPart(const Object& entity, Record part);
     // Refused when the name is taken. A BlockRecord gets a BLOCK and an ENDBLK, but see DefineBlock.
-    const Object& AddTableRecord(Record record);
+    const Object& AddTableRecord(Record record, Origin origin = Origin::New);
     // A dictionary, XRECORD, group or other object. It is saved only once it has an owner.
     const Object& AddObject(Record record, const Object* owner = nullptr);
     // Makes an object that has no owner an entry of the dictionary. Erasing the object frees the key.
@@ -150,7 +154,7 @@ private:
     static Object& Writable(const Object& object) { return const_cast<Object&>(object); }
     Object& Store(Record record, Handle handle);
     Object& Make(Record record, const Object* owner);
-    Object& MakePart(const Object& entity, Record part);
+    Object& MakePart(const Object& entity, Record part, Origin origin);
     void MakeSeqEnd(const Object& entity);
     void MakeBlockEnds(Object& block);
     void MakeMissingSymbols(const Record& record);

@@ -43,12 +43,12 @@ void RoundLineweight(Record& record)
                    std::ranges::min(kWidths, {}, [=](int w) { return std::abs(w - width); }));
 }
 
-void Prepare(const Database& drawing, Record& record, const Object* owner)
+void Prepare(const Database& drawing, Record& record, const Object* owner, Origin origin)
 {
     DropEmptyNames(record);
     RoundLineweight(record);
     Conform(record);
-    CheckRecord(drawing, record, owner, nullptr);
+    CheckRecord(drawing, record, owner, origin == Origin::Copy ? &record : nullptr);
 }
 
 // Fills in what a new DIMSTYLE does not give.
@@ -98,12 +98,12 @@ const Object& Database::AddEntity(Entity entity, const Object* block)
         record.Set(code::kPaperSpace, onPaper);
     if (record.type == Type::Insert)
         record.Set(code::kPartsFollow, !entity.parts.empty());
-    Prepare(*this, record, &owner);
+    Prepare(*this, record, &owner, entity.origin);
 
     Transaction transaction(*this);
     const Object& made = Make(std::move(record), &owner);
     for (Record& part : entity.parts)
-        MakePart(made, std::move(part));
+        MakePart(made, std::move(part), entity.origin);
     if (made.type == Type::Polyline || !entity.parts.empty())
         MakeSeqEnd(made);
     transaction.Commit();
@@ -120,23 +120,24 @@ const Object& Database::AddPart(const Object& entity, Record part)
     Transaction transaction(*this);
     if (const Object* seqEnd = entity.LastChild())
         Erase(*seqEnd);
-    const Object& made = MakePart(entity, std::move(part));
+    const Object& made = MakePart(entity, std::move(part), Origin::New);
     MakeSeqEnd(entity);
     Rewrite(Writable(entity), Record(entity).Set(code::kPartsFollow, 1));
     transaction.Commit();
     return made;
 }
 
-const Object& Database::AddTableRecord(Record record)
+const Object& Database::AddTableRecord(Record record, Origin origin)
 {
     Require(IsTableRecord(record.type), "该类记录不属于任何符号表。");
-    CheckSymbolName(record.type, record.Name());
+    if (origin == Origin::New)
+        CheckSymbolName(record.type, record.Name());
     if (Find(record.type, record.Name()))
         RefuseTakenName(record.Name());
     if (record.type == Type::DimStyle)
         CompleteDimStyle(*this, record);
     const Object& table = Table(record.type);
-    Prepare(*this, record, &table);
+    Prepare(*this, record, &table, origin);
 
     Object& made = Make(std::move(record), &table);
     if (made.type == Type::BlockRecord)
@@ -147,7 +148,7 @@ const Object& Database::AddTableRecord(Record record)
 const Object& Database::AddObject(Record record, const Object* owner)
 {
     Require(record.type >= Type::Table && !record.TypeName().empty(), "该类记录不是对象。");
-    Prepare(*this, record, owner);
+    Prepare(*this, record, owner, Origin::New);
     return Make(std::move(record), owner);
 }
 
@@ -245,13 +246,13 @@ Object& Database::Make(Record record, const Object* owner)
     return object;
 }
 
-Object& Database::MakePart(const Object& entity, Record part)
+Object& Database::MakePart(const Object& entity, Record part, Origin origin)
 {
     Require(!entity.IsErased() && ((entity.type == Type::Insert && part.type == Type::Attrib) ||
                                    (entity.type == Type::Polyline && part.type == Type::Vertex)),
             "只有 INSERT 能带属性，只有 POLYLINE 能带顶点。");
     part.Set(code::kPaperSpace, entity.Int(code::kPaperSpace));
-    Prepare(*this, part, &entity);
+    Prepare(*this, part, &entity, origin);
     return Make(std::move(part), &entity);
 }
 

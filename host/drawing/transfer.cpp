@@ -43,12 +43,13 @@ std::optional<Type> TableNamedBy(const Record& record, int groupCode)
     return std::nullopt;
 }
 
-// Anonymous and nameless records, and those of an attached drawing, come along only when they are used.
+// Anonymous, nameless and ill-named records, and those of an attached drawing, come along only when used.
 bool HasOrdinaryName(const Object& record)
 {
-    return !record.Name().empty() && !record.Name().starts_with('*') && !Contains(record.Name(), "|");
+    return IsValidSymbolName(record.type, record.Name()) && !record.Name().starts_with('*');
 }
 
+// Entities without a shape stay behind: they show nothing, and would spoil the target for other programs.
 class Copier {
 public:
     // Which of two table records of one name the target ends up with.
@@ -79,8 +80,10 @@ public:
     const Object& CopyContent(const Object& block, Record header)
     {
         std::vector<Entity> entities;
-        for (const Object& entity : block.Children())
-            entities.push_back(TranslatedEntity(entity));
+        for (const Object& entity : block.Children()) {
+            if (HasShape(entity))
+                entities.push_back(TranslatedEntity(entity));
+        }
         const Object& copy = DefineBlock(m_target, std::move(header), std::move(entities));
         PairUp(block, copy);
         return copy;
@@ -103,6 +106,8 @@ private:
         for (const Object& child : object.Children()) {
             if (!copiedChild)
                 break;
+            if (!HasShape(child))
+                continue;
             PairUp(child, *copiedChild);
             copiedChild = copiedChild->NextSibling();
         }
@@ -111,6 +116,7 @@ private:
     Entity TranslatedEntity(const Object& entity)
     {
         Entity copy(Translated(entity));
+        copy.origin = Origin::Copy;
         for (const Object& part : entity.Children()) {
             if (part.type != Type::SeqEnd)
                 copy.parts.push_back(Translated(part));
@@ -181,7 +187,7 @@ private:
         const std::string name = record.Name().empty() ? FileNameOf(record.Text(kFontCode)) : record.Name();
         const Object* existing = m_target.Find(record.type, name);
         if (!existing)
-            return &m_target.AddTableRecord(Translated(record).Set(code::kName, name));
+            return &m_target.AddTableRecord(Translated(record).Set(code::kName, name), Origin::Copy);
         if (m_keep == Keep::Source)
             m_target.Modify(*existing, Translated(record).Set(code::kName, name));
         return existing;
@@ -197,6 +203,8 @@ private:
         Record header = Translated(block.BlockBegin());
         header.Set(code::kName, anonymous ? block.Name().substr(0, 2) : block.Name());
         header.Remove(kRepeatedNameCode);
+        if (!anonymous)
+            m_target.AddTableRecord({Type::BlockRecord, {{code::kName, block.Name()}}}, Origin::Copy);
         return &CopyContent(block, std::move(header));
     }
 
@@ -260,7 +268,7 @@ std::unique_ptr<Database> ExportEntities(const Database& source, std::span<const
     Copier copier(*target, source, Copier::Keep::Source);
     std::vector<Handle> copies;
     for (const Handle handle : entities) {
-        if (const Object* entity = source.Find(handle))
+        if (const Object* entity = source.Find(handle); entity && HasShape(*entity))
             copies.push_back(copier.CopyEntity(*entity).GetHandle());
     }
     copier.MendForwardPointers();
