@@ -12,6 +12,7 @@
 #include "platform/system/paths.h"
 #include "platform/ui/application.h"
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -141,6 +142,9 @@ int RunSession(const Options& options)
 
 int RunProgram(std::span<const std::string> arguments)
 {
+    // A file that outgrows the user's size limit is a failed write, not the end of the program and the
+    // drawing.
+    std::signal(SIGXFSZ, SIG_IGN);
     try {
         const Options options = ParseOptions(arguments);
         if (!options.help && !options.version)

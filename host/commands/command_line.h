@@ -11,7 +11,7 @@ namespace host {
 class CommandLine {
 public:
     struct Outcome {
-        // Set for what ends a script: an unknown command, or an OPEN or SAVEAS that failed.
+        // Set for what ends a script: an unknown command, or a drawing that could not be opened or saved.
         // The user has been told already.
         std::optional<std::string> failure;
     };

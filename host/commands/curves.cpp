@@ -141,7 +141,12 @@ std::vector<Span> PlanSpansOf(const Record& entity)
 
 Groups ArcGroups(const Span& span, double elevation)
 {
-    const auto angleAt = [&](Vec2 point) { return NormalizedAngle((point - span.centre).Angle()); };
+    // The centre is computed, and its rounding error would make an angle of 0 come out just under 360
+    // degrees.
+    const auto angleAt = [&](Vec2 point) {
+        const double angle = (point - span.centre).Angle();
+        return std::abs(std::remainder(angle, kTwoPi)) < 1e-12 ? 0 : NormalizedAngle(angle);
+    };
     return {{10, Vec3{span.centre.x, span.centre.y, elevation}},
             {40, span.Radius()},
             {50, angleAt(span.sweep > 0 ? span.from : span.to)},

@@ -118,10 +118,12 @@ void TextCommand(Prompter& prompter)
 {
     Database& drawing = prompter.GetDrawing();
     const Vec3 start = prompter.RequirePoint({"指定文字的起点: "});
-    const double lastHeight = drawing.Variable("TEXTSIZE").Real();
+    const Object* style = drawing.Find(Type::Style, drawing.Variable("TEXTSTYLE").Text());
+    const double fixedHeight = style ? style->Real(40) : 0;
+    const double usualHeight = fixedHeight > 0 ? fixedHeight : drawing.Variable("TEXTSIZE").Real();
     const double height =
-        prompter.AskDistance({Format("指定高度 <%g>: ", lastHeight), RSG_NOZERO | RSG_NONEG, "", start})
-            .value.value_or(lastHeight);
+        prompter.AskDistance({Format("指定高度 <%g>: ", usualHeight), RSG_NOZERO | RSG_NONEG, "", start})
+            .value.value_or(usualHeight);
     const double rotation =
         prompter.AskAngle({.text = "指定旋转角度 <0>: ", .base = start}).value.value_or(0);
     const std::string text = prompter.AskText({"输入文字: "});
@@ -129,7 +131,7 @@ void TextCommand(Prompter& prompter)
         return;
 
     Groups groups{{10, start}, {40, height}, {code::kText, text}, {code::kRotation, rotation}};
-    if (const Object* style = drawing.Find(Type::Style, drawing.Variable("TEXTSTYLE").Text())) {
+    if (style) {
         groups.insert(groups.end(), {{code::kTextStyle, style->Name()},
                                      {41, style->Real(41)},
                                      {51, style->Real(50)},

@@ -105,7 +105,7 @@ Pieces PiecesOf(Database& drawing, const Object& entity)
 
 void ExplodeCommand(Prompter& prompter)
 {
-    const std::vector<Handle> entities = AskSelection(prompter, {.endsAfterGivenEntities = true});
+    const std::vector<Handle> entities = AskSelection(prompter, {.takesOneAnswer = true});
     Database& drawing = prompter.GetDrawing();
     Transaction transaction(drawing);
     int leftWhole = 0;

@@ -24,7 +24,7 @@ std::string AskPath(Prompter& prompter, bool forWriting)
     const auto path = typed.empty() ? AskPathInDialog(prompter.GetSession(), forWriting) : typed;
     if (!path)
         throw Cancelled{};
-    return *path;
+    return forWriting && ExtensionOf(*path).empty() && !PathExists(*path) ? *path + ".dxf" : *path;
 }
 
 std::unique_ptr<Document> ReadDocument(std::string_view name)
@@ -41,10 +41,8 @@ std::unique_ptr<Document> ReadDocument(std::string_view name)
     }
 }
 
-void Save(Session& session, std::string path)
+void Save(Session& session, const std::string& path)
 {
-    if (ExtensionOf(path).empty())
-        path += ".dxf";
     try {
         WriteDrawing(session.CurrentDrawing(), path);
     } catch (const DrawingError& error) {

@@ -16,8 +16,11 @@ constexpr int kAttributePrompt = 3;
 
 std::optional<std::string> FindDrawingFile(const Session& session, const std::string& name)
 {
-    const auto path = HasDrawingExtension(name) ? std::nullopt : session.FindFile(name + ".dwg");
-    return path ? path : session.FindFile(name);
+    for (const char* extension : {".dwg", ".dxf"}) {
+        if (auto path = HasDrawingExtension(name) ? std::nullopt : session.FindFile(name + extension))
+            return path;
+    }
+    return session.FindFile(name);
 }
 
 // The block that "name", "name=path" or a path stands for; null when its file is missing.

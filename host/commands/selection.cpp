@@ -35,9 +35,9 @@ public:
                 AddChosen(ByPick(*given->point));
             } else {
                 AddGiven(given->handles);
-                if (m_rules.endsAfterGivenEntities)
-                    break;
             }
+            if (m_rules.takesOneAnswer && (!m_selected.IsEmpty() || !m_prompter.LastAnswerWasUsers()))
+                break;
         }
         return m_selected.Handles();
     }

@@ -8,8 +8,8 @@ namespace host {
 struct SelectionRules {
     // What the user may select; everything when it is empty.
     std::function<bool(const Object& entity)> admits = {};
-    // Whether a module's set or entity ends the prompt without an Enter.
-    bool endsAfterGivenEntities = false;
+    // Whether the prompt ends without an Enter: at a module's set or entity, or once the user has found any.
+    bool takesOneAnswer = false;
 };
 
 // Main entities in the order of their selecting. Under PICKSTYLE the user's choice takes whole groups.

@@ -223,8 +223,8 @@ bool IsValidSymbolName(Type table, std::string_view name)
     const bool mayHaveStar = table == Type::BlockRecord || table == Type::VPort || table == Type::Group;
     const std::string_view rest = name.substr(mayHaveStar && name.starts_with('*') ? 1 : 0);
     return !Trim(rest).empty() && CharacterCount(name) <= kMaxLength &&
-        rest.find_first_of("<>/\\\":;?*|=`") == std::string_view::npos &&
-        std::ranges::none_of(rest, [](unsigned char c) { return c < ' '; });
+           rest.find_first_of("<>/\\\":;?*|=`") == std::string_view::npos &&
+           std::ranges::none_of(rest, [](unsigned char c) { return c < ' '; });
 }
 
 void CheckSymbolName(Type table, std::string_view name)

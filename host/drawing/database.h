@@ -91,7 +91,7 @@ public:
     const Object& AddPart(const Object& entity, Record part);
     // Refused when the name is taken. A BlockRecord gets a BLOCK and an ENDBLK, but see DefineBlock.
     const Object& AddTableRecord(Record record, Origin origin = Origin::New);
-    // A dictionary, XRECORD, group or other object. It is saved only once it has an owner.
+    // A dictionary, XRECORD, group or other object. The first three are saved only with an owner.
     const Object& AddObject(Record record, const Object* owner = nullptr);
     // Makes an object that has no owner an entry of the dictionary. Erasing the object frees the key.
     void AddEntry(const Object& dictionary, std::string_view key, const Object& object);

@@ -19,7 +19,10 @@ bool IsSaved(const Database& drawing, const Object& object)
     const Object* top = &object;
     while (top->Owner())
         top = top->Owner();
-    return !object.IsErased() && (top == &drawing.NamedObjects() || top->type == Type::Table) &&
+    // An object of unknown type may be meant to have no owner.
+    const bool isKept =
+        top == &drawing.NamedObjects() || top->type == Type::Table || top->type == Type::OtherObject;
+    return !object.IsErased() && isKept &&
            (object.type != Type::Group || !MembersOf(drawing, object).empty());
 }
 

@@ -109,6 +109,10 @@ Object& Loader::Keep(Record record, Handle handle)
         if (const Value* name = record.Find(use.code); name && name->Text().empty())
             record.Remove(use.code);
     }
+    // Some programs write a null vector for "no normal".
+    if (const Value* normal = record.Find(code::kNormal);
+        normal && *normal == Value(Vec3{}) && IsEntity(record.type) && record.type != Type::OtherEntity)
+        record.Set(code::kNormal, kZAxis);
     if (record.Has(code::kSubclass))
         Simplify(record);
     else

@@ -52,6 +52,12 @@ bool FileExists(std::string_view path)
     return TypeOf(ToNativePath(path)) == fs::file_type::regular;
 }
 
+bool PathExists(std::string_view path)
+{
+    std::error_code error;
+    return fs::exists(ToNativePath(path), error);
+}
+
 bool FolderExists(std::string_view path)
 {
     return TypeOf(ToNativePath(path)) == fs::file_type::directory;

@@ -7,6 +7,8 @@
 
 bool FileExists(std::string_view path);
 bool FolderExists(std::string_view path);
+// Anything of that name, such as a device.
+bool PathExists(std::string_view path);
 
 bool MatchesWildcards(std::string_view name, std::string_view pattern);
 // The names, sorted without regard to case, that match the * and ? in the last part of the pattern.

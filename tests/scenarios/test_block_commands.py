@@ -38,6 +38,15 @@ class Blocks(BareHost):
         self.assertEqual(drawing.layers.get("轮廓").color, 3)
         self.assertNotIn("other", drawing.blocks)
 
+    def test_odd_content_of_a_file_does_not_keep_it_from_being_a_block(self):
+        groups = ("0 SECTION 2 BLOCKS 0 BLOCK 2 ??? 0 ENDBLK 0 ENDSEC 0 SECTION 2 ENTITIES "
+                  "0 CIRCLE 10 1 20 1 40 0 210 0 220 0 230 0 0 LEADER 10 0 20 0 0 INSERT 2 ??? 43 0 "
+                  "0 ATTDEF 2 TAG 1 value 40 0 0 ENDSEC 0 EOF")
+        (self.folder / "odd.dxf").write_text(groups.replace(" ", "\n"))
+        drawing = self.draw(["-INSERT", "odd", "5,5", "2", "2", "0", "", "EXPLODE", "L"])
+        self.assertEqual(outline(drawing.modelspace()),
+                         [("CIRCLE", 7, 7, 0), ("INSERT", "???", 5, 5, 2, 2, 0), ("ATTDEF",)])
+
     def test_attedit_is_all_or_nothing(self):
         self.save_part(self.folder / "part.dwg")
         drawing = self.draw(["-INSERT", "part", "0,0", "", "", "", "", "ATTEDIT", "50,50", "-2,0", "", ".",

@@ -1,5 +1,7 @@
 """Drawings from another program go through the host and are read back by that program."""
 
+import resource
+
 import ezdxf
 from ezdxf.lldxf.tagger import ascii_tags_loader, tag_compiler
 from ezdxf.lldxf.tags import group_tags
@@ -116,6 +118,12 @@ class RoundTrips(Scenario):
         self.assertIn("图层", saved.layers)
         self.assertIn("APP", saved.appids)
 
+    def test_an_unknown_object_needs_no_owner(self):
+        groups = "0 SECTION 2 OBJECTS 0 DICTIONARY 5 C 0 GAUGE 5 F1 330 0 100 Gauge 1 kept 0 ENDSEC 0 EOF"
+        (self.folder / "loose.dxf").write_text(groups.replace(" ", "\n"))
+        self.draw([], "loose.dxf")
+        self.assertEqual(records_by_handle(self.folder / "result.dxf")["F1"], ("GAUGE", [(100, "Gauge"), (1, "kept")]))
+
     def test_what_hangs_on_an_erased_entity_is_not_saved(self):
         document = ezdxf.new("R2007")
         kept = document.modelspace().add_circle((0, 0), 1)
@@ -148,6 +156,16 @@ class Failures(Scenario):
         process = self.run_script(["OPEN", "cut.dxf"])
         self.assertNotEqual(process.returncode, 0)
         self.assertIn("cut.dxf:1001: ", process.stdout)
+
+    def test_a_save_without_room_leaves_the_old_file_and_nothing_beside_it(self):
+        (self.folder / "out").mkdir()
+        (self.folder / "out" / "a.dxf").write_text("old")
+        limits = resource.getrlimit(resource.RLIMIT_FSIZE)
+        self.addCleanup(resource.setrlimit, resource.RLIMIT_FSIZE, limits)
+        resource.setrlimit(resource.RLIMIT_FSIZE, (4096, limits[1]))
+        process = self.run_script(["SAVEAS", "out/a.dxf"])
+        self.assertIn("test.scr:2: out/a.dxf: 无法保存图形：磁盘空间不足", process.stderr)
+        self.assertEqual([path.read_text() for path in (self.folder / "out").iterdir()], ["old"])
 
     def test_a_protected_file_stays_as_it_is(self):
         path = self.folder / "locked.dxf"

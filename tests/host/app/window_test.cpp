@@ -2,6 +2,7 @@
 #include "host/app/dialog_gestures.h"
 #include "host/app/workbench.h"
 #include "host/commands/command_line.h"
+#include "host/include/sds.h"
 #include "platform/ui/application.h"
 #include "tests/platform/system/folder_test.h"
 
@@ -138,6 +139,23 @@ TEST_F(Window, ThePictureFollowsEveryChange)
          ExpectShown({350, 200}, false) + ExpectShown({150, 100}, false) + Enter({"200,100"}) +
          ExpectShown({210, 100}, true) + Enter({"U"}) + ExpectShown({210, 100}, false) +
          ExpectShown({150, 100}, true) + Enter({"NEW"}) + Answer("7") + ExpectShown({150, 100}, false));
+}
+
+TEST_F(Window, AModulesPreviewLineLiesInTheUcsAndGoesWithTheNextMove)
+{
+    const auto pixelOf = [](const sds_point& ucs) {
+        sds_point inPlane;
+        sds_pixel pixel;
+        sds_ucs2rp(ucs, inPlane);
+        sds_rp2pix(inPlane, pixel);
+        return pixel;
+    };
+    const Gesture drawLine{[&] {
+        sds_drawpreviewline(sds_getviewhwnd(), pixelOf({0, 0}), pixelOf({80, 0}));
+    }};
+    const Gesture moveMouse{[this] { MoveMouse(m_view, m_view.PlaceOf({300, 200})); }};
+    Play(Enter({"UCS", "100,50", "UCS", "Z", "90", "LINE"}) + drawLine + ExpectShown({100, 120}, true) +
+         ExpectShown({100, 140}, false) + moveMouse + ExpectShown({100, 120}, false));
 }
 
 TEST_F(Window, ClosingCancelsTheDragAndAsksAboutChanges)

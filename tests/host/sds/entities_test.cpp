@@ -148,6 +148,25 @@ TEST_F(EntitiesTest, EntmakeFillsAndReplacesABlockDefinition)
     EXPECT_EQ(List(sds_tblsearch("BLOCK", "screw"))[10].rpoint, (sds_point{1, 1}));
 }
 
+TEST_F(EntitiesTest, AJustifiedTextIsPlacedByTheBoxThatTextboxGives)
+{
+    const sds_name text = Made("TEXT", 1, "倒角 C1", 40, 5, 50, 0.5, 72, 2, 11, sds_point{100, 20});
+    sds_point low;
+    sds_point high;
+    ASSERT_EQ(sds_textbox(List(text).Get(), low, high), RTNORM);
+    EXPECT_EQ(low.x, 0);
+    EXPECT_NEAR(high.y, 5, 0.5);
+    EXPECT_NEAR(sds_distance(List(text)[10].rpoint, {100, 20}), high.x, 1e-9);
+
+    // A change of its style moves it only when it is updated.
+    ASSERT_EQ(Modify(List(sds_tblsearch("STYLE", "Standard"))[-1].rlname, 3, "DejaVuSans.ttf"), RTNORM);
+    const double oldWidth = high.x;
+    sds_textbox(List(text).Get(), low, high);
+    EXPECT_NE(high.x, oldWidth);
+    EXPECT_EQ(sds_entupd(text), RTNORM);
+    EXPECT_NEAR(sds_distance(List(text)[10].rpoint, {100, 20}), high.x, 1e-9);
+}
+
 TEST_F(EntitiesTest, EntnextWalksTheAttributesOfAReference)
 {
     Make("BLOCK", 2, "Bolt");
