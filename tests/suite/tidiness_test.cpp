@@ -71,6 +71,7 @@ const Dialogue kDialogues[] = {
 // A shaft's end with a chamfer annotation and a datum symbol, and a table, on a sheet. No variable that a
 // command changes for a while has the value that the command would give it.
 const CStringArray kDrawing{
+    "UCS\n20,30",
     "LINE\n0,20\n50,20\n54,16\n54,-16\n50,-20\n0,-20\n",
     "LINE\n100,100\n160,100\n160,120\n100,120\nC\nLINE\n130,100\n130,120\n\nTEXT\n105,105\n5\n0\nbolt",
     "PaperSet\n!click 1",
