@@ -72,9 +72,11 @@ void ArchBlocks::SetCurBlockfile(std::string_view file)
 
 void ArchBlocks::SetCurBlockName(const CString& name)
 {
-    if (!m_curBlockfile.empty())
-        m_store.SetName(m_curBlockfile, name);
     m_curBlockName = name;
+    if (m_curBlockfile.empty())
+        return;
+    m_store.SetName(m_curBlockfile, name);
+    ShowChoice();
 }
 
 void ArchBlocks::CancelSelect()
@@ -96,12 +98,13 @@ void ArchBlocks::DelBlock()
     m_brwArch.Refresh();
 }
 
-void ArchBlocks::Locate(CString block, std::string_view before)
+void ArchBlocks::Locate(std::string_view block, std::string_view before)
 {
-    m_store.Locate(block, before);
+    const CString moved(block); // The caller may have passed CurBlockfile(), which is cleared below.
+    m_store.Locate(moved, before);
     // The block may now stand where the selection is, and the grid would not report that as a change.
     CancelSelect();
-    SetCurBlockfile(block);
+    SetCurBlockfile(moved);
 }
 
 void ArchBlocks::ShowFolder()
@@ -130,6 +133,11 @@ void ArchBlocks::OnGridChangeBlock()
 {
     m_curBlockfile = m_store.Files().Item(m_store.Pictures().PositionOf(m_brwArch.CurBlock()));
     m_curBlockName = m_store.NameOf(m_curBlockfile);
-    SetBlockCaption("当前选择的图块名称为：" + m_curBlockName + "  文件名称为：" + m_curBlockfile);
+    ShowChoice();
     ChangeBlock.Raise();
+}
+
+void ArchBlocks::ShowChoice()
+{
+    SetBlockCaption("当前选择的图块名称为：" + m_curBlockName + "  文件名称为：" + m_curBlockfile);
 }

@@ -58,7 +58,7 @@ public:
     // Folders are made and deleted outside the browser.
     int NewDir() { return 0; }
     int DelDir() { return 0; }
-    void Locate(CString block, std::string_view before);
+    void Locate(std::string_view block, std::string_view before);
     void SaveDisplayOrder() const { m_store.SaveDisplayOrder(); }
     void SaveBlockNames() const { m_store.SaveBlockNames(); }
 
@@ -66,6 +66,7 @@ private:
     void ShowFolder();
     void OnDriveChange();
     void OnGridChangeBlock();
+    void ShowChoice();
 
     BlockStore m_store;
     CString m_curBlockfile;

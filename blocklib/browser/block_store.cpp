@@ -38,7 +38,7 @@ std::optional<CString> FindOwnPreview(const FolderListing& listing, const CStrin
                                       const CStringArray& extensions)
 {
     for (const CString& extension : extensions) {
-        if (auto preview = listing.Find(title + "." + extension))
+        if (auto preview = listing.Find(Join({title, extension}, ".")))
             return preview;
     }
     return std::nullopt;

@@ -12,7 +12,7 @@ constexpr int kIndentation = 12;
 
 CString PathOf(const QTreeWidgetItem& item)
 {
-    const CString name = ToCString(item.text(0));
+    CString name = ToCString(item.text(0));
     if (!item.parent())
         return name;
     return PathOf(*item.parent()) + (item.parent()->parent() ? "\\" : "") + name;

@@ -3,8 +3,10 @@
 #include "hostlib/group_codes.h"
 #include "hostlib/resbuf_access.h"
 #include "modulekit/entities.h"
+#include "modulekit/matrix.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -29,6 +31,29 @@ const SizeAttribute* SizeAttributeOf(const resbuf* list)
     const auto* found =
         std::ranges::find(kSizeAttributes, TextOf(list, dxf::kAttributeTag), &SizeAttribute::tag);
     return found == std::end(kSizeAttributes) ? nullptr : found;
+}
+
+// Stretches an attribute along the axes of its reference, but never mirrors its text.
+void StretchAttribute(const sds_name& attribute, const resbuf* reference, double x, double y)
+{
+    const sds_point base = PointOf(reference, dxf::kPoint);
+    const double rotation = RealOf(reference, dxf::kRotation);
+    sds_matrix stretch;
+    SetNegTranslationMatrix(base, stretch);
+    RotateMatrix(stretch, Axis::Z, -rotation);
+    stretch = MultiplyMatrix({{{x, 0, 0, 0}, {0, y, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}}}, stretch);
+    RotateMatrix(stretch, Axis::Z, rotation);
+    TranslateMatrix(stretch, base);
+
+    const ResbufList list = ReadEntity(attribute);
+    for (const short code : {dxf::kPoint, dxf::kAlignmentPoint})
+        SetPointByCode(list.get(), code, TransformPoint(stretch, PointOf(list.get(), code)));
+    const double direction = RealOf(list.get(), dxf::kRotation) - rotation;
+    const double along = std::hypot(x * std::cos(direction), y * std::sin(direction));
+    const double across = std::abs(x * y) / along;
+    SetRealByCode(list.get(), dxf::kHeight, RealOf(list.get(), dxf::kHeight) * across);
+    SetRealByCode(list.get(), dxf::kWidthFactor, RealOf(list.get(), dxf::kWidthFactor) * along / across);
+    sds_entmod(list.get());
 }
 
 } // namespace
@@ -72,6 +97,12 @@ int SetInsertScale(const sds_name& reference, double x, double y, double z)
     const ResbufList list = ReadEntity(reference);
     if (!HasType(list.get(), "INSERT"))
         return 0;
+    // Attributes are entities of their own, and would stay as they are.
+    for (const sds_name& attribute : AttributesOf(reference)) {
+        if (!SizeAttributeOf(ReadEntity(attribute).get()))
+            StretchAttribute(attribute, list.get(), x / RealOf(list.get(), dxf::kXScale),
+                             y / RealOf(list.get(), dxf::kYScale));
+    }
     SetRealByCode(list.get(), dxf::kXScale, x);
     SetRealByCode(list.get(), dxf::kYScale, y);
     SetRealByCode(list.get(), dxf::kZScale, z);

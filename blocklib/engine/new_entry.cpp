@@ -4,8 +4,10 @@
 #include "blocklib/engine/library.h"
 #include "blocklib/engine/slides.h"
 #include "hostlib/group_codes.h"
+#include "hostlib/resbuf_access.h"
 #include "hostlib/sysvars.h"
 #include "hostlib/vector3d.h"
+#include "modulekit/blocks.h"
 #include "modulekit/entities.h"
 #include "modulekit/ucs.h"
 #include "platform/system/files.h"
@@ -36,6 +38,27 @@ private:
     std::vector<sds_name> m_entities;
 };
 
+// While it lives, the drawing's block of that name, if there is one, goes by another name.
+class BlockAlias {
+public:
+    explicit BlockAlias(const CString& name) : m_record(ReadTableRecord("BLOCK", name))
+    {
+        if (GetStringByCode(m_record.get(), dxf::kName, m_name))
+            Rename(GetFreeBlockName(m_name + "_"));
+    }
+    ~BlockAlias() { Rename(m_name); }
+
+private:
+    void Rename(const CString& name) const
+    {
+        if (SetStringByCode(m_record.get(), dxf::kName, name) == 1)
+            sds_entmod(m_record.get());
+    }
+
+    CString m_name;
+    const ResbufList m_record;
+};
+
 // The answer to the base-point prompt: a point of the world, or else a keyword in capitals.
 struct BaseChoice {
     std::optional<sds_point> picked = {};
@@ -60,7 +83,7 @@ CString AskEntryName()
     const auto path = AskFileToSave({.initialPath = "newblock.dwg", .defaultExtension = "dwg"});
     if (!path)
         return {};
-    const CString name = CutExt(path->c_str());
+    CString name = CutExt(path->c_str());
     const CString drawing = name + ".dwg";
     const bool isUnconfirmed = !EqualsNoCase(*path, drawing) && FileExists(drawing);
     if (isUnconfirmed &&
@@ -131,6 +154,8 @@ bool WriteDrawing(const CString& path, SelectionSet members, const sds_point& ba
     const ToggleAtEnd definitions(MakeSizeAttributes(base, size));
     for (const sds_name& definition : definitions.Entities())
         members.Add(definition);
+    // An entry is inserted under its file's title, and with a block of that name inside would contain itself.
+    const BlockAlias earlierVersion(FileTitleOf(path));
     if (sds_command(RTSTR, "-wblock", RTSTR, path, RTSTR, "", RT3DPOINT, WorldToUcs(base), RTPICKS,
                     members.Name(), RTSTR, "") != RTNORM)
         return false;

@@ -23,27 +23,36 @@ enum ControlId {
 DialogTemplate Layout()
 {
     using enum ControlKind;
-    // The English labels of the scale factors are longer, and push all that stands to their right.
-    const int more = SystemLanguage() == Language::English ? 20 : 0;
-    return {LoadResString(kSizeCaption),
-            189 + more,
-            102,
-            {
-                {IDC_STATIC, GroupBox, LoadResString(kScaleGroupText), {5, 6, 87 + more, 52}},
-                {IDC_STATIC, Label, LoadResString(kScaleXText), {11, 20, 30 + more, 12}},
-                {kScaleXField, Edit, "", {42 + more, 20, 47, 12}},
-                {IDC_STATIC, Label, LoadResString(kScaleYText), {11, 38, 30 + more, 12}},
-                {kScaleYField, Edit, "", {42 + more, 38, 47, 12}},
-                {IDC_STATIC, GroupBox, LoadResString(kSizeGroupText), {97 + more, 6, 86, 52}},
-                {IDC_STATIC, Label, LoadResString(kSizeXText), {102 + more, 20, 30, 12}},
-                {kSizeXField, Edit, "", {134 + more, 20, 45, 12}},
-                {IDC_STATIC, Label, LoadResString(kSizeYText), {102 + more, 38, 30, 12}},
-                {kSizeYField, Edit, "", {134 + more, 38, 45, 12}},
-                {kKeepRatioBox, CheckBox, LoadResString(kKeepRatioText), {8, 65, 83, 12}},
-                {kExplodeBox, CheckBox, LoadResString(kExplodeText), {102 + more, 65, 77, 12}},
-                {IDOK, Button, LoadResString(kOkText), {35 + more / 2, 83, 39, 13}},
-                {IDCANCEL, Button, LoadResString(kCancelText), {108 + more / 2, 83, 39, 13}},
-            }};
+    struct Row {
+        int id;
+        ControlKind kind;
+        unsigned text; // 0 for none
+        DialogRect chinesePlace;
+        DialogRect englishPlace;
+    };
+    constexpr Row kRows[] = {
+        {IDC_STATIC, GroupBox, kScaleGroupText, {5, 6, 87, 51}, {3, 4, 91, 50}},
+        {IDC_STATIC, Label, kScaleXText, {11, 20, 30, 12}, {7, 20, 49, 12}},
+        {kScaleXField, Edit, 0, {42, 20, 47, 12}, {57, 20, 34, 12}},
+        {IDC_STATIC, Label, kScaleYText, {11, 37, 30, 12}, {7, 37, 49, 12}},
+        {kScaleYField, Edit, 0, {42, 37, 47, 12}, {57, 37, 34, 12}},
+        {IDC_STATIC, GroupBox, kSizeGroupText, {97, 6, 86, 52}, {97, 4, 71, 50}},
+        {IDC_STATIC, Label, kSizeXText, {102, 20, 30, 12}, {101, 20, 24, 12}},
+        {kSizeXField, Edit, 0, {134, 20, 45, 12}, {126, 20, 39, 12}},
+        {IDC_STATIC, Label, kSizeYText, {102, 38, 30, 12}, {101, 37, 24, 12}},
+        {kSizeYField, Edit, 0, {134, 38, 45, 12}, {126, 37, 39, 12}},
+        {kKeepRatioBox, CheckBox, kKeepRatioText, {8, 65, 83, 12}, {7, 58, 83, 12}},
+        {kExplodeBox, CheckBox, kExplodeText, {102, 65, 50, 12}, {101, 58, 65, 12}},
+        {IDOK, Button, kOkText, {35, 83, 39, 13}, {33, 75, 39, 13}},
+        {IDCANCEL, Button, kCancelText, {108, 83, 39, 13}, {99, 75, 39, 13}},
+    };
+    const bool english = SystemLanguage() == Language::English;
+    DialogTemplate layout{LoadResString(kSizeCaption), english ? 171 : 189, english ? 92 : 102, {}};
+    for (const Row& row : kRows) {
+        layout.controls.push_back({row.id, row.kind, row.text ? LoadResString(row.text) : "",
+                                   english ? row.englishPlace : row.chinesePlace});
+    }
+    return layout;
 }
 
 // A small square that grows into a large one.
@@ -57,7 +66,10 @@ void PaintIcon(QPainter& painter, int width, int height)
 
 double RoundDown3(double x)
 {
-    return std::floor(x * 1000) * 0.001;
+    // In binary, 2010 / 2000 falls just short of 1.005, which must not cost it a thousandth.
+    constexpr double kRoundingError = 1e-14;
+    const double thousandths = x * 1000;
+    return std::floor(thousandths + std::abs(thousandths) * kRoundingError) * 0.001;
 }
 
 } // namespace
@@ -66,11 +78,12 @@ BlockSizeDialog::BlockSizeDialog(double blockSizeX, double blockSizeY, QWidget* 
     : CDialog(Layout(), parent), m_x{kSizeXField, kScaleXField, blockSizeX}, m_y{kSizeYField, kScaleYField,
                                                                                  blockSizeY}
 {
-    Watch(kSizeXField, Notification::Edited, [this] { OnChangeSize(m_x, m_y); });
-    Watch(kSizeYField, Notification::Edited, [this] { OnChangeSize(m_y, m_x); });
-    Watch(kScaleXField, Notification::Edited, [this] { OnChangeScale(m_x, m_y); });
-    Watch(kScaleYField, Notification::Edited, [this] { OnChangeScale(m_y, m_x); });
-    Watch(kKeepRatioBox, Notification::Clicked, [this] { FollowScale(m_x, m_y); });
+    Watch(kSizeXField, Notification::Edited, [this] { OnChangeSizeX(); });
+    Watch(kSizeYField, Notification::Edited, [this] { OnChangeSizeY(); });
+    Watch(kScaleXField, Notification::Edited, [this] { OnChangeScaleX(); });
+    Watch(kScaleYField, Notification::Edited, [this] { OnChangeScaleY(); });
+    Watch(kKeepRatioBox, Notification::Clicked, [this] { OnClickKeepRatio(); });
+    On(kExplodeBox, Notification::Clicked, [this] { OnClickExplode(); });
 }
 
 void BlockSizeDialog::OnInitDialog()
@@ -110,7 +123,14 @@ void BlockSizeDialog::Watch(int id, Notification notification, const std::functi
     });
 }
 
-void BlockSizeDialog::OnChangeSize(Axis& changed, Axis& other) const
+void BlockSizeDialog::OnClickExplode()
+{
+    m_explode = Item(kExplodeBox).IsChecked();
+}
+
+// The typed size stands while the other follows the rounded factor, so the ratio is kept to a thousandth of
+// the factor only.
+void BlockSizeDialog::ChangeSize(Axis& changed, Axis& other) const
 {
     changed.scale = RoundDown3(ScaleFactor(changed.size, changed.blockSize));
     FollowScale(changed, other);
@@ -118,7 +138,7 @@ void BlockSizeDialog::OnChangeSize(Axis& changed, Axis& other) const
         other.size = RoundDown3(other.size);
 }
 
-void BlockSizeDialog::OnChangeScale(Axis& changed, Axis& other) const
+void BlockSizeDialog::ChangeScale(Axis& changed, Axis& other) const
 {
     changed.size = changed.blockSize * changed.scale;
     FollowScale(changed, other);

@@ -25,8 +25,15 @@ private:
 
     // Runs the handler between reading all controls and showing the members in all but the one in use.
     void Watch(int id, Notification notification, const std::function<void()>& handler);
-    void OnChangeSize(Axis& changed, Axis& other) const;
-    void OnChangeScale(Axis& changed, Axis& other) const;
+    void OnChangeSizeX() { ChangeSize(m_x, m_y); }
+    void OnChangeSizeY() { ChangeSize(m_y, m_x); }
+    void OnChangeScaleX() { ChangeScale(m_x, m_y); }
+    void OnChangeScaleY() { ChangeScale(m_y, m_x); }
+    void OnClickKeepRatio() { FollowScale(m_x, m_y); }
+    void OnClickExplode();
+
+    void ChangeSize(Axis& changed, Axis& other) const;
+    void ChangeScale(Axis& changed, Axis& other) const;
     void FollowScale(const Axis& leader, Axis& follower) const;
 
     bool m_explode = false;

@@ -1,11 +1,14 @@
 // The texts of the insertion, which follow the system's language.
 #pragma once
 
-// For LoadResString.
-enum StringId : unsigned {
+// The ids for LoadResString.
+enum InsertBlockPrompts : unsigned {
     kInsertPointPrompt = 1,
     kRotationPrompt,
-    kSizeCaption,
+};
+
+enum SizeDialogTexts : unsigned {
+    kSizeCaption = kRotationPrompt + 1,
     kOkText,
     kCancelText,
     kScaleGroupText,

@@ -8,11 +8,15 @@
 namespace {
 
 // The members of the browser's interface that the engine calls.
-struct MechTukuDispatch {
-    static constexpr DISPID kAllowEdit = 0x60030000;
-    static constexpr DISPID kSetPictureBackColor = 0x60030004;
-    static constexpr DISPID kSetPictureRowCol = 0x60030005;
-    static constexpr DISPID kDoModal = 0x60030006;
+class MechTukuDispatch : public COleDispatchDriver {
+public:
+    void AllowEdit(bool allowed) const { Call(0x60030000, {allowed}); }
+    void SetPictureBackColor(int color) const { Call(0x60030004, {color}); }
+    void SetPictureRowCol(int rows, int cols) const { Call(0x60030005, {rows, cols}); }
+    CString DoModal(const CString& path, bool showTree) const
+    {
+        return Call(0x60030006, {path, showTree}).AsString();
+    }
 };
 
 constexpr int kBlack = 0;
@@ -56,26 +60,21 @@ CString CTukuDialog::DoModal(bool showTree) const
     kLog.WriteLog("CTukuDialog::DoModal");
     const ComInitGuard com;
     kLog.WriteLog("CoInitialize result = %d", com.Result());
-    COleDispatchDriver browser;
+    MechTukuDispatch browser;
     const bool created = browser.CreateDispatch("Tessary.MechTuku");
     kLog.WriteLog("CreateDispatch return = %d  ", created);
     if (!created)
         return {};
     try {
-        return TakeAnswer(Browse(browser, showTree));
+        browser.SetPictureRowCol(m_rows, m_cols);
+        browser.AllowEdit(m_allowEdit);
+        browser.SetPictureBackColor(kBlack);
+        kLog.WriteLog("Ostrel.DoModal(%s) ", m_initialPath.c_str());
+        const CString answer = browser.DoModal(m_initialPath, showTree);
+        kLog.WriteLog("Ostrel.DoModal result = %s", answer.c_str());
+        return TakeAnswer(answer);
     } catch (const CComError& error) {
         sds_fail(error.what());
         return {};
     }
-}
-
-CString CTukuDialog::Browse(const COleDispatchDriver& browser, bool showTree) const
-{
-    browser.Call(MechTukuDispatch::kSetPictureRowCol, {m_rows, m_cols});
-    browser.Call(MechTukuDispatch::kAllowEdit, {m_allowEdit});
-    browser.Call(MechTukuDispatch::kSetPictureBackColor, {kBlack});
-    kLog.WriteLog("Ostrel.DoModal(%s) ", m_initialPath.c_str());
-    CString answer = browser.Call(MechTukuDispatch::kDoModal, {m_initialPath, showTree}).AsString();
-    kLog.WriteLog("Ostrel.DoModal result = %s", answer.c_str());
-    return answer;
 }

@@ -3,8 +3,6 @@
 
 #include "platform/system/text.h"
 
-class COleDispatchDriver;
-
 class CTukuDialog {
 public:
     // `initialPath` may be null.
@@ -14,8 +12,6 @@ public:
     CString DoModal(bool showTree) const;
 
 private:
-    CString Browse(const COleDispatchDriver& browser, bool showTree) const;
-
     int m_rows;
     int m_cols;
     bool m_allowEdit;

@@ -62,9 +62,9 @@ class Editing(Browser):
             return [f"!click shwPictures({cell})", "!click cmdBlockName", "!print input", f"!type input {text}",
                     f"!click {button}"]
 
-        shown = self.browse(*rename(0, "不存"), "!click cmdCancel", "tkbj", *rename(0, "北"), *rename(1, "不改", 2),
-                            *rename(2, ""), "!click shwPictures(0)", "!print lblBlock", "!click cmdOK")
+        shown = self.browse(*rename(0, "不存"), "!click cmdCancel", "tkbj", *rename(0, "北"), "!print lblBlock",
+                            *rename(1, "不改", 2), *rename(2, ""), "!click cmdOK")
 
-        self.assertEqual(shown, ["丙", "丙", "甲", "乙", chosen("c.dwg", "北")])
+        self.assertEqual(shown, ["丙", "丙", chosen("c.dwg", "北"), "甲", "乙"])
         self.assertEqual(self.index(), ("c.dwg,a.dwg,b.dwg,d.dwg,e.dwg",
                                         {"a": "甲", "b": "", "c": "北", "d": "丁", "e": "", "gone": "无"}))

@@ -66,6 +66,16 @@ class Entries(BlockLibrary):
         self.assertIn(f"{SIZE_X}=2000\n", self.output)
         self.assertNear(next(drawing.modelspace()[-1].virtual_entities()).dxf.start, (100, 200))
 
+    def test_an_entry_remade_from_its_own_reference_can_be_inserted(self):
+        path = self.offer("Door")
+        insert = ["tkshch", "!click cmdOK", "!click 1", "0,0", "0"]
+        drawing = self.draw([*insert, "CIRCLE", "0,0", "9", "tkrk", f"!file {path.parent}/door", "ALL", "", "0,0"])
+        self.assertEqual([block.name for block in drawing.blocks if "oor" in block.name], ["Door"])
+        self.assertEqual(drawing.modelspace()[0].dxf.name, "Door")
+
+        earlier, circle = self.draw(insert).modelspace()[0].virtual_entities()
+        self.assertEqual((len(earlier.block()), circle.dxf.radius), (2, 9))
+
     def test_an_old_entry_is_replaced_only_by_a_new_one_that_was_written(self):
         drawing, slide = self.folder / "old.dwg", self.folder / "old.sld"
         drawing.write_text("old")

@@ -43,6 +43,7 @@ class Insertion(BlockLibrary):
             ([f"!click {KEEP_RATIO}"], "1000 166.5 0.333 0.333"),
             ([f"!type {SCALE_X} 1."], "3000 500 1. 1"),
             ([f"!type {SCALE_X} 1.0005"], "3001.5 500.25 1.0005 1.0005"),
+            ([f"!type {SIZE_X} 3015"], "3015 502.5 1.005 1.005"),
             ([f"!type {SIZE_Y} 1000.70"], "6003 1000.70 2.001 2.001"),
             ([f"!type {SCALE_Y} -"], "6003 1000.5 2.001 -"),
             ([f"!click {KEEP_RATIO}", f"!type {SCALE_Y} 4"], "6003 2000 2.001 4"),
@@ -61,6 +62,18 @@ class Insertion(BlockLibrary):
         drawing = self.draw([*CHOOSE, *FIELDS, f"!type {SIZE_Y} 5", "!click 1", "0,0", "0"])
         self.assertEqual(self.shown(), ["1 1 1 1"])
         self.assertEqual(placement(drawing.modelspace()[0]), [0, 0, 1, 5, 1, 0])
+
+    def test_visible_attributes_follow_the_size(self):
+        path = self.offer("level", XSIZE=100, YSIZE=50)
+        block = ezdxf.readfile(path)
+        block.modelspace().add_attdef("LEVEL", (10, 20), "3.000", dxfattribs={"height": 5})
+        block.modelspace().add_attdef("UP", (30, 0), "N", dxfattribs={"height": 5, "rotation": 90})
+        block.save()
+        drawing = self.draw(["UCS", "Z", "90", *CHOOSE, f"!type {SCALE_X} 2", f"!type {SCALE_Y} 4", "!click 1",
+                             "0,0", "-90"])
+        level, up = (drawing.modelspace()[0].get_attrib(tag).dxf for tag in ("LEVEL", "UP"))
+        self.assertNear([*level.insert.vec2, level.height, level.width], (20, 80, 20, 0.5))
+        self.assertNear([*up.insert.vec2, up.height, up.width], (60, 0, 10, 2))
 
     def test_an_exploded_block_keeps_its_shape_and_leaves_no_size_attributes(self):
         self.offer("dome", XSIZE=100, YSIZE=50, NOTE="kept")
