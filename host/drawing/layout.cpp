@@ -121,6 +121,20 @@ void SimplifyMText(Record& text)
         text.Set(code::kRotation, *rotation);
 }
 
+// The 71 and 72 of an attribute of several lines must not be taken for those that mirror and justify its
+// text.
+void SpellOutTextFlags(Record& attribute)
+{
+    Groups& groups = attribute.groups;
+    for (const int flags : {71, 72}) {
+        const auto ownPart = std::ranges::find_if(groups, [](const Group& group) {
+            return group.code == code::kSubclass && group.value.Text().starts_with("AcDbAttribute");
+        });
+        if (ownPart != groups.end() && std::ranges::find(groups, flags, &Group::code) > ownPart)
+            groups.insert(ownPart, {flags, 0});
+    }
+}
+
 void Count(Record& record, int countedCode, int counterCode)
 {
     record.Set(counterCode, std::ranges::count(record.groups, countedCode, &Group::code));
@@ -192,6 +206,9 @@ void Simplify(Record& record)
 {
     if (record.type == Type::MText)
         SimplifyMText(record);
+    else if ((record.type == Type::AttDef || record.type == Type::Attrib) &&
+             record.Has(code::kEmbeddedObject))
+        SpellOutTextFlags(record);
 }
 
 void Conform(Record& record)

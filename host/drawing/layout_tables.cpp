@@ -47,10 +47,15 @@ const Layout kCorners{{Required, 10, kOrigin}, {Required, 11, kOrigin}, {Require
 
 const Layout kBaseAndDirection{{Required, 10, kOrigin}, {Required, 11, kXAxis}};
 
-const Layout kText = kEntity +
-    Layout{Subclass("AcDbText"), kThickness, {Required, 10, kOrigin}, {Required, 40, 2.5}, {Required, 1, ""},
-           {Listed, 50, 0.0}, {Listed, 41, 1.0}, {Listed, 51, 0.0}, {Listed, 7, "Standard"}, {Listed, 71, 0},
-           {Listed, 72, 0}, {Required, 11, kOrigin}, kNormal};
+Layout TextLayout(LayoutRow::Use flags)
+{
+    return kEntity + Layout{Subclass("AcDbText"), kThickness, {Required, 10, kOrigin}, {Required, 40, 2.5},
+                            {Required, 1, ""}, {Listed, 50, 0.0}, {Listed, 41, 1.0}, {Listed, 51, 0.0},
+                            {Listed, 7, "Standard"}, {flags, 71, 0}, {flags, 72, 0}, {Required, 11, kOrigin}, kNormal};
+}
+
+// Its 71 and 72 are never left out, for an attribute may have a second pair that means something else.
+const Layout kAttributeText = TextLayout(Required);
 
 // The first 280 is a version and the second a lock.
 const Layout kAttribute{{Required, 2, ""}, {Required, 70, 0}, {Listed, 73, 0}, {Listed, 74, 0}, {Optional, 280}};
@@ -151,11 +156,12 @@ Layout LayoutOfType(Type type)
         return kEntity + Layout{Subclass("AcDbHatch"), {Required, 10, kOrigin}, {Required, 210, kZAxis},
                                 {Required, 2, "SOLID"}, {Required, 70, 1}, {Required, 71, 0}};
     case Type::Text:
-        return kText + Layout{Subclass("AcDbText"), {Listed, 73, 0}};
+        return TextLayout(Listed) + Layout{Subclass("AcDbText"), {Listed, 73, 0}};
     case Type::AttDef:
-        return kText + Layout{Subclass("AcDbAttributeDefinition"), {Optional, 280}, {Required, 3, ""}} + kAttribute;
+        return kAttributeText + Layout{Subclass("AcDbAttributeDefinition"), {Optional, 280}, {Required, 3, ""}} +
+               kAttribute;
     case Type::Attrib:
-        return kText + Layout{Subclass("AcDbAttribute"), {Optional, 280}} + kAttribute;
+        return kAttributeText + Layout{Subclass("AcDbAttribute"), {Optional, 280}} + kAttribute;
     case Type::MText:
         return kEntity + Layout{Subclass("AcDbMText"), {Required, 10, kOrigin}, {Required, 40, 2.5},
                                 {Required, 41, 0.0}, {Optional, 46}, {Required, 71, 1}, {Required, 72, 1},

@@ -124,6 +124,18 @@ TEST(Dxf, AnglesAndColoursChangeTheirFormAndBack)
         EXPECT_THAT(saved, HasSubstr(part));
 }
 
+TEST(Dxf, AnAttributeOfSeveralLinesIsNotTakenForAMirroredOne)
+{
+    const auto drawing =
+        Parse(Entities("0|ATTDEF|100|AcDbEntity|100|AcDbText|10|0|20|0|40|1|1|a|"
+                       "100|AcDbAttributeDefinition|2|T|70|0|71|4|101|Embedded Object|1|a\\Pb|"));
+    const Object& attribute = FirstEntity(*drawing);
+    EXPECT_EQ(attribute.Int(71), 0);
+    drawing->Modify(attribute, code::kRotation, 1.0);
+    EXPECT_EQ(attribute.Int(71), 0);
+    EXPECT_THAT(attribute.groups, testing::Contains(Group(71, 4)));
+}
+
 TEST(Dxf, DamageAnywhereGivesAnErrorOrADrawingThatCanBeSaved)
 {
     Database drawing;
