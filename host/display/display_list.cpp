@@ -118,8 +118,9 @@ private:
             const Matrix first = InsertTransform(m_drawing, insert);
             const Matrix grid =
                 OcsToWorld(insert.Point(code::kNormal)) * Matrix::Rotation(insert.Real(code::kRotation));
-            const int columns = std::max(insert.Int(70), 1);
-            const int rows = std::max(insert.Int(71), 1);
+            // Copies with no distance between them would only cover each other.
+            const int columns = insert.Real(44) == 0 ? 1 : std::max(insert.Int(70), 1);
+            const int rows = insert.Real(45) == 0 ? 1 : std::max(insert.Int(71), 1);
             for (int row = 0; row < rows && m_budget > 0; ++row) {
                 for (int column = 0; column < columns && --m_budget > 0; ++column) {
                     const Vec3 shift = grid.MapVector({column * insert.Real(44), row * insert.Real(45), 0});
