@@ -42,9 +42,9 @@ class Scenario(unittest.TestCase):
         self.suite = self.folder / "suite"
         self.config = self.folder / "config" / "velda"
         self.environment = dict(os.environ, XDG_CONFIG_HOME=str(self.config.parent))
-        # Whoever has worked in the built suite has left their last sheet in PaperConfig.txt.
+        # Whoever has worked in the built suite has left their last choices in these files.
         shutil.copytree(BUILD / "suite", self.suite, copy_function=_link_or_copy,
-                        ignore=shutil.ignore_patterns("PaperConfig.txt"))
+                        ignore=shutil.ignore_patterns("PaperConfig.txt", "vl_pelmar.cfg"))
 
     def run_script(self, script, drawing=None):
         """Plays a script, a text block or a list of lines, and returns the finished process.
