@@ -56,6 +56,7 @@ Record PolylineThrough(const Database& drawing, const std::vector<Vec3>& points,
         NewEntity(drawing, Type::LwPolyline,
                   {{code::kFlags, closed ? kClosedPolyline : 0}, {code::kElevation, points[0].z}});
     std::vector<PolylineVertex> vertices;
+    vertices.reserve(points.size());
     for (const Vec3& point : points)
         vertices.push_back({point});
     SetVertices(polyline, vertices);

@@ -22,7 +22,8 @@ public:
     const Vec3& Base() const { return m_base; }
 
     // A question during which the entities follow the cursor.
-    Question Dragging(std::string text, int flags, std::function<Matrix(const Vec3& offset)> transform) const
+    Question Dragging(std::string text, int flags,
+                      const std::function<Matrix(const Vec3& offset)>& transform) const
     {
         return {std::move(text), flags, "", m_base, [this, transform](const Vec3& cursor) {
                     m_prompter.GetSession().User().ShowDragged(m_entities,

@@ -21,7 +21,8 @@ int Channel(Rgb color, int which)
 Rgb HueColor(int index)
 {
     constexpr std::array kShades{255, 204, 153, 127, 76};
-    const double sixths = (index - kFirstHue) / 10 / 4.0;
+    const int hue = (index - kFirstHue) / 10;
+    const double sixths = hue / 4.0;
     const int shade = kShades[index % 10 / 2];
     const double saturation = index % 2 ? 0.5 : 1.0;
     Rgb color = 0;

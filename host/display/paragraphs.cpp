@@ -225,8 +225,9 @@ void Arrange(std::vector<TextLine>& lines, const ParagraphLayout& layout)
         baseLine -= line.height * (&line == &lines.front() ? 1 : kLinePitch * layout.lineSpacing);
         line.origin = {-line.width * (attachment % 3) / 2, baseLine};
     }
+    const int attachmentRow = attachment / 3;
     for (TextLine& line : lines) {
-        line.origin.y -= baseLine * (attachment / 3) / 2;
+        line.origin.y -= baseLine * attachmentRow / 2;
         for (TextRun& run : line.runs)
             run.origin = run.origin + line.origin;
     }

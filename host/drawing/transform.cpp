@@ -132,7 +132,14 @@ void MapText(Record& text, const PlaneMap& map)
     constexpr int kGeneration = 71;
     constexpr int kUpsideDown = 4;
     const auto [along, across] = map.Stretch(text.Real(code::kRotation));
-    MapPoints(text, {10, 11}, map.local);
+    // In the MTEXT that an attribute of several lines carries, 11 is a direction.
+    bool embedded = false;
+    ForEach(text, {10, 11, code::kEmbeddedObject}, [&](Group& group) {
+        if (group.code == code::kEmbeddedObject)
+            embedded = true;
+        else
+            MapPoint(group, embedded && group.code == 11 ? WithoutTranslation(map.local) : map.local);
+    });
     Update(text, code::kRotation, map.MapAngle(text.Real(code::kRotation)));
     Multiply(text, {40}, std::abs(across));
     Update(text, 41, text.Real(41) * (along / std::abs(across)));

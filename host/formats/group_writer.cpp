@@ -7,7 +7,7 @@
 namespace host {
 namespace {
 
-constexpr std::size_t kPieceSize = 128 * 1024;
+constexpr std::size_t kPieceSize = std::size_t{128} * 1024;
 
 // The shortest digits that read back as the same number.
 class Digits {
