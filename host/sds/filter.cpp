@@ -31,7 +31,7 @@ EntityFilter TestOf(int code, const Value& wanted)
     };
 }
 
-EntityFilter Combine(const std::string& operation, std::vector<EntityFilter> operands)
+EntityFilter Combine(const std::string& operation, const std::vector<EntityFilter>& operands)
 {
     const auto holdsFor = [](const Object& entity) {
         return [&](const EntityFilter& test) { return test(entity); };
@@ -58,11 +58,11 @@ EntityFilter Compile(const resbuf*& node, const std::string& operation, bool top
         }
         const std::string mark = ToUpper(Trim(value.Text()));
         if (!topLevel && mark == operation + ">")
-            return Combine(operation, std::move(operands));
+            return Combine(operation, operands);
         if (!mark.starts_with('<') || !operands.emplace_back(Compile(node, mark.substr(1), false)))
             return {};
     }
-    return topLevel ? Combine(operation, std::move(operands)) : EntityFilter{};
+    return topLevel ? Combine(operation, operands) : EntityFilter{};
 }
 
 } // namespace

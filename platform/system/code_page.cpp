@@ -21,7 +21,7 @@ public:
             iconv_close(m_state);
     }
 
-    bool IsOpen() const { return m_state != reinterpret_cast<iconv_t>(-1); }
+    bool IsOpen() const { return reinterpret_cast<std::intptr_t>(m_state) != -1; }
 
     // Converts up to the end or to the first fault, and takes what it converted off the input.
     void Convert(std::string_view& input, std::string& output) const

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <charconv>
 #include <functional>
-#include <ranges>
 
 namespace {
 
@@ -39,7 +38,16 @@ struct Line {
 };
 
 using Lines = std::vector<Line>;
-using LineRange = std::ranges::subrange<Lines::iterator>;
+
+// Debian 12's clang-tidy cannot read std::ranges::subrange.
+struct LineRange {
+    Lines::iterator begin() const { return first; }
+    Lines::iterator end() const { return last; }
+    bool empty() const { return first == last; }
+
+    Lines::iterator first;
+    Lines::iterator last;
+};
 
 Lines Parse(std::string_view bytes)
 {
@@ -226,7 +234,10 @@ bool ProfileFile::WriteStrings(std::string_view section, const std::vector<Entry
             if (changed[place].IsEntry())
                 places.emplace(changed[place].name, place);
         }
-        for (const auto& [key, value] : entries | std::views::filter(CanHold)) {
+        for (const auto& entry : entries) {
+            if (!CanHold(entry))
+                continue;
+            const auto& [key, value] = entry;
             const auto [place, isNew] = places.emplace(Trim(key), changed.size());
             (isNew ? changed.emplace_back("") : changed[place->second]) =
                 Line(ToCodePage(place->first + "=" + value));
