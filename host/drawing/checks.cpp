@@ -117,7 +117,7 @@ private:
     };
 
     static constexpr int kMaxDepth = 100;
-    static constexpr double kMaxEntities = 1e8;
+    static constexpr double kMaxEntities = 2e7; // painting so many takes about ten seconds
 
     Size Measure(const Object& block, int level)
     {

@@ -1,5 +1,8 @@
 #include "host/drawing/wildcard.h"
 
+#include "platform/system/text.h"
+
+#include <algorithm>
 #include <string>
 
 namespace host {
@@ -95,6 +98,11 @@ bool MatchesOne(Text text, Text pattern)
 
 bool MatchesWildcard(std::string_view text, std::string_view pattern)
 {
+    // A filter asks this of every entity, and mostly for a plain name.
+    const auto isPlain = [](char c) { return (c >= 'A' && c <= 'Z') || c == '_'; };
+    if (!pattern.empty() && std::ranges::all_of(pattern, isPlain))
+        return EqualsNoCase(text, pattern);
+
     const std::u32string characters = Characters(text);
     const std::u32string patterns = Characters(pattern);
     for (Text rest = patterns;;) {
