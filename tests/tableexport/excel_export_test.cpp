@@ -25,7 +25,7 @@ public:
     Variant Invoke(const DispatchCall& call) override
     {
         m_calls.push_back(call.member);
-        const Variant result = m_object->Invoke(call);
+        Variant result = m_object->Invoke(call);
         switch (call.member) {
         case excel::kVersion:
             return m_version;

@@ -50,7 +50,9 @@ TEST_F(Com, AServerStaysLoadedWhileItHasObjects)
     EXPECT_EQ(adder.Call(kAdd, {2, true}).AsInt(), 3);
 
     adder.ReleaseDispatch();
-    ComInitGuard();
+    {
+        const ComInitGuard unloadsAtItsEnd;
+    }
     EXPECT_EQ(GetModuleHandle(m_server), nullptr);
 }
 
