@@ -8,6 +8,7 @@
 #include "base/suite_loader.h"
 #include "modulekit/guards.h"
 #include "modulekit/ini_file.h"
+#include "modulekit/module_frame.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ void OnStart()
     SetupHostRegistry(Association::Suite);
     if (GetSysVarShort("DWGTITLED") == 0)
         PendingDrawingSetup = true;
-    sds_readaliasfile("VELDA.PGP");
+    sds_readaliasfile(ModuleFile("VELDA.PGP"));
 }
 
 void ApplyCommandLineSetting()

@@ -113,7 +113,8 @@ bool LoadLinetype(const CString& name)
         return true;
 
     const CFileDiaGuard fileDia;
-    if (sds_command(RTSTR, "-linetype", RTSTR, "L", RTSTR, name, RTSTR, "Velda.LIN", RTSTR, "") == RTERROR) {
+    if (sds_command(RTSTR, "-linetype", RTSTR, "L", RTSTR, name, RTSTR, ModuleFile("Velda.LIN"), RTSTR, "") ==
+        RTERROR) {
         sds_prompt("sds_command load linetype fail");
         return false;
     }

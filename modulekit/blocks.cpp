@@ -4,6 +4,7 @@
 #include "hostlib/resbuf_access.h"
 #include "modulekit/entities.h"
 #include "modulekit/guards.h"
+#include "modulekit/module_frame.h"
 #include "platform/system/paths.h"
 
 namespace {
@@ -47,7 +48,7 @@ int InsertBlockFile(sds_name& reference, const CString& path, const BlockPlaceme
 
 int EnsureDotBlock()
 {
-    return EnsureDotBlockFrom("", kPlugInInsert);
+    return EnsureDotBlockFrom(ModuleFile(""), kPlugInInsert);
 }
 
 int EnsureDotBlockFrom(const CString& folder, const InsertVariant& variant)

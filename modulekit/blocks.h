@@ -26,7 +26,7 @@ struct BlockPlacement {
 int InsertBlockFile(sds_name& reference, const CString& path, const BlockPlacement& placement,
                     const InsertVariant& variant = kPlugInInsert);
 
-// Defines the block _DOT when it is missing, from the file that the host finds on its search path.
+// Defines the block _DOT when it is missing, from the file in the suite folder.
 // Always RTNORM.
 int EnsureDotBlock();
 // The same from a given folder, which ends in a backslash.

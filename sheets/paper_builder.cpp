@@ -5,6 +5,7 @@
 #include "hostlib/resbuf_access.h"
 #include "modulekit/entities.h"
 #include "modulekit/guards.h"
+#include "modulekit/module_frame.h"
 #include "modulekit/selection_sets.h"
 #include "sheets/sheet_entities.h"
 #include "sheets/sheet_names.h"
@@ -119,7 +120,7 @@ int CPaperBuilder::EnsureLinetypes()
     const CFileDiaGuard fileDia;
     for (const char* name : {"CENTER", "DASHED"}) {
         if (!TableHasRecord("LTYPE", name) && sds_command(RTSTR, "-linetype", RTSTR, "L", RTSTR, name, RTSTR,
-                                                          "Velda.LIN", RTSTR, "") == RTERROR)
+                                                          ModuleFile("Velda.LIN"), RTSTR, "") == RTERROR)
             return ReportFailure(kNoLinetypeMessage);
     }
     return 1;

@@ -3,10 +3,20 @@
 #include "platform/system/files.h"
 #include "platform/system/paths.h"
 
+#include <cctype>
+
 namespace host {
 namespace {
 
 Session* currentSession = nullptr;
+
+// A name with a drive or a leading separator names one file, wherever the search would look.
+bool IsAbsolute(std::string_view name)
+{
+    const bool hasDrive =
+        name.size() >= 2 && name[1] == ':' && std::isalpha(static_cast<unsigned char>(name[0]));
+    return hasDrive || name.starts_with('\\') || name.starts_with('/');
+}
 
 } // namespace
 
@@ -69,6 +79,8 @@ std::optional<std::string> Session::FindFile(std::string_view name) const
 {
     if (FileExists(name))
         return ToSuitePath(name);
+    if (IsAbsolute(name))
+        return std::nullopt;
 
     CStringArray folders = m_supportFolders;
     if (const std::string& drawingPath = CurrentDocument().Path(); !drawingPath.empty())

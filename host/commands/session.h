@@ -40,7 +40,8 @@ public:
     void PopDocument();
 
     void AddSupportFolder(std::string_view folder);
-    // Looks for a file as given, beside the current drawing and in the support folders; in suite form.
+    // Looks for a file as given and, for a relative name, beside the current drawing and in the support
+    // folders; in suite form. A name with a drive or a leading separator is only tested as given.
     std::optional<std::string> FindFile(std::string_view name) const;
 
     // Reads lines "ALIAS, *COMMAND" from a file that FindFile finds.

@@ -85,6 +85,30 @@ class StartUp(Scenario):
             self.write_suite_file("Mechcofig.ini", f"[VLCMDLINE]\n{entry}\n")
             self.assertIn(f"<{value}>", self.play(["SETVAR", "VLCMDLINE", "!esc"]), entry)
 
+    def test_files_beside_the_drawing_or_in_the_working_folder_do_not_stand_in_for_the_suites(self):
+        self.write_suite_file("Mechcofig.ini",
+                              self.read_suite_file("Mechcofig.ini").replace("AutoInitStyle=1", "AutoInitStyle=0"))
+        site = self.folder / "site"
+        # An archive unpacked there can hold the suite's own path.
+        planted = site / f"C:{self.suite}"
+        planted.mkdir(parents=True)
+        (planted / "Option02.dll").write_bytes(b"no library")
+        ezdxf.new("R2007").saveas(site / "part.dxf")
+        dot = ezdxf.new("R2007")
+        dot.modelspace().add_circle((0, 0), 77)
+        for folder in (site, self.folder):
+            (folder / "Velda.LIN").write_text("*CENTER,planted\nA,99,-99\n*DASHED,planted\nA,77,-77\n")
+            (folder / "VELDA.PGP").write_text("L,      *ERASE\n")
+            dot.saveas(folder / "_DOT.DWG")
+
+        drawing = self.draw(["OPEN", "site/part.dxf", "L", "0,0", "20,5", "", "tkshch", "!click cmdCancel"],
+                            "site/part.dxf")
+        self.assertNotIn("无法加载", self.output)
+        self.assertNotIn("没有线型", self.output)
+        self.assertEqual(len(drawing.modelspace().query("LINE")), 1)
+        self.assertNotIn("planted", [drawing.linetypes.get(name).dxf.description for name in ("CENTER", "DASHED")])
+        self.assertEqual(drawing.blocks.get("_DOT").query("CIRCLE[radius==77]").first, None)
+
     def test_missing_empty_or_garbled_files_do_not_stop_the_start(self):
         names = ["Mechcofig.ini", "LayerDef.dat", "mech.dim", "txtstyle.dat", "_DOT.DWG", "Velda.LIN", "VELDA.PGP",
                  "Pelmar.dll"]
