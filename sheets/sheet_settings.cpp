@@ -37,9 +37,16 @@ int ReadPaperConfigFile(SettingsMap& settings, const CString& path)
 
 bool WritePaperConfigFile(const SettingsMap& settings, const CString& path)
 {
+    // A pair that would not read back as it is, or would change the lines around it, stays out of the file.
+    const auto fits = [](const CString& key, const CString& value) {
+        return !key.empty() && key.find_first_of("=\r\n") == CString::npos &&
+               value.find_first_of("\r\n") == CString::npos;
+    };
     CString text;
-    for (const auto& [key, value] : settings)
-        text += Format("%s=%s\n", key.c_str(), value.c_str());
+    for (const auto& [key, value] : settings) {
+        if (fits(key, value))
+            text += Format("%s=%s\n", key.c_str(), value.c_str());
+    }
     return WriteTextFile(path, text);
 }
 

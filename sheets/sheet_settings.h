@@ -11,6 +11,7 @@ void WritePaperSet(const SettingsMap& settings);
 
 // 0, or -1 when the file cannot be opened.
 int ReadPaperConfigFile(SettingsMap& settings, const CString& path);
+// Leaves out the pairs that the file cannot hold: an empty key, "=" in the key, a line break in either.
 bool WritePaperConfigFile(const SettingsMap& settings, const CString& path);
 
 // Empty for a missing key.

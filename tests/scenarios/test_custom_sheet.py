@@ -2,7 +2,8 @@
 
 import ezdxf
 
-from sheets import A4, OK, SheetScenario, fill_in, members, paper_set, record, references, values
+from sheets import (A4, CANCEL, OK, SheetScenario, fill_in, members, paper_set, record, references, set_record,
+                    values)
 
 MARKERS = {"!VLTITLE-INSERT": (400, 5), "!vltitle-ll": (10, 5), "!VLTITLE-LU": (0, 0), "!VLTITLE-RU": (400, 287),
            "!VLTITLE-MAX": (0, 0)}
@@ -56,6 +57,18 @@ class CustomSheet(SheetScenario):
         self.assertNotIn("VL_TUKUANG_BLK", references(again))
         self.assertEqual(values(again)["图样名称"], "输出轴")
         self.assertEqual(record(again, "PAPERSET"), record(standard, "PAPERSET"))
+
+    def test_pairs_that_paperconfig_cannot_hold_stay_out_of_it(self):
+        start = ezdxf.new()
+        set_record(start, "PAPERSET", {"TUFU": "4", "REALD": "5", "ZZZ": "1^JINJECTED=yes", "0": "x^J=", "A=B": "1"})
+        self.draw(dztf(place="50,50"), start)
+        lines = self.read_suite_file("PaperConfig.txt").splitlines()
+        self.assertEqual([line for line in lines if line.startswith("=") or "INJECTED" in line or "A=B" in line], [])
+        self.assertEqual({key: self.pairs_in("PaperConfig.txt")[key] for key in ("TUFU", "REALD")},
+                         {"TUFU": "4", "REALD": "5"})
+        # The next sheet starts from the size and the scale that the file keeps.
+        self.play(["PaperSet", "!print 1004", "!print 1014", CANCEL])
+        self.assertShown("1004=1", "1014=5")
 
     def test_the_place_is_given_in_the_ucs(self):
         drawing = self.draw(["UCS", "O", "100,50", "UCS", "Z", "90", *dztf(place="10,0")])
