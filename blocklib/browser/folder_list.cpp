@@ -32,8 +32,11 @@ void ListOnce(QTreeWidgetItem& item)
         return;
     item.setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicatorWhenChildless);
     QList<QTreeWidgetItem*> folders;
-    for (const CString& name : FindFolders(PathOf(item) + "\\*"))
-        folders << NewFolder(name, item.icon(0));
+    for (const CString& name : FindFolders(PathOf(item) + "\\*")) {
+        // Joined to the path, such a name would stand for another folder.
+        if (IsPlainFileName(name))
+            folders << NewFolder(name, item.icon(0));
+    }
     item.addChildren(folders);
 }
 

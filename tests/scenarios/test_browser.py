@@ -41,6 +41,17 @@ class Choosing(Browser):
         self.assertEqual(self.answer(), suite_path(doors / "c.dwg"))
         self.assertEqual(self.index(doors), ("b.dwg,c.dwg", {"b": "", "c": ""}))
 
+    def test_a_folder_whose_name_would_lead_out_of_the_library_is_not_listed(self):
+        outside = self.folder / "lib"
+        self.put_blocks("a", outside)
+        (self.library.parent / "..\\..\\lib").mkdir()
+
+        process = self.run_script(["tkbj", "!choose Dir1 ..\\..\\lib", "!click shwPictures(0)", "!click cmdDelBlock",
+                                   "!click cmdOK"])
+
+        self.assertIn('control Dir1 has no entry "..\\..\\lib"', process.stdout + process.stderr)
+        self.assertEqual(sorted(path.name for path in outside.iterdir()), ["a.dwg"])
+
     def test_a_missing_folder_shows_and_writes_nothing(self):
         self.library.rmdir()
 
