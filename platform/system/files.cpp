@@ -158,9 +158,13 @@ bool AppendTextFile(std::string_view path, std::string_view text)
 {
     if (IsWriteProtected(path))
         return false;
-    const Descriptor file(open(ToNativePath(path).c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0666));
+    // Whoever can write the folder must not decide, by a link, which file grows.
+    const Descriptor file(open(ToNativePath(path).c_str(),
+                               O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666));
+    struct stat status {};
     char first[3] = {};
-    if (!file.IsOpen() || pread(file.Number(), first, sizeof first, 0) < 0)
+    if (!file.IsOpen() || fstat(file.Number(), &status) != 0 || !S_ISREG(status.st_mode) ||
+        pread(file.Number(), first, sizeof first, 0) < 0)
         return false;
     std::string bytes = EncodeTextFile(text);
     if (std::string_view start(first, sizeof first); RemoveByteOrderMark(start))

@@ -22,7 +22,8 @@ std::optional<std::string> ReadFileBytes(std::string_view path);
 // The suite's text files: code page 936 and CR LF on disk, UTF-8 and LF in memory.
 std::optional<CString> ReadTextFile(std::string_view path);
 [[nodiscard]] bool WriteTextFile(std::string_view path, std::string_view text);
-// Writes in place, so that the cost does not grow with the file and two programs can share it.
+// Writes in place, so that the cost does not grow with the file and two programs can share it. A symbolic
+// link or anything but a plain file cannot be written.
 [[nodiscard]] bool AppendTextFile(std::string_view path, std::string_view text);
 // The bytes in code page 936, for changing a part and keeping the rest exactly. A missing file has none.
 std::optional<std::string> ReadTextFileForUpdate(std::string_view path);

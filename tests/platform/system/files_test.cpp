@@ -109,3 +109,16 @@ TEST_F(Files, TextIsInTheCodePageOnDisk)
     ASSERT_TRUE(AppendTextFile(Suite("marked.txt"), "框"));
     EXPECT_EQ(ReadTextFile(Suite("marked.txt")), "图\n框");
 }
+
+TEST_F(Files, AnAppendDoesNotFollowALinkNorWaitForAPipe)
+{
+    Put("notes.txt", "mine\n");
+    fs::create_symlink("notes.txt", Native("linked.log"));
+    fs::create_symlink("missing.txt", Native("dangling.log"));
+    ASSERT_EQ(mkfifo(Native("pipe.log").c_str(), 0666), 0);
+
+    for (const char* name : {"linked.log", "dangling.log", "pipe.log"})
+        EXPECT_FALSE(AppendTextFile(Suite(name), "line\n")) << name;
+    EXPECT_EQ(Get("notes.txt"), "mine\n");
+    EXPECT_FALSE(PathExists(Suite("missing.txt")));
+}
