@@ -2,6 +2,7 @@
 
 #include "modulekit/ini_file.h"
 #include "platform/ui/boxes.h"
+#include "sheets/sheet_settings.h"
 #include "sheets/texts.h"
 
 namespace {
@@ -105,12 +106,14 @@ void CMxbConfigDlg::ReadSettings()
 void CMxbConfigDlg::WriteSettings() const
 {
     const CMechIniFile ini(kMechConfigFile);
-    ini.WriteString(kSection, "MXBInMainFrame", m_strOutputMode);
-    ini.WriteString(kSection, "InsertBTL", m_strInsertBtl);
-    ini.WriteString(kSection, "InsertFJL", m_strInsertFjl);
-    ini.WriteString(kSection, "InsertDHL", m_strInsertDhl);
-    ini.WriteString(kSection, "FrameGap", Format("%f", m_dFrameGap));
-    ini.WriteString(kSection, "WidthScale", Format("%f", m_dWidthScale));
+    const bool written = ini.WriteStrings(kSection, {{"MXBInMainFrame", m_strOutputMode},
+                                                     {"InsertBTL", m_strInsertBtl},
+                                                     {"InsertFJL", m_strInsertFjl},
+                                                     {"InsertDHL", m_strInsertDhl},
+                                                     {"FrameGap", Format("%f", m_dFrameGap)},
+                                                     {"WidthScale", Format("%f", m_dWidthScale)}});
+    if (!written)
+        ReportUnsavedSettings(ini.Path());
 }
 
 void CMxbConfigDlg::Refuse(int id) const

@@ -4,6 +4,7 @@
 #include "sheets/commands.h"
 #include "sheets/entity_define.h"
 #include "sheets/mxb_config_dialog.h"
+#include "sheets/sheet_settings.h"
 #include "sheets/texts.h"
 
 namespace {
@@ -33,7 +34,8 @@ int PromptIniSwitch(const CString& key, const CString& section)
 
         const bool on = EqualsNoCase(reply, "ON") || reply == "1";
         if (on || EqualsNoCase(reply, "OFF") || reply == "0") {
-            ini.WriteKeyInt(key, on ? 1 : 0, section);
+            if (!ini.WriteKeyInt(key, on ? 1 : 0, section))
+                ReportUnsavedSettings(ini.Path());
             return status;
         }
         sds_prompt(LoadResString(kTextBadSwitchValue));
@@ -63,7 +65,8 @@ void WriteTrimmingLineColor(int color)
     if (fields.size() < 2)
         fields.resize(2, "0");
     fields[1] = std::to_string(color);
-    WriteMechConfigString(kTrimmingLineKey, Join(fields, ",") + comment, kEntityDefineSection);
+    if (WriteMechConfigString(kTrimmingLineKey, Join(fields, ",") + comment, kEntityDefineSection) != RTNORM)
+        ReportUnsavedSettings(CMechIniFile(kMechConfigFile).Path());
 }
 
 } // namespace

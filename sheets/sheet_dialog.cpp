@@ -85,7 +85,8 @@ void CSheetDlg::SaveSettings(SettingsMap settings)
         settings[column.key] = column.on ? column.name : "";
 
     WritePaperSet(settings);
-    WritePaperConfigFile(settings, GetPaperConfigPath());
+    if (!WritePaperConfigFile(settings, GetPaperConfigPath()))
+        ReportUnsavedSettings(GetPaperConfigPath());
 }
 
 void CSheetDlg::FillSharedLists()

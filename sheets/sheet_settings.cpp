@@ -1,5 +1,6 @@
 #include "sheets/sheet_settings.h"
 
+#include "host/include/sds.h"
 #include "platform/system/files.h"
 
 namespace {
@@ -48,6 +49,11 @@ bool WritePaperConfigFile(const SettingsMap& settings, const CString& path)
             text += Format("%s=%s\n", key.c_str(), value.c_str());
     }
     return WriteTextFile(path, text);
+}
+
+void ReportUnsavedSettings(const CString& path)
+{
+    sds_prompt("\n无法保存设置：" + DescribeFileFailure(path) + "。");
 }
 
 CString GetMapValue(const SettingsMap& map, const CString& key)

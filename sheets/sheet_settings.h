@@ -13,6 +13,8 @@ void WritePaperSet(const SettingsMap& settings);
 int ReadPaperConfigFile(SettingsMap& settings, const CString& path);
 // Leaves out the pairs that the file cannot hold: an empty key, "=" in the key, a line break in either.
 bool WritePaperConfigFile(const SettingsMap& settings, const CString& path);
+// Tells on the command line that a settings file could not be written, and why.
+void ReportUnsavedSettings(const CString& path);
 
 // Empty for a missing key.
 CString GetMapValue(const SettingsMap& map, const CString& key);

@@ -17,6 +17,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Why the last write, copy or removal failed.
+std::error_code lastFailure;
+
+bool Failed(int reason)
+{
+    lastFailure = {reason, std::generic_category()};
+    return false;
+}
+
 fs::file_type TypeOf(const fs::path& native)
 {
     std::error_code error;
@@ -128,7 +137,8 @@ bool WriteFileBytes(std::string_view path, std::string_view bytes)
 {
     FileReplacement file(path);
     file.Append(bytes);
-    return !file.Commit();
+    const std::error_code failure = file.Commit();
+    return !failure || Failed(failure.value());
 }
 
 std::optional<CString> ReadTextFile(std::string_view path)
@@ -175,7 +185,9 @@ bool AppendTextFile(std::string_view path, std::string_view text)
 bool CopyFile(std::string_view from, std::string_view to)
 {
     const std::optional<std::string> bytes = ReadFileBytes(from);
-    return bytes && WriteFileBytes(to, *bytes);
+    if (!bytes)
+        return Failed(FileExists(from) ? EACCES : FolderExists(from) ? EISDIR : ENOENT);
+    return WriteFileBytes(to, *bytes);
 }
 
 bool MoveFile(std::string_view from, std::string_view to)
@@ -196,7 +208,9 @@ bool MoveFile(std::string_view from, std::string_view to)
 bool DeleteFile(std::string_view path)
 {
     const CString native = ToNativePath(path);
-    return !IsWriteProtected(native) && unlink(native.c_str()) == 0;
+    if (IsWriteProtected(native))
+        return Failed(EACCES);
+    return unlink(native.c_str()) == 0 || Failed(errno);
 }
 
 bool MakeFolder(std::string_view path)
@@ -204,6 +218,11 @@ bool MakeFolder(std::string_view path)
     std::error_code error;
     fs::create_directories(ToNativePath(path), error);
     return FolderExists(path);
+}
+
+CString DescribeFileFailure(std::string_view path)
+{
+    return ToNativePath(path) + "：" + DescribeFailure(lastFailure);
 }
 
 bool ShellOpen(std::string_view path)

@@ -1,6 +1,6 @@
 """htbl, jxDimEdit, jxFrameColor and jxmxbconfig."""
 
-from sheets import A3, CANCEL, OK, SheetScenario, dimension_scales, paper_set, record, segments
+from sheets import A3, A4, CANCEL, OK, SheetScenario, dimension_scales, paper_set, record, segments
 
 
 class DrawScale(SheetScenario):
@@ -47,6 +47,19 @@ class Options(SheetScenario):
                 self.play(["jxFrameColor", "", "jxFrameColor", "257", "3"])
                 self.assertShown(f"请输入图框的颜色索引值:<{offered}>", "边框的颜色值无效!")
                 self.assertEqual(self.option("OutFrameLine"), new)
+
+    def test_a_setting_that_cannot_be_saved_is_reported(self):
+        self.play(paper_set(A3))
+        files = {name: self.suite / name for name in ("Mechcofig.ini", "PaperConfig.txt")}
+        before = {name: path.read_bytes() for name, path in files.items()}
+        for path in files.values():
+            path.chmod(0o444)
+
+        self.play(["jxFrameColor", "3", "jxDimEdit", "0", "jxmxbconfig", OK, *paper_set(A4)])
+
+        for name in ("Mechcofig.ini", "Mechcofig.ini", "Mechcofig.ini", "PaperConfig.txt"):
+            self.assertShown(f"无法保存设置：{self.suite / name}：文件被写保护，或没有写入权限。")
+        self.assertEqual({name: path.read_bytes() for name, path in files.items()}, before)
 
     def test_parts_list_settings(self):
         self.write_suite_file("Mechcofig.ini", "[MXBCONFIG]\nMXBInMainFrame=7\nInsertBTL=2\nWidthScale=-1\n")
