@@ -2,6 +2,7 @@
 
 #include "blocklib/browser/folder_list.h"
 #include "blocklib/browser/pub_func.h"
+#include "platform/system/files.h"
 #include "platform/system/paths.h"
 #include "platform/ui/boxes.h"
 
@@ -14,6 +15,11 @@ namespace {
 
 constexpr Twips kGridBesideTree{3240, 0, 6375, 5160};
 constexpr Twips kGridAlone{240, 0, 9375, 5160};
+
+void ReportFileFailure(const CString& what, const CString& path)
+{
+    MessageBox(what + DescribeFileFailure(path) + "。", "图库浏览管理");
+}
 
 } // namespace
 
@@ -70,6 +76,12 @@ void ArchBlocks::SetCurBlockfile(std::string_view file)
     m_brwArch.SetCurBlock(m_store.PictureOf(file).value_or(""));
 }
 
+void ArchBlocks::SaveBlockNames() const
+{
+    if (!m_store.SaveBlockNames())
+        ReportFileFailure("无法保存图块的名称：", JoinPath(CurDir(), "Blocks.ini"));
+}
+
 void ArchBlocks::SetCurBlockName(const CString& name)
 {
     m_curBlockName = name;
@@ -87,13 +99,20 @@ void ArchBlocks::CancelSelect()
 
 bool ArchBlocks::AddBlock(const CString& target, const CString& picture, const CString& newName)
 {
-    return m_store.AddBlock(target, picture, newName);
+    if (m_store.AddBlock(target, picture, newName))
+        return true;
+    if (!CurDir().empty())
+        ReportFileFailure("无法添加图块：",
+                          FileExists(target) ? JoinPath(CurDir(), GetFileName(target)) : target);
+    return false;
 }
 
 void ArchBlocks::DelBlock()
 {
-    if (m_curBlockfile.empty() || !m_store.DelBlock(m_curBlockfile))
+    if (m_curBlockfile.empty())
         return;
+    if (!m_store.DelBlock(m_curBlockfile))
+        return ReportFileFailure("无法删除图块：", JoinPath(CurDir(), m_curBlockfile));
     CancelSelect();
     m_brwArch.Refresh();
 }

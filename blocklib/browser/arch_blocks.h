@@ -44,6 +44,11 @@ public:
     void SetCurBlockfile(std::string_view file);
     const CString& CurBlockName() const { return m_curBlockName; }
     void SetCurBlockName(const CString& name);
+    // Whether Blocks.ini can keep that name for the chosen block.
+    bool CanKeepCurBlockName(const CString& name) const
+    {
+        return m_curBlockfile.empty() || m_store.CanKeepName(m_curBlockfile, name);
+    }
 
     void CancelSelect();
     void Enlarge() { m_brwArch.Enlarge(); }
@@ -60,7 +65,7 @@ public:
     int DelDir() { return 0; }
     void Locate(std::string_view block, std::string_view before);
     void SaveDisplayOrder() const { m_store.SaveDisplayOrder(); }
-    void SaveBlockNames() const { m_store.SaveBlockNames(); }
+    void SaveBlockNames() const;
 
 private:
     void ShowFolder();

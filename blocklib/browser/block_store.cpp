@@ -6,6 +6,8 @@
 #include "platform/system/paths.h"
 #include "platform/system/profile.h"
 
+#include <algorithm>
+
 using namespace PubFunc;
 
 namespace {
@@ -67,8 +69,13 @@ void BlockStore::LoadFolder(const CString& folder)
 
 void BlockStore::AddFiles(const FolderListing& listing, std::string_view pattern)
 {
-    for (const CString& file : listing.Matching(pattern))
-        m_files.Add(KeyOf(file), file);
+    const CStringArray types = CommaList(TargetType);
+    for (const CString& file : listing.Matching(pattern)) {
+        // The order can name, or match, any file of the folder, and only drawings are blocks.
+        if (std::ranges::any_of(types,
+                                [&](const CString& type) { return EqualsNoCase(GetExtName(file), type); }))
+            m_files.Add(KeyOf(file), file);
+    }
 }
 
 void BlockStore::ReadBlockNames()
@@ -152,20 +159,26 @@ void BlockStore::SaveDisplayOrder() const
     Index().WriteString(kOrderSection, kOrderKey, Join(files, ","));
 }
 
-void BlockStore::SaveBlockNames() const
+bool BlockStore::CanKeepName(std::string_view block, const CString& name) const
+{
+    return ProfileFile::IsStorable({Trim(GetFileTitle(block)), name});
+}
+
+bool BlockStore::SaveBlockNames() const
 {
     if (m_files.Count() == 0)
-        return;
+        return true;
     const auto stored = Index().GetStrings(kNameSection);
     std::vector<ProfileFile::Entry> entries;
     for (int position = 1; position <= m_files.Count(); ++position) {
         const CString title = Trim(GetFileTitle(m_files.Item(position)));
         const std::optional<CString> name = m_names.Find(m_files.Key(position));
         // The name of a block that the order did not list was never read, and must not be blanked.
-        if (name || !stored.contains(title))
+        // A title that the file cannot hold has no name there.
+        if ((name || !stored.contains(title)) && CanKeepName(title, name.value_or("")))
             entries.emplace_back(title, name.value_or(""));
     }
-    Index().WriteStrings(kNameSection, entries);
+    return Index().WriteStrings(kNameSection, entries);
 }
 
 CString BlockStore::PathOf(std::string_view file) const

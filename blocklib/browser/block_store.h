@@ -24,6 +24,8 @@ public:
 
     CString NameOf(std::string_view block) const;
     void SetName(std::string_view block, const CString& name);
+    // Whether Blocks.ini can keep that name for the block.
+    bool CanKeepName(std::string_view block, const CString& name) const;
 
     // Copies the drawing, and the picture if there is one, into the folder; a blank `newName` keeps the
     // drawing's title. False, with the store unchanged, when the drawing cannot be copied.
@@ -33,7 +35,8 @@ public:
     void Locate(std::string_view block, std::string_view before);
 
     void SaveDisplayOrder() const;
-    void SaveBlockNames() const;
+    // False when Blocks.ini could not be written.
+    bool SaveBlockNames() const;
 
 private:
     void AddFiles(const FolderListing& listing, std::string_view pattern);

@@ -119,7 +119,10 @@ void frmArchTuku::OnMoveBlock()
 
 void frmArchTuku::OnBlockName()
 {
-    if (const auto name = InputBox("图块的名称：", "编辑图块的名称", m_blocks.CurBlockName()))
+    const auto name = InputBox("图块的名称：", "编辑图块的名称", m_blocks.CurBlockName());
+    if (name && !m_blocks.CanKeepCurBlockName(*name))
+        MessageBox("Blocks.ini 无法记下图块“" + m_blocks.CurBlockfile() + "”的名称“" + *name + "”。", "提示");
+    else if (name)
         m_blocks.SetCurBlockName(*name);
 }
 

@@ -154,6 +154,11 @@ CString StructText(std::span<const std::byte> data)
 
 } // namespace
 
+bool ProfileFile::IsStorable(const Entry& entry)
+{
+    return CanHold(entry);
+}
+
 CString ProfileFile::GetString(std::string_view section, std::string_view key,
                                std::string_view fallback) const
 {

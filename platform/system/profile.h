@@ -16,6 +16,8 @@ public:
     explicit ProfileFile(CString path) : m_path(std::move(path)) {}
 
     const CString& Path() const { return m_path; }
+    // Whether the file can hold the entry; a write of any other fails.
+    static bool IsStorable(const Entry& entry);
 
     CString GetString(std::string_view section, std::string_view key, std::string_view fallback = {}) const;
     // What GetString gives for each key of the section, from one reading of the file.

@@ -13,8 +13,9 @@ class Editing(Browser):
             (self.folder / name).write_bytes(drawing(99))
 
         self.browse("!click cmdAddBlock", "!click 2", "!click cmdAddBlock",
-                    f"!file a.b.dwg|locked.dwg|old.dwg|{self.library / 'self.dwg'}")
+                    f"!file a.b.dwg|locked.dwg|old.dwg|{self.library / 'self.dwg'}", "!click 1")
 
+        self.assertIn(f"无法添加图块：{self.library / 'locked.dwg'}：文件被写保护，或没有写入权限。", self.output)
         self.assertEqual(self.answer(), f",,,{suite_path(self.library)},,,a.b.dwg,,,old.dwg,,,self.dwg")
         self.assertEqual(self.index()[0], "locked.dwg,old.dwg,self.dwg,a.b.dwg")
         radii = {path.stem: self.read(path).modelspace()[0].dxf.radius for path in self.library.glob("*.dwg")}
@@ -27,8 +28,9 @@ class Editing(Browser):
         (self.library / "b.dwg").chmod(0o444)
 
         shown = self.browse("!click cmdDelBlock", "!click cmdDelBlock", "!click shwPictures(0)", "!click cmdDelBlock",
-                            *print_cells(3), "!click cmdCancel")
+                            "!click 1", *print_cells(3), "!click cmdCancel")
 
+        self.assertIn(f"无法删除图块：{self.library / 'b.dwg'}：文件被写保护，或没有写入权限。", self.output)
         self.assertEqual(shown[1:], ["c.dwg", ""])
         self.assertEqual(self.files(), ["b.dwg", "b.sld", "c.dwg"])
         self.assertEqual(self.index(), ("b.dwg,c.dwg", None))
@@ -68,3 +70,31 @@ class Editing(Browser):
         self.assertEqual(shown, ["丙", "丙", chosen("c.dwg", "北"), "甲", "乙"])
         self.assertEqual(self.index(), ("c.dwg,a.dwg,b.dwg,d.dwg,e.dwg",
                                         {"a": "甲", "b": "", "c": "北", "d": "丁", "e": "", "gone": "无"}))
+
+    def test_a_name_that_blocks_ini_cannot_keep_is_refused_when_given(self):
+        self.put_blocks([";c", "[x]", "k=v", "plain"])
+        self.put_index("[ORDER]\nFiles=;c.dwg,[x].dwg,k=v.dwg,plain.dwg,*\n")
+        (self.library / "notes.txt").write_text("notes")
+
+        def rename(cell, text):
+            return [f"!click shwPictures({cell})", "!click cmdBlockName", f"!type input {text}", "!click 1"]
+
+        shown = self.browse(*rename(0, "名称0"), "!click 1", *rename(2, "名称2"), "!click 1", *rename(3, "名称3"),
+                            *print_cells(5), "!click cmdOK")
+
+        self.assertIn("Blocks.ini 无法记下图块“;c.dwg”的名称“名称0”。", self.output)
+        self.assertIn("Blocks.ini 无法记下图块“k=v.dwg”的名称“名称2”。", self.output)
+        self.assertEqual(shown, [";c.dwg", "[x].dwg", "k=v.dwg", "plain.dwg", ""])
+        self.assertEqual(self.index()[1], {"plain": "名称3"})
+        self.assertEqual(self.files(), [";c.dwg", "[x].dwg", "k=v.dwg", "notes.txt", "plain.dwg"])
+
+    def test_names_that_cannot_be_saved_are_reported(self):
+        self.put_blocks("a")
+        self.put_index("[ORDER]\nFiles=a.dwg\n")
+        (self.library / "Blocks.ini").chmod(0o444)
+
+        self.browse("!click shwPictures(0)", "!click cmdBlockName", "!type input 北向", "!click 1", "!click cmdOK",
+                    "!click 1")
+
+        self.assertIn(f"无法保存图块的名称：{self.library / 'Blocks.ini'}：文件被写保护，或没有写入权限。", self.output)
+        self.assertEqual(self.index(), ("a.dwg", None))

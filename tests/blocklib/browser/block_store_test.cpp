@@ -42,6 +42,15 @@ TEST_F(Store, ListsWhatTheOrderNamesThenDrawingsThenExchangeFiles)
     EXPECT_THAT(Names(store.Files()), ElementsAre("z.dwg", "m1.dwg", "m2.dwg", "b.dwg", "c.DWG", "a.dxf"));
 }
 
+TEST_F(Store, TakesFromTheOrderOnlyFilesOfTheBlockTypes)
+{
+    Load({"b.dwg", "a.dxf", "notes.txt", "Blocks.txt"});
+    Put("lib/blocks.ini", "[ORDER]\nFiles=notes.txt,*,Blocks.ini\n");
+    Load({});
+
+    EXPECT_THAT(Names(store.Files()), ElementsAre("a.dxf", "b.dwg"));
+}
+
 TEST_F(Store, PrefersAnOwnPreviewThenASlideLibraryThenTheDrawing)
 {
     Load({"a.dwg", "a.jpg", "A.SLD", "b.dwg", "b.jpg", "c.dwg"});
