@@ -11,7 +11,7 @@ namespace {
 
 int RunInsertCommand(const CString& path, const BlockPlacement& placement, double pi)
 {
-    const CString name = FileTitleOf(path);
+    const CString name = BlockNameOfTitle(FileTitleOf(path));
     const CString block = TableHasRecord("BLOCK", name) ? name : name + "=" + path;
     const CSysVarGuard<short> attReq("ATTREQ", 0);
     const CSysVarGuard<short> osMode("OSMODE", 0);
@@ -32,6 +32,17 @@ int SetScalesAndLayer(const sds_name& reference, const BlockPlacement& placement
 }
 
 } // namespace
+
+CString BlockNameOfTitle(std::string_view title)
+{
+    constexpr std::string_view kRefused = "<>/\\\":;?*|=`";
+    CString name(title);
+    for (char& c : name) {
+        if (static_cast<unsigned char>(c) < ' ' || kRefused.find(c) != kRefused.npos)
+            c = '_';
+    }
+    return Trim(name).empty() ? "_" + name : name;
+}
 
 int InsertBlockFile(sds_name& reference, const CString& path, const BlockPlacement& placement,
                     const InsertVariant& variant)

@@ -21,6 +21,9 @@ struct BlockPlacement {
     CString layer = "0";
 };
 
+// A file's title as a block name: each character that a name cannot hold becomes "_".
+CString BlockNameOfTitle(std::string_view title);
+
 // Inserts the file as the block named after its title; a block of that name that exists is used as it is.
 // Answers 1 when a reference was made, RTCAN when cancelled, RTERROR when memory ran out, and else 0.
 int InsertBlockFile(sds_name& reference, const CString& path, const BlockPlacement& placement,

@@ -79,7 +79,7 @@ int InsertDrawingAsBlock(const CString& name, const CString& path, const sds_poi
 
 int InsertDrawingKeepName(CString& path, const sds_point& point, sds_name& reference)
 {
-    const CString title = FileNameOf(path);
+    const CString title = BlockNameOfTitle(FileNameOf(path));
     const CString name = TableHasRecord("BLOCK", title) ? GetFreeBlockName(title) : title;
     if (!InsertDrawing(name, path, point, reference)) {
         sds_fail("\nError: Can't create block");

@@ -5,11 +5,13 @@
 #include "blocklib/engine/size_dialog.h"
 #include "blocklib/engine/texts.h"
 #include "hostlib/group_codes.h"
+#include "modulekit/blocks.h"
 #include "modulekit/entities.h"
 #include "modulekit/guards.h"
 #include "modulekit/selection_sets.h"
 #include "modulekit/string_table.h"
 #include "modulekit/ucs.h"
+#include "platform/system/paths.h"
 
 namespace {
 
@@ -34,8 +36,12 @@ int InsertLibraryBlock(const CString& path, sds_name& reference, const sds_point
     reference = {};
     const sds_name lastBefore = LastEntity();
     const CSysVarGuard<short> attReq("ATTREQ", 0);
+    // A title that is no block name gives one; the drawing is then inserted under it.
+    const CString title = FileTitleOf(path);
+    const CString name = BlockNameOfTitle(title);
+    const CString block = name == title ? path : TableHasRecord("BLOCK", name) ? name : name + "=" + path;
     const int status =
-        sds_command(RTSTR, ".-INSERT", RTSTR, path, RT3DPOINT, point, RTSTR, "1", RTSTR, "1", RTANG, 0.0);
+        sds_command(RTSTR, ".-INSERT", RTSTR, block, RT3DPOINT, point, RTSTR, "1", RTSTR, "1", RTANG, 0.0);
     if (status == RTCAN)
         return RTCAN;
     if (status != RTNORM || LastEntity() == lastBefore)

@@ -1,5 +1,7 @@
 """dztf: a sheet around a frame template."""
 
+import shutil
+
 import ezdxf
 
 from sheets import (A4, CANCEL, OK, SheetScenario, fill_in, members, paper_set, record, references, set_record,
@@ -69,6 +71,12 @@ class CustomSheet(SheetScenario):
         # The next sheet starts from the size and the scale that the file keeps.
         self.play(["PaperSet", "!print 1004", "!print 1014", CANCEL])
         self.assertShown("1004=1", "1014=5")
+
+    def test_a_template_whose_title_is_no_block_name_is_inserted(self):
+        shutil.copy(self.suite / "TuKuang/A3_横置.dwg", self.suite / "TuKuang/A3;横置.dwg")
+        drawing = self.draw(dztf("!choose 1044 A3;横置", place="0,0"))
+        self.assertNotIn("不是有效的名称", self.output)
+        self.assertIn("VL_TUKUANG_BLK", references(drawing))
 
     def test_the_place_is_given_in_the_ucs(self):
         drawing = self.draw(["UCS", "O", "100,50", "UCS", "Z", "90", *dztf(place="10,0")])

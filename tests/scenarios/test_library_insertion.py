@@ -35,6 +35,12 @@ class Insertion(BlockLibrary):
         self.assertIn("_DOT", drawing.blocks)
         self.assertEqual(self.output.count("图中已有块“plate”，沿用其定义。"), 2)
 
+    def test_a_title_that_is_no_block_name_gives_one(self):
+        self.offer("M6;8")
+        drawing = self.draw([*CHOOSE, "!click 1", "0,0", "0", *CHOOSE, "!click 1", "5,5", "0"])
+        self.assertNotIn("不是有效的名称", self.output)
+        self.assertEqual([reference.dxf.name for reference in drawing.modelspace()], ["M6_8", "M6_8"])
+
     def test_the_fields_follow_each_other_but_the_one_in_use_is_left_alone(self):
         self.offer("plate", XSIZE=3000, YSIZE=500)
         steps = [
