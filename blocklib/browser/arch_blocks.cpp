@@ -130,6 +130,10 @@ void ArchBlocks::ShowFolder()
 {
     m_brwArch.Clear();
     m_store.LoadFolder(m_dir1.Path());
+    if (!m_store.LeftOut().empty())
+        MessageBox("以下图形文件的名称以空格开头或结尾，或含有路径符号，没有列出：\n“" +
+                       Join(m_store.LeftOut(), "”\n“") + "”",
+                   "图库浏览管理");
     m_curBlockfile.clear();
     m_curBlockName.clear();
     SetBlockCaption(kNoBlockCaption);

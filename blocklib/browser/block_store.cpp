@@ -31,6 +31,12 @@ CStringArray CommaList(std::string_view text)
     return entries;
 }
 
+bool HasExtensionOf(const CString& file, const CStringArray& extensions)
+{
+    return std::ranges::any_of(
+        extensions, [&](const CString& extension) { return EqualsNoCase(GetExtName(file), extension); });
+}
+
 CString UpToNul(const CString& value)
 {
     return CutAtNul(value + '\0');
@@ -65,6 +71,11 @@ void BlockStore::LoadFolder(const CString& folder)
     for (const CString& extension : CommaList(TargetType))
         AddFiles(listing, "*." + extension);
     BuildPictureList(listing);
+
+    const CStringArray types = CommaList(TargetType);
+    m_leftOut.clear();
+    std::ranges::copy_if(listing.LeftOut(), std::back_inserter(m_leftOut),
+                         [&](const CString& name) { return HasExtensionOf(name, types); });
 }
 
 void BlockStore::AddFiles(const FolderListing& listing, std::string_view pattern)
@@ -72,8 +83,7 @@ void BlockStore::AddFiles(const FolderListing& listing, std::string_view pattern
     const CStringArray types = CommaList(TargetType);
     for (const CString& file : listing.Matching(pattern)) {
         // The order can name, or match, any file of the folder, and only drawings are blocks.
-        if (std::ranges::any_of(types,
-                                [&](const CString& type) { return EqualsNoCase(GetExtName(file), type); }))
+        if (HasExtensionOf(file, types))
             m_files.Add(KeyOf(file), file);
     }
 }

@@ -16,6 +16,8 @@ public:
     void LoadFolder(const CString& folder);
     // Empty until one is loaded.
     const CString& Folder() const { return m_folder; }
+    // The drawings of the folder that cannot be listed, because of their names.
+    const CStringArray& LeftOut() const { return m_leftOut; }
 
     // Both are in display order and have the same keys.
     const KeyedCollection& Files() const { return m_files; }
@@ -46,6 +48,7 @@ private:
     ProfileFile Index() const;
 
     CString m_folder;
+    CStringArray m_leftOut;
     KeyedCollection m_files;
     KeyedCollection m_pictures;
     KeyedCollection m_names;

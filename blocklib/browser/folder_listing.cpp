@@ -9,7 +9,12 @@
 FolderListing::FolderListing(const CString& folder) : m_names(FindFiles(PubFunc::JoinPath(folder, "*")))
 {
     // Joined to the folder, such a name would stand for another file.
-    std::erase_if(m_names, [](const CString& name) { return !IsPlainFileName(name) || name != Trim(name); });
+    std::erase_if(m_names, [this](const CString& name) {
+        const bool isLeftOut = !IsPlainFileName(name) || name != Trim(name);
+        if (isLeftOut)
+            m_leftOut.push_back(name);
+        return isLeftOut;
+    });
     for (const CString& name : m_names)
         m_spellings[ToLower(name)].push_back(name);
 }

@@ -52,6 +52,17 @@ class Choosing(Browser):
         self.assertIn('control Dir1 has no entry "..\\..\\lib"', process.stdout + process.stderr)
         self.assertEqual(sorted(path.name for path in outside.iterdir()), ["a.dwg"])
 
+    def test_a_drawing_whose_name_cannot_be_listed_is_named_in_a_message(self):
+        symbols = self.library.parent / "符号"
+        self.put_blocks(["plain", " 垫片", "尾 "], symbols)
+        (symbols / "垫圈.dwg ").write_bytes((symbols / "plain.dwg").read_bytes())
+        (symbols / " notes.txt").write_text("notes")
+
+        shown = self.browse("!choose Dir1 符号", "!click 1", *print_cells(3), "!click cmdCancel")
+
+        self.assertIn("没有列出：\n“ 垫片.dwg”\n“垫圈.dwg ”\n", self.output)
+        self.assertEqual(shown, ["plain.dwg", "尾 .dwg", ""])
+
     def test_a_missing_folder_shows_and_writes_nothing(self):
         self.library.rmdir()
 
