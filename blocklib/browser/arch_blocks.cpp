@@ -1,6 +1,7 @@
 #include "blocklib/browser/arch_blocks.h"
 
 #include "blocklib/browser/folder_list.h"
+#include "blocklib/browser/library_form.h"
 #include "blocklib/browser/pub_func.h"
 #include "platform/system/files.h"
 #include "platform/system/paths.h"
@@ -99,6 +100,13 @@ void ArchBlocks::CancelSelect()
 
 bool ArchBlocks::AddBlock(const CString& target, const CString& picture, const CString& newName)
 {
+    // The browser's answer lists the added files between these separators.
+    if (Contains(GetFileName(target), frmArchTuku::kFieldSeparator)) {
+        MessageBox("图形文件“" + GetFileName(target) + "”的名称含有“" + frmArchTuku::kFieldSeparator +
+                       "”，不能添加到图库。",
+                   "图库浏览管理");
+        return false;
+    }
     if (m_store.AddBlock(target, picture, newName))
         return true;
     if (!CurDir().empty())

@@ -21,6 +21,18 @@ class Editing(Browser):
         radii = {path.stem: self.read(path).modelspace()[0].dxf.radius for path in self.library.glob("*.dwg")}
         self.assertEqual(radii, {"a.b": 99, "locked": 10, "old": 99, "self": 10})
 
+    def test_a_drawing_whose_name_holds_the_answers_separator_is_refused(self):
+        self.put_blocks(["plain"])
+        (self.library / "plain.sld").write_bytes(b"old!")
+        (self.folder / "a,,,plain.dwg").write_bytes(drawing(99))
+
+        self.browse("!click cmdAddBlock", "!file a,,,plain.dwg", "!click 1")
+
+        self.assertIn("图形文件“a,,,plain.dwg”的名称含有“,,,”，不能添加到图库。", self.output)
+        self.assertNotIn("a,,,", self.answer())
+        self.assertEqual(self.files(), ["plain.dwg", "plain.sld"])
+        self.assertEqual((self.library / "plain.sld").read_bytes(), b"old!")
+
     def test_deleting_takes_the_preview_along_but_a_protected_block_stays_listed(self):
         self.put_blocks("abc")
         for title in "ab":
