@@ -1,3 +1,4 @@
+#include "annotation/datum/attachment.h"
 #include "annotation/datum/commands.h"
 #include "annotation/datum/dialog.h"
 #include "annotation/datum/record.h"
@@ -10,6 +11,8 @@
 #include "modulekit/matrix.h"
 #include "modulekit/module_frame.h"
 #include "modulekit/selection_sets.h"
+
+#include <cmath>
 
 namespace {
 
@@ -47,13 +50,36 @@ SelectionSet PiecesOfSymbol(const sds_name& piece)
     return group ? MembersOf(group) : SelectionSet::Of(piece);
 }
 
-// The record does not follow a MOVE, but the head's insertion point, which is the symbol's foot, does.
-sds_matrix PresentPlace(const sds_name& piece, sds_matrix stored)
+// Where the head stands from the foot in the block's own coordinates: at the circle's centre, or at the
+// middle of the bar of a symbol without circle. Nothing for a block that has neither.
+std::optional<sds_point> HeadInBlock(const CString& blockName)
 {
-    const sds_point storedFoot = TransformPoint(stored, {});
-    const ResbufList head = ReadEntity(FirstOfType(PiecesOfSymbol(piece), "INSERT"));
-    TranslateMatrix(stored, PointOf(head.get(), dxf::kPoint, storedFoot) - storedFoot);
-    return stored;
+    const sds_point base = PointOf(ReadTableRecord("BLOCK", blockName).get(), dxf::kPoint);
+    for (const sds_name& entity : EntitiesOfBlock(blockName)) {
+        const ResbufList list = ReadEntity(entity);
+        if (HasType(list.get(), "CIRCLE"))
+            return PointOf(list.get(), dxf::kPoint) - base;
+        if (HasType(list.get(), "LINE"))
+            return (PointOf(list.get(), dxf::kPoint) + PointOf(list.get(), dxf::kSecondPoint)) * 0.5 - base;
+    }
+    return std::nullopt;
+}
+
+// The record follows neither a MOVE nor a ROTATE or a mirroring, but the head does: its insertion point is
+// the symbol's foot, and its block says in which direction the symbol stands.
+sds_matrix PresentPlace(const sds_name& head, const sds_matrix& stored)
+{
+    const ResbufList insert = ReadEntity(head);
+    if (!insert)
+        return stored;
+    Pose pose{PointOf(insert.get(), dxf::kPoint), std::atan2(stored[1][0], stored[0][0])};
+    if (const std::optional<sds_point> inBlock = HeadInBlock(TextOf(insert.get(), dxf::kName))) {
+        const double x = inBlock->x * RealOf(insert.get(), dxf::kXScale, 1);
+        const double y = inBlock->y * RealOf(insert.get(), dxf::kYScale, 1);
+        if (std::hypot(x, y) > kPointTolerance)
+            pose.angle = RealOf(insert.get(), dxf::kRotation) + std::atan2(y, x);
+    }
+    return TransformOf(pose);
 }
 
 void EraseSymbol(const sds_name& piece)
@@ -93,7 +119,8 @@ int EditDatumCommand(resbuf* args)
 
     CDatumSymbolDlg dialog(MainWindow(), record->params);
     if (dialog.DoModal() == IDOK) {
-        const sds_matrix place = PresentPlace(piece, record->transform);
+        const sds_matrix place =
+            PresentPlace(FirstOfType(PiecesOfSymbol(piece), "INSERT"), record->transform);
         EraseSymbol(piece);
         RebuildDatumSymbol(dialog.Params(), place);
     }

@@ -195,6 +195,26 @@ class Editing(DatumScenario):
         script = [*place("0,50", "20,50"), "MOVE", "ALL", "", "0,0", "0,500", "!double 4,550", "!click 1"]
         self.assertNear(Symbol(self.draw(script, part())).texts["A"].align_point, (REACH[0] * H, 550))
 
+    def test_a_turned_or_mirrored_symbol_is_rebuilt_square_on_its_element(self):
+        corner = ezdxf.new()
+        corner.modelspace().add_line((60, 0), (0, 0))
+        corner.modelspace().add_line((0, 0), (0, 40))
+        turned = self.draw([*place("30,0", "30,-20"), "ROTATE", "ALL", "", "0,0", "90"], corner)
+        mirrored = self.draw([*place("30,0", "30,-20"), "ROTATE", "ALL", "", "0,0", "90"], corner)
+        # Only the head is mirrored, so that its stem is still there to be picked.
+        Symbol(mirrored).insert.dxf.yscale = -1
+        for drawing, side in ((turned, 1), (mirrored, -1)):
+            # The second edit starts from the record that the first one wrote.
+            edited = drawing
+            for pick in ("4,30", f"{4 * side},30"):
+                edited = self.draw([f"!double {pick}", "!click 1"], edited)
+                symbol = Symbol(edited)
+                self.assertNear(symbol.foot, (0, 30))
+                self.assertNear(symbol.texts["A"].align_point, (side * REACH[0] * H, 30))
+                (stem,) = [piece.dxf for piece in symbol.members[1:] if piece.dxf.layer == "7标注层"]
+                self.assertNear((stem.start.y, stem.end.y), (30, 30))
+                self.assertUpright(symbol)
+
     def test_another_group_keeps_its_members(self):
         placed = self.draw(place("0,50", "20,50"), part())
         insert, line = Symbol(placed).insert, placed.modelspace()[0]
