@@ -65,15 +65,22 @@ LeaderShape ChooseShape(const Branch& chamfer, const Branch& opposite, const sds
     using enum LeaderShape;
     const sds_point& chamferEnd = chamfer.line.EndNearer(crossing);
     const sds_point& oppositeEnd = opposite.line.EndNearer(crossing);
-    const LeaderShape throughCrossing =
+    // The leader that runs on through the crossing to the shelf is the one whose knee lies beyond it, so that
+    // the other one, which stops at the crossing, ends on it. When both knees do, the nearer line's leader
+    // stops.
+    const bool chamferKneeBeyond = HasKneeBeyond(chamfer, crossing);
+    const bool oppositeKneeBeyond = HasKneeBeyond(opposite, crossing);
+    LeaderShape throughCrossing =
         Distance3D(cursor, chamferEnd) < Distance3D(cursor, oppositeEnd) ? AlongOpposite : AlongChamfer;
+    if (chamferKneeBeyond != oppositeKneeBeyond)
+        throughCrossing = oppositeKneeBeyond ? AlongOpposite : AlongChamfer;
     const bool snapsToCrossing = std::abs((cursor - crossing).*ShelfAxes(direction).across) < kSnapDistance;
 
     const sds_point middle = (chamferEnd + oppositeEnd) * 0.5;
     const bool pointsDown = RealsEqual(middle.x, crossing.x) && middle.y > crossing.y;
     if (pointsDown && direction == TextDirection::Horizontal)
         return cursor.y < crossing.y ? throughCrossing : TwoKnees;
-    if (pointsDown || HasKneeBeyond(chamfer, crossing) || HasKneeBeyond(opposite, crossing))
+    if (pointsDown || chamferKneeBeyond || oppositeKneeBeyond)
         return snapsToCrossing ? AtCrossing : throughCrossing;
     return TwoKnees;
 }

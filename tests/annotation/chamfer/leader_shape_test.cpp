@@ -1,6 +1,8 @@
 #include "annotation/chamfer/leader_shape.h"
 #include "tests/support/point_matcher.h"
 
+#include <cmath>
+
 using enum LeaderShape;
 using enum TextDirection;
 
@@ -51,6 +53,62 @@ TEST(LeaderShape, TwoLinesTakeTheShapeThatTheCursorAsksFor)
         const Leader leader = ShapeLeader(request, cursor, direction);
         EXPECT_EQ(leader.shape, shape);
         EXPECT_THAT(leader.Shelf(), Runs(shelf.from.x, shelf.from.y, shelf.to.x, shelf.to.y));
+    }
+}
+
+// Whether the point lies on one of the leader's lines other than the one that ends there.
+bool EndsOnAnotherLine(const Leader& leader, const Segment& line)
+{
+    for (const Segment& other : leader.lines) {
+        double distance = 0;
+        sds_point foot;
+        if (&other != &line &&
+            PerpendicularFootOnSegment(line.to, other.from, other.to, distance, foot) != 0 && distance < 1e-6)
+            return true;
+    }
+    return false;
+}
+
+// A leader begins at an end of a picked line; the other lines are pieces of the shelf, which may begin there
+// too but run along the shelf.
+bool IsLeaderFrom(const LeaderRequest& request, const Segment& line)
+{
+    for (const Segment& picked : {request.chamfer, *request.opposite}) {
+        if (PointsEqual(line.from, picked.from) || PointsEqual(line.from, picked.to))
+            return true;
+    }
+    return false;
+}
+
+Segment Turned(const Segment& line, double angle)
+{
+    const auto turn = [angle](const sds_point& p) {
+        return sds_point{p.x * std::cos(angle) - p.y * std::sin(angle),
+                         p.x * std::sin(angle) + p.y * std::cos(angle)};
+    };
+    return {turn(line.from), turn(line.to)};
+}
+
+TEST(LeaderShape, EveryLeaderOfTwoUnlikeOrTurnedLinesEndsOnALine)
+{
+    // Chamfers of another angle and size, and the shaft's end turned as in a turned UCS.
+    const LeaderRequest unequal{{{0, 10}, {2, 5}}, Segment{{0, -10}, {2, -8}}, 5, 7};
+    const LeaderRequest turned{Turned(kShaftEnd.chamfer, 0.5), Turned(*kShaftEnd.opposite, 0.5), 5, 7};
+    for (const LeaderRequest& request : {unequal, turned}) {
+        for (const TextDirection direction : {Horizontal, Vertical}) {
+            for (double row = -30; row <= 30; row += 0.25) {
+                const sds_point cursor = direction == Horizontal ? sds_point{40, row} : sds_point{row, 40};
+                SCOPED_TRACE(testing::Message() << cursor.x << ',' << cursor.y);
+                const Leader leader = ShapeLeader(request, cursor, direction);
+                for (const Segment& line : leader.lines) {
+                    const double across =
+                        direction == Horizontal ? line.to.y - line.from.y : line.to.x - line.from.x;
+                    if (IsLeaderFrom(request, line) && std::abs(across) > 1e-9) {
+                        EXPECT_TRUE(EndsOnAnotherLine(leader, line)) << static_cast<int>(leader.shape);
+                    }
+                }
+            }
+        }
     }
 }
 
