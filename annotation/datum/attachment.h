@@ -27,7 +27,8 @@ struct Pose {
     std::optional<Segment> extension = {};
 };
 
-// The symbol stands square on its element and points towards the cursor.
+// The symbol stands square on its element and points towards the cursor. The height is that of its texts
+// in the drawing.
 Pose PoseAt(const Attachment& attachment, const sds_point& cursor, double symbolHeight);
 sds_matrix TransformOf(const Pose& pose);
 

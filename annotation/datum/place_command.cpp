@@ -36,7 +36,7 @@ DatumDrag* runningDrag = nullptr;
 int DatumDragCallback(const sds_point& cursor, sds_matrix& transform)
 {
     auto& [symbol, attachment, pose] = *runningDrag;
-    pose = PoseAt(attachment, UcsToWorld(cursor), symbol.Height());
+    pose = PoseAt(attachment, UcsToWorld(cursor), symbol.DrawnHeight());
     if (pose.extension) {
         sds_swapscreen();
         if (!DrawPreviewLine(WorldToUcs(pose.extension->end), WorldToUcs(pose.extension->start)))

@@ -25,7 +25,9 @@ public:
     // Erases the pieces of a symbol that was never placed.
     ~CDatumSymbol();
 
+    // The text height as the dialog gave it, and as it is drawn at the drawing scale.
     double Height() const { return LeadingReal(m_params.looks.heightText); }
+    double DrawnHeight() const { return m_size; }
     // The pieces that the transform moves and turns.
     const SelectionSet& DragSet() const { return m_dragged; }
 

@@ -101,9 +101,12 @@ class Placing(DatumScenario):
             self.assertUpright(symbol)
 
     def test_an_extension_line_reaches_a_symbol_beyond_the_end(self):
-        drawing = self.draw(place("150,0", "!move 50,9", "215,4"), part())
-        (line,) = [line.dxf for line in drawing.modelspace().query("LINE[layer=='8符号标注层']") if not line.xdata]
-        self.assertNear((*line.start.vec2, *line.end.vec2), (200, 0, 215 + 2 * H, 0))
+        for scale in (1, 10, 0.5):
+            with self.subTest(scale=scale):
+                drawing = self.draw(["VL_SetDrawScale", str(scale), *place("150,0", "!move 50,9", "215,4")], part())
+                (line,) = [line.dxf for line in drawing.modelspace().query("LINE[layer=='8符号标注层']")
+                           if not line.has_xdata("VL_PELMAR")]
+                self.assertNear((*line.start.vec2, *line.end.vec2), (200, 0, 215 + 2 * H * scale, 0))
 
     def test_a_polyline_without_a_segment_at_the_pick_is_a_free_point(self):
         self.assertNear(Symbol(self.draw(place("399.9,0", "380,0"), part())).foot, (399.9, 0))
