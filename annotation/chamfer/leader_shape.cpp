@@ -106,8 +106,18 @@ Leader ShapeTwoLineLeader(const Branch& chamfer, const Branch& opposite, const s
     case AlongChamfer:
         return {shape, {toKnee(chamfer), shelf(chamfer.knee), toCrossing(opposite)}, 1};
     default:
-        return {shape, {toKnee(chamfer), {chamfer.knee, cursor}, toKnee(opposite), shelf(opposite.knee)}, 1};
+        break;
     }
+    // The shelf, under the texts, goes into the block from the chamfer line's knee, about which the block
+    // grows with the drawing scale; the opposite line's knee is joined to that one, unless the shelf passes
+    // it.
+    Leader leader{shape, {toKnee(chamfer), shelf(chamfer.knee), toKnee(opposite)}, 1};
+    const Segment& onShelf = leader.Shelf();
+    const double knee = opposite.knee.*axes.along;
+    if (knee < std::min(onShelf.from.*axes.along, onShelf.to.*axes.along) ||
+        knee > std::max(onShelf.from.*axes.along, onShelf.to.*axes.along))
+        leader.lines.push_back({opposite.knee, chamfer.knee});
+    return leader;
 }
 
 } // namespace

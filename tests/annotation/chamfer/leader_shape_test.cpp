@@ -41,12 +41,12 @@ TEST(LeaderShape, TwoLinesTakeTheShapeThatTheCursorAsksFor)
         {kShaftEnd, {20, -0.4}, Horizontal, AtCrossing, {{10, 0}, {27, 0}}},
         {kShaftEnd, {20, 5}, Horizontal, AlongOpposite, {{15, 5}, {27, 5}}},
         {kShaftEnd, {20, -5}, Horizontal, AlongChamfer, {{15, -5}, {27, -5}}},
-        {kShaftEnd, {6, 15}, Vertical, TwoKnees, {{6, 4}, {6, 15}}},
+        {kShaftEnd, {6, 15}, Vertical, TwoKnees, {{6, 4}, {6, 22}}},
         {kShaftEnd, {15, 20}, Vertical, AlongOpposite, {{15, 5}, {15, 27}}},
         {kHole, {0.4, -20}, Vertical, AtCrossing, {{0, -10}, {0, -20}}},
         {kHole, {-5, -25}, Vertical, AlongOpposite, {{-5, -15}, {-5, -25}}},
         {kHole, {20, -10.2}, Horizontal, AlongChamfer, {{0.2, -10.2}, {27, -10.2}}},
-        {kHole, {20, 5}, Horizontal, TwoKnees, {{-15, 5}, {20, 5}}},
+        {kHole, {20, 5}, Horizontal, TwoKnees, {{-15, 5}, {27, 5}}},
     };
     for (const auto& [request, cursor, direction, shape, shelf] : cases) {
         SCOPED_TRACE(testing::Message() << cursor.x << ',' << cursor.y);
