@@ -43,11 +43,33 @@ CString GetGroupInsertBlockName(const SelectionSet& members)
     return TextOf(ReadEntity(FirstOfType(members, "INSERT")).get(), dxf::kName);
 }
 
-// Of a symbol that has lost its group, only the piece itself is known.
-SelectionSet PiecesOfSymbol(const sds_name& piece)
+// A placed symbol: its group, when it still has one, and its pieces.
+struct PlacedSymbol {
+    sds_name group;
+    SelectionSet members;
+    sds_name head;
+};
+
+// The members of the piece's group or, for a symbol that has lost its group, the pieces outside every datum
+// group that carry the same record. Nothing when these are the pieces of more than one symbol, as those of
+// a copy would be.
+std::optional<PlacedSymbol> FindPlacedSymbol(const sds_name& piece, const DatumRecord& record)
 {
-    const sds_name group = FindDatumGroup(piece);
-    return group ? MembersOf(group) : SelectionSet::Of(piece);
+    PlacedSymbol symbol{FindDatumGroup(piece), {}, {}};
+    if (symbol.group) {
+        symbol.members = MembersOf(symbol.group);
+    } else {
+        for (const sds_name& entity :
+             SelectAll(dxf::kXData, dxf::kXApplication, kDatumApplication).Members()) {
+            if (!FindDatumGroup(entity) && ReadDatumRecord(entity) == record)
+                symbol.members.Add(entity);
+        }
+        symbol.members.Add(piece);
+        if (MembersOfType(symbol.members, "INSERT").size() > 1)
+            return std::nullopt;
+    }
+    symbol.head = FirstOfType(symbol.members, "INSERT");
+    return symbol;
 }
 
 // Where the head stands from the foot in the block's own coordinates: at the circle's centre, or at the
@@ -82,15 +104,13 @@ sds_matrix PresentPlace(const sds_name& head, const sds_matrix& stored)
     return TransformOf(pose);
 }
 
-void EraseSymbol(const sds_name& piece)
+void EraseSymbol(const PlacedSymbol& symbol)
 {
-    const sds_name group = FindDatumGroup(piece);
-    const SelectionSet members = PiecesOfSymbol(piece);
-    const CString blockName = GetGroupInsertBlockName(members);
-    const CString groupName = DescriptionOf(group);
+    const CString blockName = GetGroupInsertBlockName(symbol.members);
+    const CString groupName = DescriptionOf(symbol.group);
 
-    EraseSelectionSet(members);
-    if (sds_name named; sds_findGroup(groupName, named) && named == group)
+    EraseSelectionSet(symbol.members);
+    if (sds_name named; symbol.group && sds_findGroup(groupName, named) && named == symbol.group)
         sds_command(RTSTR, "-group", RTSTR, "u", RTSTR, groupName);
     if (!blockName.empty())
         sds_command(RTSTR, "-purge", RTSTR, "b", RTSTR, blockName, RTSTR, "y", RTSTR, "y");
@@ -117,11 +137,16 @@ int EditDatumCommand(resbuf* args)
         return Finish(RTERROR);
     }
 
+    const std::optional<PlacedSymbol> symbol = FindPlacedSymbol(piece, *record);
+    if (!symbol) {
+        sds_prompt(LoadResString(kSymbolNotWhole));
+        return Finish(RTERROR);
+    }
+
     CDatumSymbolDlg dialog(MainWindow(), record->params);
     if (dialog.DoModal() == IDOK) {
-        const sds_matrix place =
-            PresentPlace(FirstOfType(PiecesOfSymbol(piece), "INSERT"), record->transform);
-        EraseSymbol(piece);
+        const sds_matrix place = PresentPlace(symbol->head, record->transform);
+        EraseSymbol(*symbol);
         RebuildDatumSymbol(dialog.Params(), place);
     }
     return Finish();

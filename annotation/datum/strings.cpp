@@ -17,6 +17,7 @@ StringTable ModuleStrings()
         {kNoBulgeData, "\n获取dxf数据失败！"},
         {kColorTab, "颜色和线宽设置"},
         {kAskSymbol, "\n请选择实体："},
+        {kSymbolNotWhole, "\n所选基准符号已不成组，且图中有与之相同的符号，无法确定要修改哪一个。"},
     };
     return kStrings;
 }

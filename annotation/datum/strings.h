@@ -18,4 +18,5 @@ enum StringId : unsigned {
     kNoBulgeData = 12,
     kColorTab = 13,
     kAskSymbol = 14,
+    kSymbolNotWhole = 15,
 };

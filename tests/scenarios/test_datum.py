@@ -227,6 +227,19 @@ class Editing(DatumScenario):
         drawing = self.draw([f'(c:dopelmaredit "{insert.dxf.handle}")', "!click 1"], placed)
         self.assertEqual([member.dxf.handle for member in drawing.groups.get("MINE")], [line.dxf.handle])
 
+    def test_a_symbol_that_has_lost_its_group_is_replaced_whole(self):
+        ungrouped = self.draw([*place("0,50", "20,50"), "-GROUP", "U", "VELDA_PELMAR_0"], part())
+        drawing = self.draw(["!double 4,50", f"!type {LETTER} B", "!click 1"], ungrouped)
+        self.assertEqual(sorted(Symbol(drawing).texts), ["B"])
+        self.assertEqual((len(drawing.groups), len(drawing.modelspace())), (1, len(part().modelspace()) + 3))
+
+        # A copy carries the same record, so that it is no longer known which pieces belong together.
+        for piece in list(ungrouped.modelspace().query("*[layer!='0']")):
+            ungrouped.modelspace().add_entity(piece.copy().translate(0, 100, 0))
+        drawing = self.draw(["!double 4,50", "!esc"], ungrouped)
+        self.assertIn("无法确定要修改哪一个", self.output)
+        self.assertEqual(len(drawing.modelspace()), len(ungrouped.modelspace()))
+
     def test_a_damaged_record_is_refused(self):
         placed = self.draw(place("0,50", "20,50"), part())
         insert = Symbol(placed).insert
