@@ -132,12 +132,14 @@ Leader ShapeLeader(const LeaderRequest& request, const sds_point& cursor, TextDi
 {
     const ShelfAxes axes(direction);
     const Branch chamfer = BranchOf(request.chamfer, cursor, axes);
+    // The shelf runs under the longer of the two texts.
+    const double textWidth = std::max(request.textWidth, request.underTextWidth);
     if (request.opposite) {
         if (const auto crossing = CrossingOf(request.chamfer, *request.opposite))
             return ShapeTwoLineLeader(chamfer, BranchOf(*request.opposite, cursor, axes), *crossing, cursor,
-                                      direction, std::max(request.textWidth, request.underTextWidth));
+                                      direction, textWidth);
     }
     return {LeaderShape::SingleLine,
-            {{chamfer.start, chamfer.knee}, ShelfFrom(chamfer.knee, cursor, axes, request.textWidth)},
+            {{chamfer.start, chamfer.knee}, ShelfFrom(chamfer.knee, cursor, axes, textWidth)},
             1};
 }

@@ -24,7 +24,8 @@ class Placing(ChamferScenario):
         self.assertNear(under.dxf.insert, (45, 21), tolerance=2.5)
         self.assertEqual((chamfer.shelf.dxf.layer, chamfer.shelf.dxf.color), ("7标注层", 4))
         self.assertNear(chamfer.shelf.dxf.start, (40, 30))
-        self.assertNear(chamfer.shelf.dxf.end, (53, 30), tolerance=4)
+        # Under "两端", the longer text.
+        self.assertNear(chamfer.shelf.dxf.end, (59.7, 30), tolerance=1)
 
     def test_the_two_line_shapes_and_the_right_button(self):
         two = dict(opposite=LOWER)

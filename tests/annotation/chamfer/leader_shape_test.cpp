@@ -22,7 +22,7 @@ TEST(LeaderShape, OneLineBendsAtTheCursorsRowOrColumn)
     using testing::ElementsAre;
     const LeaderRequest request{{{10, 0}, {12, 2}}, {}, 4, 9};
     EXPECT_THAT(ShapeLeader(request, {20, 5}, Horizontal).lines,
-                ElementsAre(Runs(12, 2, 15, 5), Runs(15, 5, 24, 5)));
+                ElementsAre(Runs(12, 2, 15, 5), Runs(15, 5, 29, 5)));
     EXPECT_THAT(ShapeLeader(request, {20, 5}, Vertical).lines,
                 ElementsAre(Runs(12, 2, 20, 10), Runs(20, 10, 20, 5)));
     EXPECT_THAT(ShapeLeader(request, {0, -5}, Horizontal).lines,
