@@ -113,22 +113,17 @@ SelectionSet MakePieces(const ChamferBlock& block, const ChamferTexts& texts, Te
     return pieces;
 }
 
-int RebuildLabel(const sds_name& insert, const ChamferTexts& texts, const CString& directionText)
+// A new block for the label, in which the texts take the place of the old ones. RTNORM when it was made.
+int MakeLabelBlock(const ChamferBlock& block, const ChamferTexts& texts, TextDirection direction,
+                   CString& name)
 {
-    const auto block = ReadChamferBlock(insert);
-    const auto direction = ParseDirection(directionText);
+    // As when placing, lettering without a text style of its own takes the current one.
     Lettering lettering;
-    if (!block || GetGbDimTextData(lettering) != RTNORM || !direction)
-        return RTERROR;
-
-    const SelectionSet pieces = MakePieces(*block, texts, *direction, lettering);
-    CString name;
-    const int status = MakeBlockFromSelection(pieces, block->knee, name, kChamferBlockPrefix);
+    GetGbDimTextData(lettering);
+    const SelectionSet pieces = MakePieces(block, texts, direction, lettering);
+    const int status = MakeBlockFromSelection(pieces, block.knee, name, kChamferBlockPrefix);
     EraseSelectionSet(pieces);
-    if (status != RTNORM)
-        return status;
-    SetEntStringByCode(dxf::kName, insert, name);
-    return sds_command(RTSTR, "_REDRAW");
+    return status;
 }
 
 bool IsChamferAnnotation(const sds_name& entity)
@@ -154,15 +149,27 @@ int DaoJiaoEdit(const sds_name& insert)
     const CCmdEnvGuard environment(EnsureDotBlock);
     DaoJiaoRecord record;
     ReadDaoJiaoRecord(kChamferApplication, insert, record);
+    const std::optional<ChamferBlock> block = ReadChamferBlock(insert);
+    const std::optional<TextDirection> direction = ParseDirection(record[kDirectionTag]);
+    if (!block || !direction) {
+        sds_prompt(LoadResString(kAnnotationDamaged));
+        return RTERROR;
+    }
 
     CDaoJiaoDlg dialog(TextsOfRecord(record), sds_getmainhwnd());
     if (dialog.DoModal() != IDOK)
         return RTNORM;
 
+    // The record changes only together with the block, so that it always says what the drawing shows.
+    CString name;
     PutTextsInRecord(dialog.Texts(), record);
-    if (WriteDaoJiaoRecord(kChamferApplication, insert, record) != 1)
+    if (MakeLabelBlock(*block, dialog.Texts(), *direction, name) != RTNORM ||
+        WriteDaoJiaoRecord(kChamferApplication, insert, record) != 1) {
+        sds_prompt(LoadResString(kAnnotationNotRebuilt));
         return RTERROR;
-    return RebuildLabel(insert, dialog.Texts(), record[kDirectionTag]);
+    }
+    SetEntStringByCode(dxf::kName, insert, name);
+    return sds_command(RTSTR, "_REDRAW");
 }
 
 int EditChamferCommand(resbuf*)

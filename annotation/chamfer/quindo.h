@@ -19,6 +19,8 @@ enum StringId : unsigned {
     kLengthCaption,
     kAngleCaption,
     kPickAnnotation,
+    kAnnotationDamaged,
+    kAnnotationNotRebuilt,
 };
 
 // As c:djbz last had them from the base module.

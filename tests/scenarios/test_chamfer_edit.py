@@ -1,6 +1,6 @@
 """djedit and the double click on a chamfer annotation."""
 
-from chamfers import ANGLE, FLANK, OK, REMARK, UNDER_TEXT, ChamferScenario, djbz, ends
+from chamfers import ANGLE, FLANK, OK, REMARK, UNDER_TEXT, ChamferScenario, djbz, ends, shaft
 
 LONGER = [f"!type {ANGLE} 2.5", f"!type {REMARK} 两端各一处", OK]
 
@@ -40,6 +40,28 @@ class Editing(ChamferScenario):
             self.assertNear((*chamfer.texts[0].dxf.insert.vec2, chamfer.texts[0].dxf.rotation), (x - 1, y, 90))
             self.assertNear(chamfer.shelf.dxf.end, (x, y + 25), tolerance=10)
             self.assertNear(chamfer.shelf.dxf.start, (x, y - 10))
+
+    def test_a_gb_style_without_text_style_still_lets_the_edit_through(self):
+        drawing = shaft()
+        drawing.dimstyles.new("VL_GBDIM").dxf.discard("dimtxsty")
+        (chamfer,) = self.annotate([*djbz("60,30"), "djedit", "45,30", f"!type {REMARK} 两处", OK], drawing)
+        self.assertEqual((chamfer.words, chamfer.record[3]), (["C4.00(两处)"], "两处"))
+
+    def test_an_annotation_that_cannot_be_rebuilt_is_left_as_it_is_and_the_user_told(self):
+        (placed,) = self.annotate(djbz("60,30"))
+        without_direction = placed.insert.get_xdata("VL_DJBZ")[:-2]
+        odd_block = placed.insert.copy().translate(0, 50, 0)
+        self.document.modelspace().add_entity(odd_block)
+        odd = self.document.blocks.new("VELDA_DJBZ_9", base_point=(40, 30))
+        odd.add_line((40, 30), (60, 30))
+        odd.add_circle((40, 30), 1)
+        odd_block.dxf.name = "VELDA_DJBZ_9"
+        placed.insert.set_xdata("VL_DJBZ", without_direction)
+
+        before = [(chamfer.insert.dxf.name, chamfer.record) for chamfer in self.annotate([], self.document)]
+        after = self.annotate(["djedit", "45,30", "djedit", "45,80"], self.document)
+        self.assertEqual(self.output.count("已损坏，无法修改"), 2)
+        self.assertEqual([(chamfer.insert.dxf.name, chamfer.record) for chamfer in after], before)
 
     def test_cancel_and_undo_change_nothing(self):
         (chamfer,) = self.annotate([*djbz("45,30"), "!double 42,30", *LONGER, "U",
