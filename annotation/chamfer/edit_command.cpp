@@ -147,6 +147,7 @@ int PickAnnotation(sds_name& insert)
 int DaoJiaoEdit(const sds_name& insert)
 {
     const CCmdEnvGuard environment(EnsureDotBlock);
+    AskForLayers();
     DaoJiaoRecord record;
     ReadDaoJiaoRecord(kChamferApplication, insert, record);
     const std::optional<ChamferBlock> block = ReadChamferBlock(insert);

@@ -175,8 +175,7 @@ void DragAndDraw(const PickedLines& lines, const ChamferTexts& texts)
 int PlaceChamfer()
 {
     const CCmdEnvGuard environment(EnsureDotBlock);
-    CMechLayerMgr::GetTextLayer(Layers().textLayerName);
-    CMechLayerMgr::GetDimLayer(Layers().dimLayerName);
+    AskForLayers();
 
     PickedLines lines;
     if (const int status = PickLines(lines); status != RTNORM)

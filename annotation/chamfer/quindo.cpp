@@ -1,6 +1,7 @@
 #include "annotation/chamfer/quindo.h"
 
 #include "annotation/chamfer/drag.h"
+#include "base/corvane.h"
 #include "modulekit/module_frame.h"
 #include "modulekit/string_table.h"
 
@@ -34,6 +35,12 @@ AnnotationLayers& Layers()
 {
     static AnnotationLayers layers;
     return layers;
+}
+
+void AskForLayers()
+{
+    CMechLayerMgr::GetTextLayer(Layers().textLayerName);
+    CMechLayerMgr::GetDimLayer(Layers().dimLayerName);
 }
 
 extern "C" VELDA_EXPORT void SDS_EntryPoint()

@@ -23,9 +23,11 @@ enum StringId : unsigned {
     kAnnotationNotRebuilt,
 };
 
-// As c:djbz last had them from the base module.
+// As the running command had them from the base module.
 struct AnnotationLayers {
     CString textLayerName = "6文字层";
     CString dimLayerName = "7标注层";
 };
 AnnotationLayers& Layers();
+// Every command asks at its start, for the site may name its layers otherwise.
+void AskForLayers();

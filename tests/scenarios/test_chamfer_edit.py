@@ -41,6 +41,15 @@ class Editing(ChamferScenario):
             self.assertNear(chamfer.shelf.dxf.end, (x, y + 25), tolerance=10)
             self.assertNear(chamfer.shelf.dxf.start, (x, y - 10))
 
+    def test_edited_texts_go_onto_the_sites_text_layer_after_reopening(self):
+        self.write_suite_file("LayerDef.dat", self.read_suite_file("LayerDef.dat").replace("ThinText 6文字层", "ThinText 文字层"))
+        self.annotate(djbz("60,30"))
+        placed = self.document
+        for opening in (["djedit", "45,30"], ["!double 45,30"]):
+            (chamfer,) = self.annotate([*opening, f"!type {REMARK} 两处", OK], placed)
+            self.assertEqual([(text.dxf.text, text.dxf.layer) for text in chamfer.texts], [("C4.00(两处)", "文字层")])
+            self.assertNotIn("6文字层", self.document.layers)
+
     def test_a_gb_style_without_text_style_still_lets_the_edit_through(self):
         drawing = shaft()
         drawing.dimstyles.new("VL_GBDIM").dxf.discard("dimtxsty")
