@@ -48,6 +48,8 @@ struct PlacedSymbol {
     sds_name group;
     SelectionSet members;
     sds_name head;
+    // Where the extension line, the one member without a record, begins on the element's end.
+    std::optional<sds_point> extensionStart;
 };
 
 // The members of the piece's group or, for a symbol that has lost its group, the pieces outside every datum
@@ -55,9 +57,13 @@ struct PlacedSymbol {
 // a copy would be.
 std::optional<PlacedSymbol> FindPlacedSymbol(const sds_name& piece, const DatumRecord& record)
 {
-    PlacedSymbol symbol{FindDatumGroup(piece), {}, {}};
+    PlacedSymbol symbol{FindDatumGroup(piece), {}, {}, {}};
     if (symbol.group) {
         symbol.members = MembersOf(symbol.group);
+        for (const sds_name& line : MembersOfType(symbol.members, "LINE")) {
+            if (!ReadDatumRecord(line))
+                symbol.extensionStart = PointOf(ReadEntity(line).get(), dxf::kPoint);
+        }
     } else {
         for (const sds_name& entity :
              SelectAll(dxf::kXData, dxf::kXApplication, kDatumApplication).Members()) {
@@ -116,10 +122,21 @@ void EraseSymbol(const PlacedSymbol& symbol)
         sds_command(RTSTR, "-purge", RTSTR, "b", RTSTR, blockName, RTSTR, "y", RTSTR, "y");
 }
 
-void RebuildDatumSymbol(const DatumSymbolParams& params, const sds_matrix& transform)
+// An extension line is drawn anew from the same end of the element, to reach as far past the foot as the new
+// height asks.
+void RebuildDatumSymbol(const DatumSymbolParams& params, const sds_matrix& transform,
+                        const std::optional<sds_point>& extensionStart)
 {
     const CCmdEnvGuard environment;
-    CDatumSymbol(DatumStandards(), params).Place(transform);
+    CDatumSymbol symbol(DatumStandards(), params);
+    std::optional<Segment> extension;
+    if (extensionStart) {
+        const sds_point foot = TransformPoint(transform, {});
+        extension = {*extensionStart,
+                     sds_polar(*extensionStart, sds_angle(*extensionStart, foot),
+                               sds_distance(*extensionStart, foot) + 2 * symbol.DrawnHeight())};
+    }
+    symbol.Place(transform, extension);
 }
 
 } // namespace
@@ -147,7 +164,7 @@ int EditDatumCommand(resbuf* args)
     if (dialog.DoModal() == IDOK) {
         const sds_matrix place = PresentPlace(symbol->head, record->transform);
         EraseSymbol(*symbol);
-        RebuildDatumSymbol(dialog.Params(), place);
+        RebuildDatumSymbol(dialog.Params(), place, symbol->extensionStart);
     }
     return Finish();
 }

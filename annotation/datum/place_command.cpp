@@ -75,10 +75,7 @@ int PlaceDatumCommand(resbuf*)
         return Finish();
 
     CDatumSymbol symbol(standards, dialog.Params());
-    if (const std::optional<Pose> pose = DragIntoPlace(symbol, *attachment)) {
-        if (pose->extension)
-            symbol.DrawExtensionLine(*pose->extension);
-        symbol.Place(TransformOf(*pose));
-    }
+    if (const std::optional<Pose> pose = DragIntoPlace(symbol, *attachment))
+        symbol.Place(TransformOf(*pose), pose->extension);
     return Finish();
 }

@@ -33,9 +33,9 @@ public:
 
     // Brings the pieces that stay horizontal to where they belong under that transform.
     void Follow(const sds_matrix& transform);
-    // Puts the symbol there: its head as a block, and all of it with its record in a group.
-    void Place(const sds_matrix& transform);
-    void DrawExtensionLine(const Segment& line) const;
+    // Puts the symbol there: its head as a block, and all of it with its record in a group. An extension line
+    // joins the group without a record.
+    void Place(const sds_matrix& transform, const std::optional<Segment>& extension = {});
 
 private:
     void BuildDatumSymbol();

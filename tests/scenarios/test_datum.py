@@ -108,6 +108,24 @@ class Placing(DatumScenario):
                            if not line.has_xdata("VL_PELMAR")]
                 self.assertNear((*line.start.vec2, *line.end.vec2), (200, 0, 215 + 2 * H * scale, 0))
 
+    def test_the_extension_line_goes_with_the_symbol(self):
+        placed = place("150,0", "215,-20")
+        cases = [  # what is done after placing, and where the extension line then ends; none when it is gone
+            (["ERASE", "215,-4", ""], None),
+            (["MOVE", "215,-4", "", "0,0", "0,-30"], (200, -30, 222, -30)),
+            (["!double 215,-4", LOOKS_PAGE, f"!type {HEIGHT} 5", "!click 1"], (200, 0, 225, 0)),
+            (["PaperSet", "!click 1003", "!choose 1014 2", "!click 1"], (200, 0, 229, 0)),
+        ]
+        for answers, ends in cases:
+            with self.subTest(command=answers[0]):
+                drawing = self.draw([*placed, *answers], part())
+                lines = [line.dxf for line in drawing.modelspace().query("LINE[layer=='8符号标注层']")
+                         if not line.has_xdata("VL_PELMAR")]
+                self.assertEqual(len(lines), 1 if ends else 0)
+                if ends:
+                    self.assertNear((*lines[0].start.vec2, *lines[0].end.vec2), ends)
+                    self.assertEqual(len(Symbol(drawing).members), 4)
+
     def test_a_polyline_without_a_segment_at_the_pick_is_a_free_point(self):
         self.assertNear(Symbol(self.draw(place("399.9,0", "380,0"), part())).foot, (399.9, 0))
 
