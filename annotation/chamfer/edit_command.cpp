@@ -86,7 +86,7 @@ SelectionSet MakeTexts(const ChamferTexts& texts, const sds_point& start, TextDi
         made.Add(MakeLabelText(text, point, direction == TextDirection::Vertical ? kPi / 2 : 0, lettering));
     };
     add(texts.ResultText(), lettering.UpperOffset(direction));
-    add(texts.underText, lettering.UnderOffset(direction, lettering.height));
+    add(texts.underText, lettering.UnderOffset(direction));
     return made;
 }
 

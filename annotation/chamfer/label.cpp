@@ -29,9 +29,9 @@ double Lettering::UpperOffset(TextDirection direction) const
     return Upwards(direction) * gap;
 }
 
-double Lettering::UnderOffset(TextDirection direction, double textHeight) const
+double Lettering::UnderOffset(TextDirection direction) const
 {
-    return -Upwards(direction) * (gap + textHeight);
+    return -Upwards(direction) * (gap + height);
 }
 
 int GetGbDimTextData(Lettering& lettering)

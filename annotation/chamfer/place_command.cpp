@@ -164,7 +164,7 @@ void DragAndDraw(const PickedLines& lines, const ChamferTexts& texts)
     const double row = shelf.from.*ShelfAxes(direction).across;
     sds_xformss(pieces.Name(), placement->transform);
     upper.MoveAcross(direction, row + lettering.UpperOffset(direction));
-    under.MoveAcross(direction, row + lettering.UnderOffset(direction, under.height));
+    under.MoveAcross(direction, row + lettering.UnderOffset(direction));
 
     DrawLooseLines(placement->leader);
     pieces.Add(DrawLine(shelf.from, shelf.to));

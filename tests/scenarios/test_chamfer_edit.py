@@ -72,6 +72,16 @@ class Editing(ChamferScenario):
         self.assertEqual(self.output.count("已损坏，无法修改"), 2)
         self.assertEqual([(chamfer.insert.dxf.name, chamfer.record) for chamfer in after], before)
 
+    def test_an_edit_without_changes_leaves_the_annotation_as_it_is(self):
+        def looks(chamfer):
+            return [tuple(round(value, 6) for value in text.dxf.insert.vec2) for text in chamfer.texts], ends(chamfer.shelf)
+
+        for under_text in ("(gjpqy)", "两端倒角后去毛刺并清理"):
+            with self.subTest(under_text=under_text):
+                (placed,) = self.annotate(djbz("60,30", dialog=[f"!type {UNDER_TEXT} {under_text}"]))
+                (edited,) = self.annotate(["djedit", "50,30", OK], self.document)
+                self.assertEqual(looks(edited), looks(placed))
+
     def test_cancel_and_undo_change_nothing(self):
         (chamfer,) = self.annotate([*djbz("45,30"), "!double 42,30", *LONGER, "U",
                                     "djedit", "42,30", f"!type {ANGLE} 9", "!click 2", "djedit", "!esc"])
