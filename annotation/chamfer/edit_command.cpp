@@ -157,7 +157,8 @@ int DaoJiaoEdit(const sds_name& insert)
         return RTERROR;
     }
 
-    CDaoJiaoDlg dialog(TextsOfRecord(record), sds_getmainhwnd());
+    const bool recordsMode = record.contains(kModeTag) && !record[kModeTag].empty();
+    CDaoJiaoDlg dialog(TextsOfRecord(record), sds_getmainhwnd(), recordsMode);
     if (dialog.DoModal() != IDOK)
         return RTNORM;
 

@@ -1,6 +1,6 @@
 """djedit and the double click on a chamfer annotation."""
 
-from chamfers import ANGLE, FLANK, OK, REMARK, UNDER_TEXT, ChamferScenario, djbz, ends, shaft
+from chamfers import ANGLE, FLANK, OK, REMARK, SYMBOL, UNDER_TEXT, ChamferScenario, djbz, ends, shaft
 
 LONGER = [f"!type {ANGLE} 2.5", f"!type {REMARK} 两端各一处", OK]
 
@@ -81,6 +81,11 @@ class Editing(ChamferScenario):
                 (placed,) = self.annotate(djbz("60,30", dialog=[f"!type {UNDER_TEXT} {under_text}"]))
                 (edited,) = self.annotate(["djedit", "50,30", OK], self.document)
                 self.assertEqual(looks(edited), looks(placed))
+
+    def test_an_edit_keeps_the_form_that_the_draftsman_chose(self):
+        cycled = [f"!click {SYMBOL}"] * 3
+        (chamfer,) = self.annotate([*djbz("60,30", dialog=cycled), "!double 45,30", f"!type {REMARK} 两处", OK])
+        self.assertEqual((chamfer.words, chamfer.record[5]), (["4.00×45.00%%d(两处)"], "2"))
 
     def test_cancel_and_undo_change_nothing(self):
         (chamfer,) = self.annotate([*djbz("45,30"), "!double 42,30", *LONGER, "U",
