@@ -12,6 +12,7 @@
 #include "modulekit/string_table.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -21,7 +22,15 @@ struct ChamferBlock {
     sds_point knee;
     sds_name shelf;
     std::optional<sds_point> textStart;
+    double textWidth = 0; // that of the longer text
 };
+
+// Along the text's own direction.
+double TextWidth(const resbuf* text)
+{
+    sds_point low, high;
+    return sds_textbox(text, low, high) == RTNORM ? std::abs(high.x - low.x) : 0;
+}
 
 std::optional<ChamferBlock> ReadChamferBlock(const sds_name& insert)
 {
@@ -32,9 +41,10 @@ std::optional<ChamferBlock> ReadChamferBlock(const sds_name& insert)
         const ResbufList list = ReadEntity(entity);
         if (HasType(list.get(), "LINE"))
             block.shelf = entity;
-        else if (HasType(list.get(), "TEXT"))
+        else if (HasType(list.get(), "TEXT")) {
             block.textStart = PointOf(list.get(), dxf::kPoint);
-        else
+            block.textWidth = std::max(block.textWidth, TextWidth(list.get()));
+        } else
             return std::nullopt;
     }
     return block.shelf ? std::optional(block) : std::nullopt;
@@ -90,8 +100,20 @@ SelectionSet MakeTexts(const ChamferTexts& texts, const sds_point& start, TextDi
     return made;
 }
 
-// A shelf that runs from the knee in the direction of reading ends with the texts. One that runs against it
-// stays as it is, for there the texts begin at its free end.
+// Gives the LINE's end that lies less far along the shelf a new coordinate.
+void ResetShelfStart(resbuf* line, double coordinate, const ShelfAxes& axes)
+{
+    const bool startIsNearer =
+        PointOf(line, dxf::kPoint).*axes.along < PointOf(line, dxf::kSecondPoint).*axes.along;
+    const short code = startIsNearer ? dxf::kPoint : dxf::kSecondPoint;
+    sds_point end = PointOf(line, code);
+    end.*axes.along = coordinate;
+    SetPointByCode(line, code, end);
+}
+
+// A shelf that runs from the knee in the direction of reading ends with the texts. On one that runs against
+// it the texts begin at its free end, which moves out as far as they grow, so that they still end where they
+// ended before and do not run over the knee.
 SelectionSet MakePieces(const ChamferBlock& block, const ChamferTexts& texts, TextDirection direction,
                         const Lettering& lettering)
 {
@@ -107,6 +129,14 @@ SelectionSet MakePieces(const ChamferBlock& block, const ChamferTexts& texts, Te
     if (sds_point low, high; runsForward) {
         const bool measured = sds_entextent(pieces.Name(), low, high) == RTNORM;
         ResetShelfEnd(shelf.get(), (measured ? high : start).*axes.along, axes);
+    } else if (block.textStart) {
+        double width = 0;
+        for (const sds_name& text : pieces.Members())
+            width = std::max(width, TextWidth(ReadEntity(text).get()));
+        sds_point growth{};
+        growth.*axes.along = block.textWidth - width;
+        MoveSelectionSet(pieces, growth);
+        ResetShelfStart(shelf.get(), ends.from.*axes.along + growth.*axes.along, axes);
     }
     if (sds_name copy; sds_entmakex(shelf.get(), copy) == RTNORM)
         pieces.Add(copy);

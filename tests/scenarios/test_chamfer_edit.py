@@ -20,16 +20,25 @@ class Editing(ChamferScenario):
         self.assertNear((*after.texts[0].dxf.insert.vec2, after.texts[0].dxf.height), (145, 32, 7))
         self.assertNear(after.texts[1].dxf.insert, (145, 21))
 
-    def test_a_shelf_against_the_reading_direction_stays_and_a_copy_keeps_its_block(self):
+    def test_a_shelf_against_the_reading_direction_grows_outwards_and_a_copy_keeps_its_block(self):
         (before,) = self.annotate(djbz("10,30"))
         copy = before.insert.copy().translate(0, 50, 0)
         self.document.modelspace().add_entity(copy)
         before.insert.translate(-100, 0, 0)
 
         edited, untouched = self.annotate(["!double -70,30", *LONGER], self.document)
-        self.assertEqual((edited.words, ends(edited.shelf)), (["C2.5(两端各一处)"], (-60, 30, -90, 30)))
-        self.assertNear(edited.texts[0].dxf.insert, (-90, 31))
+        # The longer text ends where the old one ended, short of the knee at x = -60.
+        start = edited.texts[0].dxf.insert.x
+        self.assertLess(start, -90 - 15)
+        self.assertEqual((edited.words, ends(edited.shelf)), (["C2.5(两端各一处)"], (-60, 30, round(start, 5), 30)))
+        self.assertNear(edited.texts[0].dxf.insert, (start, 31))
         self.assertEqual((untouched.words, ends(untouched.shelf)), (["C4.00"], (40, 80, 10, 80)))
+
+        # Back to the old text, back to the old place.
+        shrunk = self.annotate(["djedit", "-70,30", f"!type {ANGLE} 4.00", f"!type {REMARK} ", OK], self.document)[0]
+        self.assertEqual(shrunk.words, ["C4.00"])
+        self.assertNear(shrunk.texts[0].dxf.insert, (-90, 31), tolerance=1e-4)
+        self.assertNear(shrunk.shelf.dxf.end, (-90, 30), tolerance=1e-4)
 
     def test_turned_texts_stay_on_their_shelf(self):
         turned_by_button = djbz("30,50", drag=["!right"])
