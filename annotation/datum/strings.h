@@ -19,4 +19,5 @@ enum StringId : unsigned {
     kColorTab = 13,
     kAskSymbol = 14,
     kSymbolNotWhole = 15,
+    kBadHeight = 16,
 };
