@@ -186,6 +186,14 @@ class Dialog(DatumScenario):
         self.assertEqual([piece.dxf.radius for piece in symbol.head if piece.dxftype() == "CIRCLE"], [2.5])
         self.assertEqual(self.read_suite_file("vl_pelmar.cfg"), "1,2,3,25,-3,-3,2.5")
 
+    def test_a_datum_line_colour_that_is_no_whole_number_is_the_symbols(self):
+        for value, color in (("", 1), ("red", 1), ("300", 1), ("5", 5), ("0", 0)):
+            with self.subTest(value=value):
+                self.write_suite_file("Mechcofig.ini", f"[PELMAR]\nJZXColor={value}\n")
+                drawing = self.draw(["pelmar", LOOKS_PAGE, f"!choose {SYMBOL_COLOR} Red", "!click 1", "0,50", "20,50"], part())
+                (datum_line,) = [piece for piece in Symbol(drawing).members if piece.dxf.layer == "8符号标注层"]
+                self.assertEqual(datum_line.dxf.color, color)
+
     def test_a_colour_from_the_hosts_dialog_joins_the_list(self):
         script = ["pelmar", LOOKS_PAGE, f"!choose {TEXT_COLOR} Select Color...", "!type input 42", "!click 1",
                   f"!choose {TEXT_COLOR} Red", f"!choose {TEXT_COLOR} Color 42", "!click 1", "0,50", "20,50"]
