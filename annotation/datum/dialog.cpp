@@ -93,6 +93,8 @@ void CDatumSymbolDlg::OnOK()
         return;
     }
     lastSymbol = {m_params.letter, m_params.extraText};
-    if (!m_colorPage.WantsSaving() || WriteSettingsFile(m_params.looks))
-        EndDialog(IDOK);
+    // Settings that cannot be saved are still used for this symbol.
+    if (m_colorPage.WantsSaving() && !WriteSettingsFile(m_params.looks))
+        sds_prompt(LoadResString(kSettingsNotSaved));
+    EndDialog(IDOK);
 }

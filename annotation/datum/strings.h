@@ -20,4 +20,5 @@ enum StringId : unsigned {
     kAskSymbol = 14,
     kSymbolNotWhole = 15,
     kBadHeight = 16,
+    kSettingsNotSaved = 17,
 };

@@ -186,6 +186,12 @@ class Dialog(DatumScenario):
         self.assertEqual([piece.dxf.radius for piece in symbol.head if piece.dxftype() == "CIRCLE"], [2.5])
         self.assertEqual(self.read_suite_file("vl_pelmar.cfg"), "1,2,3,25,-3,-3,2.5")
 
+    def test_settings_that_cannot_be_saved_still_place_the_symbol(self):
+        (self.suite / "vl_pelmar.cfg").mkdir()
+        drawing = self.draw(["pelmar", LOOKS_PAGE, f"!type {HEIGHT} 5", f"!click {SAVE}", "!click 1", "0,50", "20,50"], part())
+        self.assertIn("无法保存设置文件 vl_pelmar.cfg", self.output)
+        self.assertEqual(Symbol(drawing).texts["A"].height, 5)
+
     def test_a_datum_line_colour_that_is_no_whole_number_is_the_symbols(self):
         for value, color in (("", 1), ("red", 1), ("300", 1), ("5", 5), ("0", 0)):
             with self.subTest(value=value):
