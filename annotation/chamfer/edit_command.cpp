@@ -5,6 +5,7 @@
 #include "hostlib/entity_queries.h"
 #include "hostlib/group_codes.h"
 #include "hostlib/resbuf_access.h"
+#include "hostlib/sysvars.h"
 #include "modulekit/blocks.h"
 #include "modulekit/entities.h"
 #include "modulekit/guards.h"
@@ -167,6 +168,9 @@ int PickAnnotation(sds_name& insert)
     const CString prompt = LoadResString(kPickAnnotation);
     for (sds_point point;;) {
         const int status = sds_entsel(prompt, insert, point);
+        // Enter and the right button end the command, as Esc does; a pick that misses asks again.
+        if (status == RTERROR && GetSysVarShort("ERRNO") == OL_ENTSELNULL)
+            return RTNONE;
         if (status == RTNONE || status == RTCAN || (status == RTNORM && IsChamferAnnotation(insert)))
             return status;
     }
