@@ -100,12 +100,14 @@ sds_name DrawLine(const sds_point& from, const sds_point& to)
                       dxf::kPoint, from, dxf::kSecondPoint, to);
 }
 
-void DrawLooseLines(const Leader& leader)
+SelectionSet DrawLooseLines(const Leader& leader)
 {
+    SelectionSet lines;
     for (const Segment& line : leader.lines) {
         if (&line != &leader.Shelf() && !PointsEqual(line.from, line.to))
-            DrawLine(UcsToWorld(line.from), UcsToWorld(line.to));
+            lines.Add(DrawLine(UcsToWorld(line.from), UcsToWorld(line.to)));
     }
+    return lines;
 }
 
 // Replaces the pieces, which are laid out as if the UCS were the world, by a block reference at the knee.
@@ -166,10 +168,16 @@ void DragAndDraw(const PickedLines& lines, const ChamferTexts& texts)
     upper.MoveAcross(direction, row + lettering.UpperOffset(direction));
     under.MoveAcross(direction, row + lettering.UnderOffset(direction));
 
-    DrawLooseLines(placement->leader);
+    const SelectionSet leaders = DrawLooseLines(placement->leader);
     pieces.Add(DrawLine(shelf.from, shelf.to));
-    if (const sds_name insert = InsertLabel(pieces, shelf.from, scale))
+    if (const sds_name insert = InsertLabel(pieces, shelf.from, scale)) {
         RecordAnnotation(insert, texts, direction);
+    } else {
+        // Half an annotation would not be known as one: none is left.
+        EraseSelectionSet(pieces);
+        EraseSelectionSet(leaders);
+        sds_prompt(LoadResString(kLabelNotMade));
+    }
 }
 
 int PlaceChamfer()

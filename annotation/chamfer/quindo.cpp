@@ -22,6 +22,7 @@ constexpr StringResource kStrings[] = {
     {kPickAnnotation, "\n请选择要修改的倒角标注实体: "},
     {kAnnotationDamaged, "\n此倒角标注的块或数据已损坏，无法修改。"},
     {kAnnotationNotRebuilt, "\n无法生成倒角标注的新块，标注未修改。"},
+    {kLabelNotMade, "\n无法生成倒角标注的块，未作标注。"},
 };
 
 } // namespace

@@ -21,6 +21,7 @@ enum StringId : unsigned {
     kPickAnnotation,
     kAnnotationDamaged,
     kAnnotationNotRebuilt,
+    kLabelNotMade,
 };
 
 // As the running command had them from the base module.
