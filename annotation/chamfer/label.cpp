@@ -55,7 +55,7 @@ sds_name MakeLabelText(const CString& text, const sds_point& point, double rotat
     if (text.empty())
         return {};
     return MakeEntity(RTDXF0, "TEXT", kText, text, kTextStyle, lettering.style, kLayer,
-                      Layers().textLayerName, kPoint, point, kColor, kByLayer, kHeight, lettering.height,
+                      Layers().TextLayerName, kPoint, point, kColor, kByLayer, kHeight, lettering.height,
                       kRotation, rotation);
 }
 

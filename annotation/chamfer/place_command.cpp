@@ -85,18 +85,22 @@ struct LabelText {
     double height = 0;
 };
 
+// The colour of the dimension layer, or of the current one; without either, the colour that was used last.
 int LineColor()
 {
-    ResbufList layer = ReadTableRecord("LAYER", Layers().dimLayerName);
+    static int lastColor = 7;
+    ResbufList layer = ReadTableRecord("LAYER", Layers().DimLayerName);
     if (!layer)
         layer = ReadTableRecord("LAYER", GetSysVarString("CLAYER"));
     // A layer that is turned off has its colour negated.
-    return std::abs(ShortOf(layer.get(), dxf::kColor, 7));
+    if (layer)
+        lastColor = std::abs(ShortOf(layer.get(), dxf::kColor, lastColor));
+    return lastColor;
 }
 
 sds_name DrawLine(const sds_point& from, const sds_point& to)
 {
-    return MakeEntity(RTDXF0, "LINE", dxf::kLayer, Layers().dimLayerName, dxf::kColor, LineColor(),
+    return MakeEntity(RTDXF0, "LINE", dxf::kLayer, Layers().DimLayerName, dxf::kColor, LineColor(),
                       dxf::kPoint, from, dxf::kSecondPoint, to);
 }
 

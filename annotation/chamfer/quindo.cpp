@@ -40,8 +40,8 @@ AnnotationLayers& Layers()
 
 void AskForLayers()
 {
-    CMechLayerMgr::GetTextLayer(Layers().textLayerName);
-    CMechLayerMgr::GetDimLayer(Layers().dimLayerName);
+    CMechLayerMgr::GetTextLayer(Layers().TextLayerName);
+    CMechLayerMgr::GetDimLayer(Layers().DimLayerName);
 }
 
 extern "C" VELDA_EXPORT void SDS_EntryPoint()
