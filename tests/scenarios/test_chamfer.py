@@ -12,6 +12,10 @@ class Placing(ChamferScenario):
                                     *djbz("45,30", base=FLANK, dialog=[f"!type {UNDER_TEXT} 两端"])])
 
         self.assertEqual(chamfer.record, {1: "4", 2: "45", 3: "", 4: "两端", 5: "3", 6: "0"})
+        # Other programs read the record as it is stored: a tag and its text, in the order of the tags.
+        self.assertEqual([(tag.code, tag.value) for tag in chamfer.insert.get_xdata("VL_DJBZ")],
+                         [pair for tag, text in enumerate(["4", "45", "", "两端", "3", "0"], 1)
+                          for pair in ((1070, tag), (1000, text))])
         self.assertEqual(chamfer.words, ["C4", "两端"])
         self.assertEqual(self.leaders, [(50, 20, 40, 30)])
         self.assertEqual(chamfer.insert.dxf.name, "VELDA_DJBZ_0")

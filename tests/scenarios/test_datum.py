@@ -127,6 +127,25 @@ class Placing(DatumScenario):
                     self.assertNear((*lines[0].start.vec2, *lines[0].end.vec2), ends)
                     self.assertEqual(len(Symbol(drawing).members), 4)
 
+    def test_the_stored_data_that_other_programs_read(self):
+        looks = [LOOKS_PAGE, f"!choose {LEADER_COLOR} Red", f"!choose {SYMBOL_COLOR} Blue", f"!choose {TEXT_COLOR} Green"]
+        script = ["pelmar", f"!click {STYLE + 1}", f"!type {EXTRA} x", *looks, "!click 1", "0,50", "20,30"]
+        symbol = Symbol(self.draw(script, part()))
+        transform = [1, 0, 0, 0, 0, 1, 0, 30, 0, 0, 1, 0, 0, 0, 0, 1]
+        items = [(90, 1070, 1), (300, 1000, "x"), (301, 1000, "3.5"), (302, 1000, "A"), (93, 1070, 1), (94, 1070, 5),
+                 (95, 1070, 3), (96, 1070, -3), (97, 1070, -3), (98, 1070, -3),
+                 *((40 + i if i < 8 else 452 + i, 1040, value) for i, value in enumerate(transform))]
+        record = [(1000, "DIMDATA"), (1002, "{"), *((code, value) for tag, code, value in items for code, value in
+                                                   ((1070, tag), (code, value))), (1002, "}")]
+        for piece in symbol.members:
+            with self.subTest(piece=piece.dxftype()):
+                stored = [(tag.code, round(tag.value, 6) if tag.code == 1040 else tag.value)
+                          for tag in piece.get_xdata("VL_PELMAR")]
+                self.assertEqual(stored, record)
+        (leader,) = [piece for piece in symbol.members if piece.dxftype() == "LEADER"]
+        self.assertEqual([(tag.code, tag.value) for tag in leader.get_xdata("ACAD")],
+                         [(1000, "DSTYLE"), (1002, "{"), (1070, 176), (1070, 1), (1002, "}")])
+
     def test_a_polyline_without_a_segment_at_the_pick_is_a_free_point(self):
         self.assertNear(Symbol(self.draw(place("399.9,0", "380,0"), part())).foot, (399.9, 0))
 
