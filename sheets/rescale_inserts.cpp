@@ -1,8 +1,10 @@
 // The annotations that are block references: symbols, balloons and the parts list.
+#include "hostlib/geometry.h"
 #include "hostlib/group_codes.h"
 #include "hostlib/resbuf_access.h"
 #include "modulekit/entities.h"
 #include "modulekit/selection_sets.h"
+#include "modulekit/tagged_xdata.h"
 #include "sheets/parts_list.h"
 #include "sheets/rescale.h"
 #include "sheets/sheet_entities.h"
@@ -23,6 +25,24 @@ bool IsInsertOfBlockContaining(const resbuf* list, std::string_view part)
     return HasType(list, "INSERT") && Contains(TextOf(list, dxf::kName), part);
 }
 
+// The extension line of a datum symbol, the member without the symbol's record, begins on the end of the
+// element that it prolongs and stays there: only its end, past the symbol's foot, follows the scale.
+void RescaleDatumExtensionLines(const sds_name& group, SelectionSet& mates, const sds_point& foot,
+                                double factor)
+{
+    if (!StartsWithNoCase(DescriptionOf(group), "VELDA_PELMAR_"))
+        return;
+    for (const sds_name& line : MembersOfType(mates, "LINE")) {
+        ResbufList list = ReadEntityWithXData(line, "VL_PELMAR");
+        if (!list || FindXDataMarker(list.get()))
+            continue;
+        mates.Remove(line);
+        SetPointByCode(list.get(), dxf::kSecondPoint,
+                       foot + (PointOf(list.get(), dxf::kSecondPoint) - foot) * factor);
+        sds_entmod(list.get());
+    }
+}
+
 void RescaleSymbol(const sds_name& insert, resbuf* list, double newScale)
 {
     const sds_point base = PointOf(list, dxf::kPoint);
@@ -41,6 +61,7 @@ void RescaleSymbol(const sds_name& insert, resbuf* list, double newScale)
     if (const std::vector<sds_name> groups = GroupsOf(insert); !groups.empty()) {
         SelectionSet mates = MembersOf(groups.front());
         mates.Remove(insert);
+        RescaleDatumExtensionLines(groups.front(), mates, base, factor);
         ScaleSelectionSet(mates, base, factor);
     }
 }

@@ -58,8 +58,8 @@ constexpr ModeSymbols kModeSymbols[kSymbolModeCount] = {
 
 } // namespace
 
-CDaoJiaoDlg::CDaoJiaoDlg(ChamferTexts texts, QWidget* parent)
-    : CDialog(Layout(), parent), m_texts(std::move(texts))
+CDaoJiaoDlg::CDaoJiaoDlg(ChamferTexts texts, QWidget* parent, bool keepsMode)
+    : CDialog(Layout(), parent), m_texts(std::move(texts)), m_keepsMode(keepsMode)
 {
     On({kFirstSymbol, kSecondSymbol}, Notification::Clicked, [this] { CycleMode(); });
 }
@@ -72,7 +72,7 @@ void CDaoJiaoDlg::OnInitDialog()
     Item(kShelfPicture).SetPainter(PaintShelf);
     Item(kRemarkBox).AddStrings(m_remarks.Texts());
     Item(kUnderTextBox).AddStrings(m_underTexts.Texts());
-    if (std::abs(LeadingReal(m_texts.angle) - 45) < 0.001)
+    if (!m_keepsMode && std::abs(LeadingReal(m_texts.angle) - 45) < 0.001)
         m_texts.mode = SymbolMode::LetterC;
     UpdateModeControls();
     // The length can be typed over at once, in whichever field holds it.

@@ -7,7 +7,8 @@
 
 class CDaoJiaoDlg : public CDialog {
 public:
-    CDaoJiaoDlg(ChamferTexts texts, QWidget* parent);
+    // A 45° chamfer opens in the C form, unless its mode was chosen already, as that of a placed annotation.
+    CDaoJiaoDlg(ChamferTexts texts, QWidget* parent, bool keepsMode = false);
 
     // After IDOK, what the draftsman has confirmed.
     const ChamferTexts& Texts() const { return m_texts; }
@@ -21,6 +22,7 @@ private:
     void UpdateModeControls();
 
     ChamferTexts m_texts;
+    bool m_keepsMode;
     RecentTexts m_remarks{"QuindoAddstr"};
     RecentTexts m_underTexts{"QuindoUnderstr"};
 };

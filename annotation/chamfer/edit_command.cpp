@@ -5,6 +5,7 @@
 #include "hostlib/entity_queries.h"
 #include "hostlib/group_codes.h"
 #include "hostlib/resbuf_access.h"
+#include "hostlib/sysvars.h"
 #include "modulekit/blocks.h"
 #include "modulekit/entities.h"
 #include "modulekit/guards.h"
@@ -12,6 +13,7 @@
 #include "modulekit/string_table.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -21,7 +23,15 @@ struct ChamferBlock {
     sds_point knee;
     sds_name shelf;
     std::optional<sds_point> textStart;
+    double textWidth = 0; // that of the longer text
 };
+
+// Along the text's own direction.
+double TextWidth(const resbuf* text)
+{
+    sds_point low, high;
+    return sds_textbox(text, low, high) == RTNORM ? std::abs(high.x - low.x) : 0;
+}
 
 std::optional<ChamferBlock> ReadChamferBlock(const sds_name& insert)
 {
@@ -32,9 +42,10 @@ std::optional<ChamferBlock> ReadChamferBlock(const sds_name& insert)
         const ResbufList list = ReadEntity(entity);
         if (HasType(list.get(), "LINE"))
             block.shelf = entity;
-        else if (HasType(list.get(), "TEXT"))
+        else if (HasType(list.get(), "TEXT")) {
             block.textStart = PointOf(list.get(), dxf::kPoint);
-        else
+            block.textWidth = std::max(block.textWidth, TextWidth(list.get()));
+        } else
             return std::nullopt;
     }
     return block.shelf ? std::optional(block) : std::nullopt;
@@ -86,12 +97,24 @@ SelectionSet MakeTexts(const ChamferTexts& texts, const sds_point& start, TextDi
         made.Add(MakeLabelText(text, point, direction == TextDirection::Vertical ? kPi / 2 : 0, lettering));
     };
     add(texts.ResultText(), lettering.UpperOffset(direction));
-    add(texts.underText, lettering.UnderOffset(direction, lettering.height));
+    add(texts.underText, lettering.UnderOffset(direction));
     return made;
 }
 
-// A shelf that runs from the knee in the direction of reading ends with the texts. One that runs against it
-// stays as it is, for there the texts begin at its free end.
+// Gives the LINE's end that lies less far along the shelf a new coordinate.
+void ResetShelfStart(resbuf* line, double coordinate, const ShelfAxes& axes)
+{
+    const bool startIsNearer =
+        PointOf(line, dxf::kPoint).*axes.along < PointOf(line, dxf::kSecondPoint).*axes.along;
+    const short code = startIsNearer ? dxf::kPoint : dxf::kSecondPoint;
+    sds_point end = PointOf(line, code);
+    end.*axes.along = coordinate;
+    SetPointByCode(line, code, end);
+}
+
+// A shelf that runs from the knee in the direction of reading ends with the texts. On one that runs against
+// it the texts begin at its free end, which moves out as far as they grow, so that they still end where they
+// ended before and do not run over the knee.
 SelectionSet MakePieces(const ChamferBlock& block, const ChamferTexts& texts, TextDirection direction,
                         const Lettering& lettering)
 {
@@ -107,28 +130,31 @@ SelectionSet MakePieces(const ChamferBlock& block, const ChamferTexts& texts, Te
     if (sds_point low, high; runsForward) {
         const bool measured = sds_entextent(pieces.Name(), low, high) == RTNORM;
         ResetShelfEnd(shelf.get(), (measured ? high : start).*axes.along, axes);
+    } else if (block.textStart) {
+        double width = 0;
+        for (const sds_name& text : pieces.Members())
+            width = std::max(width, TextWidth(ReadEntity(text).get()));
+        sds_point growth{};
+        growth.*axes.along = block.textWidth - width;
+        MoveSelectionSet(pieces, growth);
+        ResetShelfStart(shelf.get(), ends.from.*axes.along + growth.*axes.along, axes);
     }
     if (sds_name copy; sds_entmakex(shelf.get(), copy) == RTNORM)
         pieces.Add(copy);
     return pieces;
 }
 
-int RebuildLabel(const sds_name& insert, const ChamferTexts& texts, const CString& directionText)
+// A new block for the label, in which the texts take the place of the old ones. RTNORM when it was made.
+int MakeLabelBlock(const ChamferBlock& block, const ChamferTexts& texts, TextDirection direction,
+                   CString& name)
 {
-    const auto block = ReadChamferBlock(insert);
-    const auto direction = ParseDirection(directionText);
+    // As when placing, lettering without a text style of its own takes the current one.
     Lettering lettering;
-    if (!block || GetGbDimTextData(lettering) != RTNORM || !direction)
-        return RTERROR;
-
-    const SelectionSet pieces = MakePieces(*block, texts, *direction, lettering);
-    CString name;
-    const int status = MakeBlockFromSelection(pieces, block->knee, name, kChamferBlockPrefix);
+    GetGbDimTextData(lettering);
+    const SelectionSet pieces = MakePieces(block, texts, direction, lettering);
+    const int status = MakeBlockFromSelection(pieces, block.knee, name, kChamferBlockPrefix);
     EraseSelectionSet(pieces);
-    if (status != RTNORM)
-        return status;
-    SetEntStringByCode(dxf::kName, insert, name);
-    return sds_command(RTSTR, "_REDRAW");
+    return status;
 }
 
 bool IsChamferAnnotation(const sds_name& entity)
@@ -142,6 +168,9 @@ int PickAnnotation(sds_name& insert)
     const CString prompt = LoadResString(kPickAnnotation);
     for (sds_point point;;) {
         const int status = sds_entsel(prompt, insert, point);
+        // Enter and the right button end the command, as Esc does; a pick that misses asks again.
+        if (status == RTERROR && GetSysVarShort("ERRNO") == OL_ENTSELNULL)
+            return RTNONE;
         if (status == RTNONE || status == RTCAN || (status == RTNORM && IsChamferAnnotation(insert)))
             return status;
     }
@@ -152,17 +181,31 @@ int PickAnnotation(sds_name& insert)
 int DaoJiaoEdit(const sds_name& insert)
 {
     const CCmdEnvGuard environment(EnsureDotBlock);
+    AskForLayers();
     DaoJiaoRecord record;
     ReadDaoJiaoRecord(kChamferApplication, insert, record);
+    const std::optional<ChamferBlock> block = ReadChamferBlock(insert);
+    const std::optional<TextDirection> direction = ParseDirection(record[kDirectionTag]);
+    if (!block || !direction) {
+        sds_prompt(LoadResString(kAnnotationDamaged));
+        return RTERROR;
+    }
 
-    CDaoJiaoDlg dialog(TextsOfRecord(record), sds_getmainhwnd());
+    const bool recordsMode = record.contains(kModeTag) && !record[kModeTag].empty();
+    CDaoJiaoDlg dialog(TextsOfRecord(record), sds_getmainhwnd(), recordsMode);
     if (dialog.DoModal() != IDOK)
         return RTNORM;
 
+    // The record changes only together with the block, so that it always says what the drawing shows.
+    CString name;
     PutTextsInRecord(dialog.Texts(), record);
-    if (WriteDaoJiaoRecord(kChamferApplication, insert, record) != 1)
+    if (MakeLabelBlock(*block, dialog.Texts(), *direction, name) != RTNORM ||
+        WriteDaoJiaoRecord(kChamferApplication, insert, record) != 1) {
+        sds_prompt(LoadResString(kAnnotationNotRebuilt));
         return RTERROR;
-    return RebuildLabel(insert, dialog.Texts(), record[kDirectionTag]);
+    }
+    SetEntStringByCode(dxf::kName, insert, name);
+    return sds_command(RTSTR, "_REDRAW");
 }
 
 int EditChamferCommand(resbuf*)

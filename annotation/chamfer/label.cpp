@@ -29,9 +29,9 @@ double Lettering::UpperOffset(TextDirection direction) const
     return Upwards(direction) * gap;
 }
 
-double Lettering::UnderOffset(TextDirection direction, double textHeight) const
+double Lettering::UnderOffset(TextDirection direction) const
 {
-    return -Upwards(direction) * (gap + textHeight);
+    return -Upwards(direction) * (gap + height);
 }
 
 int GetGbDimTextData(Lettering& lettering)
@@ -55,7 +55,7 @@ sds_name MakeLabelText(const CString& text, const sds_point& point, double rotat
     if (text.empty())
         return {};
     return MakeEntity(RTDXF0, "TEXT", kText, text, kTextStyle, lettering.style, kLayer,
-                      Layers().textLayerName, kPoint, point, kColor, kByLayer, kHeight, lettering.height,
+                      Layers().TextLayerName, kPoint, point, kColor, kByLayer, kHeight, lettering.height,
                       kRotation, rotation);
 }
 

@@ -12,10 +12,11 @@ struct Lettering {
     double height = 3.5;
     CString style = {};
 
-    // Where the baseline of the upper text lies, and that of an under-text of the given height, counted from
-    // the shelf along the axis across it.
+    // Where the baselines of the upper text and of the under-text lie, counted from the shelf along the axis
+    // across it. The under-text hangs a text height below the gap, whatever letters it has, so that placing
+    // and editing put it in the same place.
     double UpperOffset(TextDirection direction) const;
-    double UnderOffset(TextDirection direction, double textHeight) const;
+    double UnderOffset(TextDirection direction) const;
 };
 
 // The lettering of the GB dimension style. RTERROR when it, or its text style, cannot be read.

@@ -65,15 +65,22 @@ LeaderShape ChooseShape(const Branch& chamfer, const Branch& opposite, const sds
     using enum LeaderShape;
     const sds_point& chamferEnd = chamfer.line.EndNearer(crossing);
     const sds_point& oppositeEnd = opposite.line.EndNearer(crossing);
-    const LeaderShape throughCrossing =
+    // The leader that runs on through the crossing to the shelf is the one whose knee lies beyond it, so that
+    // the other one, which stops at the crossing, ends on it. When both knees do, the nearer line's leader
+    // stops.
+    const bool chamferKneeBeyond = HasKneeBeyond(chamfer, crossing);
+    const bool oppositeKneeBeyond = HasKneeBeyond(opposite, crossing);
+    LeaderShape throughCrossing =
         Distance3D(cursor, chamferEnd) < Distance3D(cursor, oppositeEnd) ? AlongOpposite : AlongChamfer;
+    if (chamferKneeBeyond != oppositeKneeBeyond)
+        throughCrossing = oppositeKneeBeyond ? AlongOpposite : AlongChamfer;
     const bool snapsToCrossing = std::abs((cursor - crossing).*ShelfAxes(direction).across) < kSnapDistance;
 
     const sds_point middle = (chamferEnd + oppositeEnd) * 0.5;
     const bool pointsDown = RealsEqual(middle.x, crossing.x) && middle.y > crossing.y;
     if (pointsDown && direction == TextDirection::Horizontal)
         return cursor.y < crossing.y ? throughCrossing : TwoKnees;
-    if (pointsDown || HasKneeBeyond(chamfer, crossing) || HasKneeBeyond(opposite, crossing))
+    if (pointsDown || chamferKneeBeyond || oppositeKneeBeyond)
         return snapsToCrossing ? AtCrossing : throughCrossing;
     return TwoKnees;
 }
@@ -99,8 +106,18 @@ Leader ShapeTwoLineLeader(const Branch& chamfer, const Branch& opposite, const s
     case AlongChamfer:
         return {shape, {toKnee(chamfer), shelf(chamfer.knee), toCrossing(opposite)}, 1};
     default:
-        return {shape, {toKnee(chamfer), {chamfer.knee, cursor}, toKnee(opposite), shelf(opposite.knee)}, 1};
+        break;
     }
+    // The shelf, under the texts, goes into the block from the chamfer line's knee, about which the block
+    // grows with the drawing scale; the opposite line's knee is joined to that one, unless the shelf passes
+    // it.
+    Leader leader{shape, {toKnee(chamfer), shelf(chamfer.knee), toKnee(opposite)}, 1};
+    const Segment& onShelf = leader.Shelf();
+    const double knee = opposite.knee.*axes.along;
+    if (knee < std::min(onShelf.from.*axes.along, onShelf.to.*axes.along) ||
+        knee > std::max(onShelf.from.*axes.along, onShelf.to.*axes.along))
+        leader.lines.push_back({opposite.knee, chamfer.knee});
+    return leader;
 }
 
 } // namespace
@@ -115,12 +132,14 @@ Leader ShapeLeader(const LeaderRequest& request, const sds_point& cursor, TextDi
 {
     const ShelfAxes axes(direction);
     const Branch chamfer = BranchOf(request.chamfer, cursor, axes);
+    // The shelf runs under the longer of the two texts.
+    const double textWidth = std::max(request.textWidth, request.underTextWidth);
     if (request.opposite) {
         if (const auto crossing = CrossingOf(request.chamfer, *request.opposite))
             return ShapeTwoLineLeader(chamfer, BranchOf(*request.opposite, cursor, axes), *crossing, cursor,
-                                      direction, std::max(request.textWidth, request.underTextWidth));
+                                      direction, textWidth);
     }
     return {LeaderShape::SingleLine,
-            {{chamfer.start, chamfer.knee}, ShelfFrom(chamfer.knee, cursor, axes, request.textWidth)},
+            {{chamfer.start, chamfer.knee}, ShelfFrom(chamfer.knee, cursor, axes, textWidth)},
             1};
 }

@@ -85,27 +85,33 @@ struct LabelText {
     double height = 0;
 };
 
+// The colour of the dimension layer, or of the current one; without either, the colour that was used last.
 int LineColor()
 {
-    ResbufList layer = ReadTableRecord("LAYER", Layers().dimLayerName);
+    static int lastColor = 7;
+    ResbufList layer = ReadTableRecord("LAYER", Layers().DimLayerName);
     if (!layer)
         layer = ReadTableRecord("LAYER", GetSysVarString("CLAYER"));
     // A layer that is turned off has its colour negated.
-    return std::abs(ShortOf(layer.get(), dxf::kColor, 7));
+    if (layer)
+        lastColor = std::abs(ShortOf(layer.get(), dxf::kColor, lastColor));
+    return lastColor;
 }
 
 sds_name DrawLine(const sds_point& from, const sds_point& to)
 {
-    return MakeEntity(RTDXF0, "LINE", dxf::kLayer, Layers().dimLayerName, dxf::kColor, LineColor(),
+    return MakeEntity(RTDXF0, "LINE", dxf::kLayer, Layers().DimLayerName, dxf::kColor, LineColor(),
                       dxf::kPoint, from, dxf::kSecondPoint, to);
 }
 
-void DrawLooseLines(const Leader& leader)
+SelectionSet DrawLooseLines(const Leader& leader)
 {
+    SelectionSet lines;
     for (const Segment& line : leader.lines) {
         if (&line != &leader.Shelf() && !PointsEqual(line.from, line.to))
-            DrawLine(UcsToWorld(line.from), UcsToWorld(line.to));
+            lines.Add(DrawLine(UcsToWorld(line.from), UcsToWorld(line.to)));
     }
+    return lines;
 }
 
 // Replaces the pieces, which are laid out as if the UCS were the world, by a block reference at the knee.
@@ -164,19 +170,24 @@ void DragAndDraw(const PickedLines& lines, const ChamferTexts& texts)
     const double row = shelf.from.*ShelfAxes(direction).across;
     sds_xformss(pieces.Name(), placement->transform);
     upper.MoveAcross(direction, row + lettering.UpperOffset(direction));
-    under.MoveAcross(direction, row + lettering.UnderOffset(direction, under.height));
+    under.MoveAcross(direction, row + lettering.UnderOffset(direction));
 
-    DrawLooseLines(placement->leader);
+    const SelectionSet leaders = DrawLooseLines(placement->leader);
     pieces.Add(DrawLine(shelf.from, shelf.to));
-    if (const sds_name insert = InsertLabel(pieces, shelf.from, scale))
+    if (const sds_name insert = InsertLabel(pieces, shelf.from, scale)) {
         RecordAnnotation(insert, texts, direction);
+    } else {
+        // Half an annotation would not be known as one: none is left.
+        EraseSelectionSet(pieces);
+        EraseSelectionSet(leaders);
+        sds_prompt(LoadResString(kLabelNotMade));
+    }
 }
 
 int PlaceChamfer()
 {
     const CCmdEnvGuard environment(EnsureDotBlock);
-    CMechLayerMgr::GetTextLayer(Layers().textLayerName);
-    CMechLayerMgr::GetDimLayer(Layers().dimLayerName);
+    AskForLayers();
 
     PickedLines lines;
     if (const int status = PickLines(lines); status != RTNORM)

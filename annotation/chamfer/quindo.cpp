@@ -1,6 +1,7 @@
 #include "annotation/chamfer/quindo.h"
 
 #include "annotation/chamfer/drag.h"
+#include "base/corvane.h"
 #include "modulekit/module_frame.h"
 #include "modulekit/string_table.h"
 
@@ -19,6 +20,9 @@ constexpr StringResource kStrings[] = {
     {kLengthCaption, "长度"},
     {kAngleCaption, "角度"},
     {kPickAnnotation, "\n请选择要修改的倒角标注实体: "},
+    {kAnnotationDamaged, "\n此倒角标注的块或数据已损坏，无法修改。"},
+    {kAnnotationNotRebuilt, "\n无法生成倒角标注的新块，标注未修改。"},
+    {kLabelNotMade, "\n无法生成倒角标注的块，未作标注。"},
 };
 
 } // namespace
@@ -32,6 +36,12 @@ AnnotationLayers& Layers()
 {
     static AnnotationLayers layers;
     return layers;
+}
+
+void AskForLayers()
+{
+    CMechLayerMgr::GetTextLayer(Layers().TextLayerName);
+    CMechLayerMgr::GetDimLayer(Layers().DimLayerName);
 }
 
 extern "C" VELDA_EXPORT void SDS_EntryPoint()

@@ -11,10 +11,16 @@ struct Segment {
     sds_point end;
 };
 
-// An arc counts as its whole circle.
+// A circle, or an arc of it that runs anticlockwise from the start angle to the end angle.
 struct Circle {
+    struct Span {
+        double start;
+        double end;
+    };
+
     sds_point centre;
     double radius;
+    std::optional<Span> arc = {};
 };
 
 // A free point, a straight element or a curved one.
@@ -27,7 +33,9 @@ struct Pose {
     std::optional<Segment> extension = {};
 };
 
-// The symbol stands square on its element and points towards the cursor.
+// The symbol stands square on its element and points towards the cursor. On an arc, its foot stays between
+// the arc's ends. The height is that of its texts
+// in the drawing.
 Pose PoseAt(const Attachment& attachment, const sds_point& cursor, double symbolHeight);
 sds_matrix TransformOf(const Pose& pose);
 

@@ -2,8 +2,11 @@
 
 #include "annotation/datum/pictures.h"
 #include "annotation/datum/strings.h"
+#include "host/include/sds.h"
 
+#include <charconv>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -22,6 +25,15 @@ DatumSymbolParams ProposedParams()
     params.extraText = lastSymbol.extraText;
     ReadSettingsFile(params.looks);
     return params;
+}
+
+// The number that the text is, written out in full; nothing for any other text.
+std::optional<double> NumberOf(const CString& text)
+{
+    double value = 0;
+    const char* end = text.data() + text.size();
+    const auto [last, error] = std::from_chars(text.data(), end, value);
+    return error == std::errc{} && last == end ? std::optional(value) : std::nullopt;
 }
 
 DialogTemplate Layout()
@@ -69,9 +81,20 @@ void CDatumSymbolDlg::OnOK()
 {
     if (!m_stylePage.UpdateData() || !m_colorPage.UpdateData())
         return;
+    // What is drawn, recorded and saved must agree, so the height is a positive number or, left empty or 0,
+    // the standard one.
+    CString& height = m_params.looks.heightText;
+    height = Trim(height);
+    const std::optional<double> number = NumberOf(height);
+    if (height.empty() || (number && std::abs(*number) < 0.00001))
+        height = kDefaultHeightText;
+    else if (!number || *number < 0) {
+        sds_prompt(LoadResString(kBadHeight));
+        return;
+    }
     lastSymbol = {m_params.letter, m_params.extraText};
-    if (std::abs(LeadingReal(m_params.looks.heightText)) < 0.00001)
-        m_params.looks.heightText = kDefaultHeightText;
-    if (!m_colorPage.WantsSaving() || WriteSettingsFile(m_params.looks))
-        EndDialog(IDOK);
+    // Settings that cannot be saved are still used for this symbol.
+    if (m_colorPage.WantsSaving() && !WriteSettingsFile(m_params.looks))
+        sds_prompt(LoadResString(kSettingsNotSaved));
+    EndDialog(IDOK);
 }

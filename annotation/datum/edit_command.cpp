@@ -1,3 +1,4 @@
+#include "annotation/datum/attachment.h"
 #include "annotation/datum/commands.h"
 #include "annotation/datum/dialog.h"
 #include "annotation/datum/record.h"
@@ -10,6 +11,8 @@
 #include "modulekit/matrix.h"
 #include "modulekit/module_frame.h"
 #include "modulekit/selection_sets.h"
+
+#include <cmath>
 
 namespace {
 
@@ -40,40 +43,100 @@ CString GetGroupInsertBlockName(const SelectionSet& members)
     return TextOf(ReadEntity(FirstOfType(members, "INSERT")).get(), dxf::kName);
 }
 
-// Of a symbol that has lost its group, only the piece itself is known.
-SelectionSet PiecesOfSymbol(const sds_name& piece)
+// A placed symbol: its group, when it still has one, and its pieces.
+struct PlacedSymbol {
+    sds_name group;
+    SelectionSet members;
+    sds_name head;
+    // Where the extension line, the one member without a record, begins on the element's end.
+    std::optional<sds_point> extensionStart;
+};
+
+// The members of the piece's group or, for a symbol that has lost its group, the pieces outside every datum
+// group that carry the same record. Nothing when these are the pieces of more than one symbol, as those of
+// a copy would be.
+std::optional<PlacedSymbol> FindPlacedSymbol(const sds_name& piece, const DatumRecord& record)
 {
-    const sds_name group = FindDatumGroup(piece);
-    return group ? MembersOf(group) : SelectionSet::Of(piece);
+    PlacedSymbol symbol{FindDatumGroup(piece), {}, {}, {}};
+    if (symbol.group) {
+        symbol.members = MembersOf(symbol.group);
+        for (const sds_name& line : MembersOfType(symbol.members, "LINE")) {
+            if (!ReadDatumRecord(line))
+                symbol.extensionStart = PointOf(ReadEntity(line).get(), dxf::kPoint);
+        }
+    } else {
+        for (const sds_name& entity :
+             SelectAll(dxf::kXData, dxf::kXApplication, kDatumApplication).Members()) {
+            if (!FindDatumGroup(entity) && ReadDatumRecord(entity) == record)
+                symbol.members.Add(entity);
+        }
+        symbol.members.Add(piece);
+        if (MembersOfType(symbol.members, "INSERT").size() > 1)
+            return std::nullopt;
+    }
+    symbol.head = FirstOfType(symbol.members, "INSERT");
+    return symbol;
 }
 
-// The record does not follow a MOVE, but the head's insertion point, which is the symbol's foot, does.
-sds_matrix PresentPlace(const sds_name& piece, sds_matrix stored)
+// Where the head stands from the foot in the block's own coordinates: at the circle's centre, or at the
+// middle of the bar of a symbol without circle. Nothing for a block that has neither.
+std::optional<sds_point> HeadInBlock(const CString& blockName)
 {
-    const sds_point storedFoot = TransformPoint(stored, {});
-    const ResbufList head = ReadEntity(FirstOfType(PiecesOfSymbol(piece), "INSERT"));
-    TranslateMatrix(stored, PointOf(head.get(), dxf::kPoint, storedFoot) - storedFoot);
-    return stored;
+    const sds_point base = PointOf(ReadTableRecord("BLOCK", blockName).get(), dxf::kPoint);
+    for (const sds_name& entity : EntitiesOfBlock(blockName)) {
+        const ResbufList list = ReadEntity(entity);
+        if (HasType(list.get(), "CIRCLE"))
+            return PointOf(list.get(), dxf::kPoint) - base;
+        if (HasType(list.get(), "LINE"))
+            return (PointOf(list.get(), dxf::kPoint) + PointOf(list.get(), dxf::kSecondPoint)) * 0.5 - base;
+    }
+    return std::nullopt;
 }
 
-void EraseSymbol(const sds_name& piece)
+// The record follows neither a MOVE nor a ROTATE or a mirroring, but the head does: its insertion point is
+// the symbol's foot, and its block says in which direction the symbol stands.
+sds_matrix PresentPlace(const sds_name& head, const sds_matrix& stored)
 {
-    const sds_name group = FindDatumGroup(piece);
-    const SelectionSet members = PiecesOfSymbol(piece);
-    const CString blockName = GetGroupInsertBlockName(members);
-    const CString groupName = DescriptionOf(group);
+    const ResbufList insert = ReadEntity(head);
+    if (!insert)
+        return stored;
+    Pose pose{PointOf(insert.get(), dxf::kPoint), std::atan2(stored[1][0], stored[0][0])};
+    if (const std::optional<sds_point> inBlock = HeadInBlock(TextOf(insert.get(), dxf::kName))) {
+        const double x = inBlock->x * RealOf(insert.get(), dxf::kXScale, 1);
+        const double y = inBlock->y * RealOf(insert.get(), dxf::kYScale, 1);
+        if (std::hypot(x, y) > kPointTolerance)
+            pose.angle = RealOf(insert.get(), dxf::kRotation) + std::atan2(y, x);
+    }
+    return TransformOf(pose);
+}
 
-    EraseSelectionSet(members);
-    if (sds_name named; sds_findGroup(groupName, named) && named == group)
+void EraseSymbol(const PlacedSymbol& symbol)
+{
+    const CString blockName = GetGroupInsertBlockName(symbol.members);
+    const CString groupName = DescriptionOf(symbol.group);
+
+    EraseSelectionSet(symbol.members);
+    if (sds_name named; symbol.group && sds_findGroup(groupName, named) && named == symbol.group)
         sds_command(RTSTR, "-group", RTSTR, "u", RTSTR, groupName);
     if (!blockName.empty())
         sds_command(RTSTR, "-purge", RTSTR, "b", RTSTR, blockName, RTSTR, "y", RTSTR, "y");
 }
 
-void RebuildDatumSymbol(const DatumSymbolParams& params, const sds_matrix& transform)
+// An extension line is drawn anew from the same end of the element, to reach as far past the foot as the new
+// height asks.
+void RebuildDatumSymbol(const DatumSymbolParams& params, const sds_matrix& transform,
+                        const std::optional<sds_point>& extensionStart)
 {
     const CCmdEnvGuard environment;
-    CDatumSymbol(DatumStandards(), params).Place(transform);
+    CDatumSymbol symbol(DatumStandards(), params);
+    std::optional<Segment> extension;
+    if (extensionStart) {
+        const sds_point foot = TransformPoint(transform, {});
+        extension = {*extensionStart,
+                     sds_polar(*extensionStart, sds_angle(*extensionStart, foot),
+                               sds_distance(*extensionStart, foot) + 2 * symbol.DrawnHeight())};
+    }
+    symbol.Place(transform, extension);
 }
 
 } // namespace
@@ -91,11 +154,17 @@ int EditDatumCommand(resbuf* args)
         return Finish(RTERROR);
     }
 
+    const std::optional<PlacedSymbol> symbol = FindPlacedSymbol(piece, *record);
+    if (!symbol) {
+        sds_prompt(LoadResString(kSymbolNotWhole));
+        return Finish(RTERROR);
+    }
+
     CDatumSymbolDlg dialog(MainWindow(), record->params);
     if (dialog.DoModal() == IDOK) {
-        const sds_matrix place = PresentPlace(piece, record->transform);
-        EraseSymbol(piece);
-        RebuildDatumSymbol(dialog.Params(), place);
+        const sds_matrix place = PresentPlace(symbol->head, record->transform);
+        EraseSymbol(*symbol);
+        RebuildDatumSymbol(dialog.Params(), place, symbol->extensionStart);
     }
     return Finish();
 }

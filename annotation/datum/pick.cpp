@@ -62,7 +62,7 @@ std::optional<Candidate> ProjectOnto(const Vertex& from, const sds_point& to, co
         std::swap(startAngle, endAngle);
     if (PointOnArc(onCircle, centre, radius, startAngle, endAngle) != kPlaceOnArc)
         return std::nullopt;
-    return Candidate{Circle{centre, radius}, onCircle};
+    return Candidate{Circle{centre, radius, Circle::Span{startAngle, endAngle}}, onCircle};
 }
 
 // The vertices as they are drawn; those of a closed polyline end with the first again.
@@ -117,9 +117,20 @@ Circle CircleOf(const sds_name& entity, const sds_matrix& toWorld)
 {
     const ResbufList list = ReadEntity(entity);
     const sds_point stored = PointOf(list.get(), dxf::kPoint);
-    const sds_point onRim = stored + sds_point{RealOf(list.get(), dxf::kRadius)};
+    const double storedRadius = RealOf(list.get(), dxf::kRadius);
     const sds_point centre = TransformPoint(toWorld, stored);
-    return {centre, sds_distance(centre, TransformPoint(toWorld, onRim))};
+    Circle circle{centre, sds_distance(centre, TransformPoint(toWorld, stored + sds_point{storedRadius}))};
+    if (HasType(list.get(), "ARC")) {
+        const auto angleInWorld = [&](int code) {
+            return sds_angle(
+                centre, TransformPoint(toWorld, sds_polar(stored, RealOf(list.get(), code), storedRadius)));
+        };
+        circle.arc = {angleInWorld(dxf::kStartAngle), angleInWorld(dxf::kEndAngle)};
+        // A mirroring turns the arc the other way round.
+        if (toWorld[0][0] * toWorld[1][1] < toWorld[0][1] * toWorld[1][0])
+            std::swap(circle.arc->start, circle.arc->end);
+    }
+    return circle;
 }
 
 std::optional<Attachment> AskFreePoint()

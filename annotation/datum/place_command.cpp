@@ -36,7 +36,7 @@ DatumDrag* runningDrag = nullptr;
 int DatumDragCallback(const sds_point& cursor, sds_matrix& transform)
 {
     auto& [symbol, attachment, pose] = *runningDrag;
-    pose = PoseAt(attachment, UcsToWorld(cursor), symbol.Height());
+    pose = PoseAt(attachment, UcsToWorld(cursor), symbol.DrawnHeight());
     if (pose.extension) {
         sds_swapscreen();
         if (!DrawPreviewLine(WorldToUcs(pose.extension->end), WorldToUcs(pose.extension->start)))
@@ -75,10 +75,7 @@ int PlaceDatumCommand(resbuf*)
         return Finish();
 
     CDatumSymbol symbol(standards, dialog.Params());
-    if (const std::optional<Pose> pose = DragIntoPlace(symbol, *attachment)) {
-        if (pose->extension)
-            symbol.DrawExtensionLine(*pose->extension);
-        symbol.Place(TransformOf(*pose));
-    }
+    if (const std::optional<Pose> pose = DragIntoPlace(symbol, *attachment))
+        symbol.Place(TransformOf(*pose), pose->extension);
     return Finish();
 }

@@ -1,5 +1,6 @@
 #include "annotation/datum/attachment.h"
 #include "hostlib/geometry.h"
+#include "hostlib/intersections.h"
 #include "modulekit/matrix.h"
 
 #include <algorithm>
@@ -13,7 +14,13 @@ Pose PoseOn(const sds_point& point, const sds_point& cursor, double)
 
 Pose PoseOn(const Circle& circle, const sds_point& cursor, double)
 {
-    const sds_point foot = sds_polar(circle.centre, sds_angle(circle.centre, cursor), circle.radius);
+    sds_point foot = sds_polar(circle.centre, sds_angle(circle.centre, cursor), circle.radius);
+    if (const auto& arc = circle.arc;
+        arc && ArcPointTest(foot, circle.centre, circle.radius, arc->start, arc->end) != kPlaceOnArc) {
+        const sds_point start = sds_polar(circle.centre, arc->start, circle.radius);
+        const sds_point end = sds_polar(circle.centre, arc->end, circle.radius);
+        foot = sds_distance(cursor, start) < sds_distance(cursor, end) ? start : end;
+    }
     const bool isOutside = Distance2D(circle.centre, cursor) > circle.radius;
     return {foot, isOutside ? sds_angle(circle.centre, foot) : sds_angle(foot, circle.centre)};
 }

@@ -14,6 +14,8 @@ struct DatumRecord {
     DatumSymbolParams params;
     // Takes the symbol from the origin, where it points along +X, to its place.
     sds_matrix transform{};
+
+    bool operator==(const DatumRecord&) const = default;
 };
 
 int WriteDatumRecord(const sds_name& entity, DatumRecord record);

@@ -5,6 +5,7 @@
 #include "platform/system/files.h"
 
 #include <array>
+#include <charconv>
 
 namespace {
 
@@ -69,8 +70,11 @@ bool WriteSettingsFile(const DatumLooks& looks)
 
 int DatumLineColor(const DatumLooks& looks)
 {
-    const CString value = CMechIniFile(kMechConfigFile).GetString("PELMAR", "JZXColor", kMissingValue);
-    const int color = LeadingInt(value);
-    return !IsMissingValue(value) && color >= kColorByBlock && color <= kColorByLayer ? color
-                                                                                      : looks.symbol.color;
+    // Only a whole number names a colour; an empty value, a word or any other number means the symbol's.
+    const CString value = Trim(CMechIniFile(kMechConfigFile).GetString("PELMAR", "JZXColor", kMissingValue));
+    int color = -1;
+    const char* end = value.data() + value.size();
+    const auto [last, error] = std::from_chars(value.data(), end, color);
+    const bool isWhole = !IsMissingValue(value) && error == std::errc{} && last == end;
+    return isWhole && color >= kColorByBlock && color <= kColorByLayer ? color : looks.symbol.color;
 }

@@ -24,6 +24,8 @@ constexpr int kDatumStyleCount = 4;
 struct Pen {
     int color = kColorByLayer;
     int lineWeight = kLineWeightDefault;
+
+    bool operator==(const Pen&) const = default;
 };
 
 struct DatumLooks {
@@ -31,6 +33,8 @@ struct DatumLooks {
     Pen symbol;
     Pen text;
     CString heightText = kDefaultHeightText;
+
+    bool operator==(const DatumLooks&) const = default;
 };
 
 struct DatumSymbolParams {
@@ -38,6 +42,8 @@ struct DatumSymbolParams {
     CString letter;
     CString extraText;
     DatumLooks looks;
+
+    bool operator==(const DatumSymbolParams&) const = default;
 };
 
 CString GetSettingsFilePath();

@@ -17,6 +17,9 @@ StringTable ModuleStrings()
         {kNoBulgeData, "\n获取dxf数据失败！"},
         {kColorTab, "颜色和线宽设置"},
         {kAskSymbol, "\n请选择实体："},
+        {kSymbolNotWhole, "\n所选基准符号已不成组，且图中有与之相同的符号，无法确定要修改哪一个。"},
+        {kBadHeight, "\n文字高度应为正数，如 3.5。"},
+        {kSettingsNotSaved, "\n无法保存设置文件 vl_pelmar.cfg，本次设置仅用于此次标注。"},
     };
     return kStrings;
 }

@@ -18,4 +18,7 @@ enum StringId : unsigned {
     kNoBulgeData = 12,
     kColorTab = 13,
     kAskSymbol = 14,
+    kSymbolNotWhole = 15,
+    kBadHeight = 16,
+    kSettingsNotSaved = 17,
 };

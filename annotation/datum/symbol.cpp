@@ -191,11 +191,6 @@ sds_name CDatumSymbol::MakeText(const CString& text, const sds_point& centre) co
                       dxf::kColor, pen.color, dxf::kLineWeight, pen.lineWeight);
 }
 
-void CDatumSymbol::DrawExtensionLine(const Segment& line) const
-{
-    MakeLine(line.start, line.end, m_standards.SymbolLayerName, m_params.looks.symbol);
-}
-
 void CDatumSymbol::Follow(const sds_matrix& transform)
 {
     const double sine = transform[1][0];
@@ -208,7 +203,7 @@ void CDatumSymbol::Follow(const sds_matrix& transform)
     MoveSelectionSetBetween(m_upright, std::exchange(m_uprightAnchor, anchor), anchor);
 }
 
-void CDatumSymbol::Place(const sds_matrix& transform)
+void CDatumSymbol::Place(const sds_matrix& transform, const std::optional<Segment>& extension)
 {
     Follow(transform);
     sds_xformss(m_dragged.Name(), transform);
@@ -219,6 +214,9 @@ void CDatumSymbol::Place(const sds_matrix& transform)
     AppendSelectionSet(m_loose, members);
     for (const sds_name& member : members.Members())
         WriteDatumRecord(member, {m_params, transform});
+    if (extension)
+        members.Add(
+            MakeLine(extension->start, extension->end, m_standards.SymbolLayerName, m_params.looks.symbol));
     CreateDatumGroup(members);
 }
 

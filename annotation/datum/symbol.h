@@ -25,15 +25,17 @@ public:
     // Erases the pieces of a symbol that was never placed.
     ~CDatumSymbol();
 
+    // The text height as the dialog gave it, and as it is drawn at the drawing scale.
     double Height() const { return LeadingReal(m_params.looks.heightText); }
+    double DrawnHeight() const { return m_size; }
     // The pieces that the transform moves and turns.
     const SelectionSet& DragSet() const { return m_dragged; }
 
     // Brings the pieces that stay horizontal to where they belong under that transform.
     void Follow(const sds_matrix& transform);
-    // Puts the symbol there: its head as a block, and all of it with its record in a group.
-    void Place(const sds_matrix& transform);
-    void DrawExtensionLine(const Segment& line) const;
+    // Puts the symbol there: its head as a block, and all of it with its record in a group. An extension line
+    // joins the group without a record.
+    void Place(const sds_matrix& transform, const std::optional<Segment>& extension = {});
 
 private:
     void BuildDatumSymbol();

@@ -3,7 +3,7 @@
 import ezdxf
 
 from chamfers import (ANGLE, ANGLE_LABEL, FACE, FLANK, LENGTH, LOWER, OK, OUTLINE, REMARK, SECOND_SYMBOL, SYMBOL,
-                      UNDER_TEXT, UPPER, ChamferScenario, djbz, ends, shaft)
+                      UNDER_TEXT, UPPER, Annotation, ChamferScenario, djbz, ends, shaft)
 
 
 class Placing(ChamferScenario):
@@ -12,6 +12,10 @@ class Placing(ChamferScenario):
                                     *djbz("45,30", base=FLANK, dialog=[f"!type {UNDER_TEXT} 两端"])])
 
         self.assertEqual(chamfer.record, {1: "4", 2: "45", 3: "", 4: "两端", 5: "3", 6: "0"})
+        # Other programs read the record as it is stored: a tag and its text, in the order of the tags.
+        self.assertEqual([(tag.code, tag.value) for tag in chamfer.insert.get_xdata("VL_DJBZ")],
+                         [pair for tag, text in enumerate(["4", "45", "", "两端", "3", "0"], 1)
+                          for pair in ((1070, tag), (1000, text))])
         self.assertEqual(chamfer.words, ["C4", "两端"])
         self.assertEqual(self.leaders, [(50, 20, 40, 30)])
         self.assertEqual(chamfer.insert.dxf.name, "VELDA_DJBZ_0")
@@ -24,7 +28,8 @@ class Placing(ChamferScenario):
         self.assertNear(under.dxf.insert, (45, 21), tolerance=2.5)
         self.assertEqual((chamfer.shelf.dxf.layer, chamfer.shelf.dxf.color), ("7标注层", 4))
         self.assertNear(chamfer.shelf.dxf.start, (40, 30))
-        self.assertNear(chamfer.shelf.dxf.end, (53, 30), tolerance=4)
+        # Under "两端", the longer text.
+        self.assertNear(chamfer.shelf.dxf.end, (59.7, 30), tolerance=1)
 
     def test_the_two_line_shapes_and_the_right_button(self):
         two = dict(opposite=LOWER)
@@ -40,6 +45,19 @@ class Placing(ChamferScenario):
         self.assertEqual([chamfer.record[6] for chamfer in chamfers], ["0", "0", "0", "1", "1"])
         self.assertNear(chamfers[0].texts[0].dxf.insert, (80, 1))
         self.assertNear((*chamfers[3].texts[0].dxf.insert.vec2, chamfers[3].texts[0].dxf.rotation), (59, 30, 90))
+
+    def test_turned_texts_between_two_knees_stay_on_the_shelf_at_a_new_scale(self):
+        placed = djbz("60,30", opposite=LOWER, drag=["!right"])
+        for script, scale in ((placed, 1), ([*placed, "PaperSet", "!click 1003", "!choose 1014 2", OK], 2)):
+            with self.subTest(scale=scale):
+                space = self.draw(script, shaft()).modelspace()
+                (chamfer,) = [Annotation(insert) for insert in space.query('INSERT[name ? "VELDA_DJBZ_.*"]')]
+                leaders = [ends(line) for line in space.query('LINE[layer=="7标注层"]')]
+                self.assertEqual(leaders, [(50, 20, 60, 10), (54, -16, 60, -10), (60, -10, 60, 10)])
+                self.assertNear(chamfer.shelf.dxf.start, (60, 10))
+                text = chamfer.texts[0].dxf
+                self.assertNear((*text.insert.vec2, text.rotation), (60 - scale, 10 + 20 * scale, 90))
+                self.assertNear(chamfer.shelf.dxf.end, (60, text.insert.y + 12 * scale), tolerance=2 * scale)
 
     def test_polylines_and_lines_in_blocks(self):
         document = ezdxf.new("R2007")

@@ -1,6 +1,6 @@
 """djedit and the double click on a chamfer annotation."""
 
-from chamfers import ANGLE, FLANK, OK, REMARK, UNDER_TEXT, ChamferScenario, djbz, ends
+from chamfers import ANGLE, FLANK, OK, REMARK, SYMBOL, UNDER_TEXT, ChamferScenario, djbz, ends, shaft
 
 LONGER = [f"!type {ANGLE} 2.5", f"!type {REMARK} 两端各一处", OK]
 
@@ -20,16 +20,25 @@ class Editing(ChamferScenario):
         self.assertNear((*after.texts[0].dxf.insert.vec2, after.texts[0].dxf.height), (145, 32, 7))
         self.assertNear(after.texts[1].dxf.insert, (145, 21))
 
-    def test_a_shelf_against_the_reading_direction_stays_and_a_copy_keeps_its_block(self):
+    def test_a_shelf_against_the_reading_direction_grows_outwards_and_a_copy_keeps_its_block(self):
         (before,) = self.annotate(djbz("10,30"))
         copy = before.insert.copy().translate(0, 50, 0)
         self.document.modelspace().add_entity(copy)
         before.insert.translate(-100, 0, 0)
 
         edited, untouched = self.annotate(["!double -70,30", *LONGER], self.document)
-        self.assertEqual((edited.words, ends(edited.shelf)), (["C2.5(两端各一处)"], (-60, 30, -90, 30)))
-        self.assertNear(edited.texts[0].dxf.insert, (-90, 31))
+        # The longer text ends where the old one ended, short of the knee at x = -60.
+        start = edited.texts[0].dxf.insert.x
+        self.assertLess(start, -90 - 15)
+        self.assertEqual((edited.words, ends(edited.shelf)), (["C2.5(两端各一处)"], (-60, 30, round(start, 5), 30)))
+        self.assertNear(edited.texts[0].dxf.insert, (start, 31))
         self.assertEqual((untouched.words, ends(untouched.shelf)), (["C4.00"], (40, 80, 10, 80)))
+
+        # Back to the old text, back to the old place.
+        shrunk = self.annotate(["djedit", "-70,30", f"!type {ANGLE} 4.00", f"!type {REMARK} ", OK], self.document)[0]
+        self.assertEqual(shrunk.words, ["C4.00"])
+        self.assertNear(shrunk.texts[0].dxf.insert, (-90, 31), tolerance=1e-4)
+        self.assertNear(shrunk.shelf.dxf.end, (-90, 30), tolerance=1e-4)
 
     def test_turned_texts_stay_on_their_shelf(self):
         turned_by_button = djbz("30,50", drag=["!right"])
@@ -41,8 +50,56 @@ class Editing(ChamferScenario):
             self.assertNear(chamfer.shelf.dxf.end, (x, y + 25), tolerance=10)
             self.assertNear(chamfer.shelf.dxf.start, (x, y - 10))
 
+    def test_edited_texts_go_onto_the_sites_text_layer_after_reopening(self):
+        self.write_suite_file("LayerDef.dat", self.read_suite_file("LayerDef.dat").replace("ThinText 6文字层", "ThinText 文字层"))
+        self.annotate(djbz("60,30"))
+        placed = self.document
+        for opening in (["djedit", "45,30"], ["!double 45,30"]):
+            (chamfer,) = self.annotate([*opening, f"!type {REMARK} 两处", OK], placed)
+            self.assertEqual([(text.dxf.text, text.dxf.layer) for text in chamfer.texts], [("C4.00(两处)", "文字层")])
+            self.assertNotIn("6文字层", self.document.layers)
+
+    def test_a_gb_style_without_text_style_still_lets_the_edit_through(self):
+        drawing = shaft()
+        drawing.dimstyles.new("VL_GBDIM").dxf.discard("dimtxsty")
+        (chamfer,) = self.annotate([*djbz("60,30"), "djedit", "45,30", f"!type {REMARK} 两处", OK], drawing)
+        self.assertEqual((chamfer.words, chamfer.record[3]), (["C4.00(两处)"], "两处"))
+
+    def test_an_annotation_that_cannot_be_rebuilt_is_left_as_it_is_and_the_user_told(self):
+        (placed,) = self.annotate(djbz("60,30"))
+        without_direction = placed.insert.get_xdata("VL_DJBZ")[:-2]
+        odd_block = placed.insert.copy().translate(0, 50, 0)
+        self.document.modelspace().add_entity(odd_block)
+        odd = self.document.blocks.new("VELDA_DJBZ_9", base_point=(40, 30))
+        odd.add_line((40, 30), (60, 30))
+        odd.add_circle((40, 30), 1)
+        odd_block.dxf.name = "VELDA_DJBZ_9"
+        placed.insert.set_xdata("VL_DJBZ", without_direction)
+
+        before = [(chamfer.insert.dxf.name, chamfer.record) for chamfer in self.annotate([], self.document)]
+        after = self.annotate(["djedit", "45,30", "djedit", "45,80"], self.document)
+        self.assertEqual(self.output.count("已损坏，无法修改"), 2)
+        self.assertEqual([(chamfer.insert.dxf.name, chamfer.record) for chamfer in after], before)
+
+    def test_an_edit_without_changes_leaves_the_annotation_as_it_is(self):
+        def looks(chamfer):
+            return [tuple(round(value, 6) for value in text.dxf.insert.vec2) for text in chamfer.texts], ends(chamfer.shelf)
+
+        for under_text in ("(gjpqy)", "两端倒角后去毛刺并清理"):
+            with self.subTest(under_text=under_text):
+                (placed,) = self.annotate(djbz("60,30", dialog=[f"!type {UNDER_TEXT} {under_text}"]))
+                (edited,) = self.annotate(["djedit", "50,30", OK], self.document)
+                self.assertEqual(looks(edited), looks(placed))
+
+    def test_an_edit_keeps_the_form_that_the_draftsman_chose(self):
+        cycled = [f"!click {SYMBOL}"] * 3
+        (chamfer,) = self.annotate([*djbz("60,30", dialog=cycled), "!double 45,30", f"!type {REMARK} 两处", OK])
+        self.assertEqual((chamfer.words, chamfer.record[5]), (["4.00×45.00%%d(两处)"], "2"))
+
     def test_cancel_and_undo_change_nothing(self):
+        # Enter and the right button end djedit as Esc does, after a pick that misses too.
         (chamfer,) = self.annotate([*djbz("45,30"), "!double 42,30", *LONGER, "U",
-                                    "djedit", "42,30", f"!type {ANGLE} 9", "!click 2", "djedit", "!esc"])
+                                    "djedit", "42,30", f"!type {ANGLE} 9", "!click 2", "djedit", "!esc",
+                                    "djedit", "", "djedit", "90,-5", "!right"])
         self.assertEqual((chamfer.insert.dxf.name, chamfer.words, chamfer.record[1]),
                          ("VELDA_DJBZ_0", ["C4.00"], "4.00"))

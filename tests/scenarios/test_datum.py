@@ -66,6 +66,7 @@ class Placing(DatumScenario):
             (["450,0", "460,20"], (460, 0), 90),
             (["550,50", "600,50"], (550, 50), 0),
             (["700,30", "700,80"], (700, 30), 90),
+            (["700,30", "690,-50"], (670, 0), 180),  # beyond the arc's ends: at the nearer one
             (["30,200", "40,230"], (40, 200), 90),
             (["900,400", "900,300", "890,300"], (900, 300), 180),
         ]
@@ -101,9 +102,49 @@ class Placing(DatumScenario):
             self.assertUpright(symbol)
 
     def test_an_extension_line_reaches_a_symbol_beyond_the_end(self):
-        drawing = self.draw(place("150,0", "!move 50,9", "215,4"), part())
-        (line,) = [line.dxf for line in drawing.modelspace().query("LINE[layer=='8符号标注层']") if not line.xdata]
-        self.assertNear((*line.start.vec2, *line.end.vec2), (200, 0, 215 + 2 * H, 0))
+        for scale in (1, 10, 0.5):
+            with self.subTest(scale=scale):
+                drawing = self.draw(["VL_SetDrawScale", str(scale), *place("150,0", "!move 50,9", "215,4")], part())
+                (line,) = [line.dxf for line in drawing.modelspace().query("LINE[layer=='8符号标注层']")
+                           if not line.has_xdata("VL_PELMAR")]
+                self.assertNear((*line.start.vec2, *line.end.vec2), (200, 0, 215 + 2 * H * scale, 0))
+
+    def test_the_extension_line_goes_with_the_symbol(self):
+        placed = place("150,0", "215,-20")
+        cases = [  # what is done after placing, and where the extension line then ends; none when it is gone
+            (["ERASE", "215,-4", ""], None),
+            (["MOVE", "215,-4", "", "0,0", "0,-30"], (200, -30, 222, -30)),
+            (["!double 215,-4", LOOKS_PAGE, f"!type {HEIGHT} 5", "!click 1"], (200, 0, 225, 0)),
+            (["PaperSet", "!click 1003", "!choose 1014 2", "!click 1"], (200, 0, 229, 0)),
+        ]
+        for answers, ends in cases:
+            with self.subTest(command=answers[0]):
+                drawing = self.draw([*placed, *answers], part())
+                lines = [line.dxf for line in drawing.modelspace().query("LINE[layer=='8符号标注层']")
+                         if not line.has_xdata("VL_PELMAR")]
+                self.assertEqual(len(lines), 1 if ends else 0)
+                if ends:
+                    self.assertNear((*lines[0].start.vec2, *lines[0].end.vec2), ends)
+                    self.assertEqual(len(Symbol(drawing).members), 4)
+
+    def test_the_stored_data_that_other_programs_read(self):
+        looks = [LOOKS_PAGE, f"!choose {LEADER_COLOR} Red", f"!choose {SYMBOL_COLOR} Blue", f"!choose {TEXT_COLOR} Green"]
+        script = ["pelmar", f"!click {STYLE + 1}", f"!type {EXTRA} x", *looks, "!click 1", "0,50", "20,30"]
+        symbol = Symbol(self.draw(script, part()))
+        transform = [1, 0, 0, 0, 0, 1, 0, 30, 0, 0, 1, 0, 0, 0, 0, 1]
+        items = [(90, 1070, 1), (300, 1000, "x"), (301, 1000, "3.5"), (302, 1000, "A"), (93, 1070, 1), (94, 1070, 5),
+                 (95, 1070, 3), (96, 1070, -3), (97, 1070, -3), (98, 1070, -3),
+                 *((40 + i if i < 8 else 452 + i, 1040, value) for i, value in enumerate(transform))]
+        record = [(1000, "DIMDATA"), (1002, "{"), *((code, value) for tag, code, value in items for code, value in
+                                                   ((1070, tag), (code, value))), (1002, "}")]
+        for piece in symbol.members:
+            with self.subTest(piece=piece.dxftype()):
+                stored = [(tag.code, round(tag.value, 6) if tag.code == 1040 else tag.value)
+                          for tag in piece.get_xdata("VL_PELMAR")]
+                self.assertEqual(stored, record)
+        (leader,) = [piece for piece in symbol.members if piece.dxftype() == "LEADER"]
+        self.assertEqual([(tag.code, tag.value) for tag in leader.get_xdata("ACAD")],
+                         [(1000, "DSTYLE"), (1002, "{"), (1070, 176), (1070, 1), (1002, "}")])
 
     def test_a_polyline_without_a_segment_at_the_pick_is_a_free_point(self):
         self.assertNear(Symbol(self.draw(place("399.9,0", "380,0"), part())).foot, (399.9, 0))
@@ -156,9 +197,28 @@ class Dialog(DatumScenario):
 
     def test_odd_settings_still_give_a_whole_symbol(self):
         self.write_suite_file("vl_pelmar.cfg", "1,2,3,25,99999,-4,-5")
-        symbol = Symbol(self.draw(place("0,50", "20,50"), part()))
+        # A height that is not a positive number is refused at OK, and the dialog stays open for a better one.
+        refused = ["!click 1", LOOKS_PAGE, f"!type {HEIGHT} 2,5", f"!click {SAVE}", "!click 1", f"!type {HEIGHT} 2.5"]
+        symbol = Symbol(self.draw(["pelmar", *refused, "!click 1", "0,50", "20,50"], part()))
+        self.assertEqual(self.output.count("文字高度应为正数"), 2)
         self.assertEqual(symbol.kinds(), (["LINE", "LINE"], ["CIRCLE", "TEXT"]))
-        self.assertEqual([symbol.record[tag] for tag in (96, 97, 98, 301)], [25, -3, -3, "-5"])
+        self.assertEqual([symbol.record[tag] for tag in (96, 97, 98, 301)], [25, -3, -3, "2.5"])
+        self.assertEqual([piece.dxf.radius for piece in symbol.head if piece.dxftype() == "CIRCLE"], [2.5])
+        self.assertEqual(self.read_suite_file("vl_pelmar.cfg"), "1,2,3,25,-3,-3,2.5")
+
+    def test_settings_that_cannot_be_saved_still_place_the_symbol(self):
+        (self.suite / "vl_pelmar.cfg").mkdir()
+        drawing = self.draw(["pelmar", LOOKS_PAGE, f"!type {HEIGHT} 5", f"!click {SAVE}", "!click 1", "0,50", "20,50"], part())
+        self.assertIn("无法保存设置文件 vl_pelmar.cfg", self.output)
+        self.assertEqual(Symbol(drawing).texts["A"].height, 5)
+
+    def test_a_datum_line_colour_that_is_no_whole_number_is_the_symbols(self):
+        for value, color in (("", 1), ("red", 1), ("300", 1), ("5", 5), ("0", 0)):
+            with self.subTest(value=value):
+                self.write_suite_file("Mechcofig.ini", f"[PELMAR]\nJZXColor={value}\n")
+                drawing = self.draw(["pelmar", LOOKS_PAGE, f"!choose {SYMBOL_COLOR} Red", "!click 1", "0,50", "20,50"], part())
+                (datum_line,) = [piece for piece in Symbol(drawing).members if piece.dxf.layer == "8符号标注层"]
+                self.assertEqual(datum_line.dxf.color, color)
 
     def test_a_colour_from_the_hosts_dialog_joins_the_list(self):
         script = ["pelmar", LOOKS_PAGE, f"!choose {TEXT_COLOR} Select Color...", "!type input 42", "!click 1",
@@ -195,6 +255,26 @@ class Editing(DatumScenario):
         script = [*place("0,50", "20,50"), "MOVE", "ALL", "", "0,0", "0,500", "!double 4,550", "!click 1"]
         self.assertNear(Symbol(self.draw(script, part())).texts["A"].align_point, (REACH[0] * H, 550))
 
+    def test_a_turned_or_mirrored_symbol_is_rebuilt_square_on_its_element(self):
+        corner = ezdxf.new()
+        corner.modelspace().add_line((60, 0), (0, 0))
+        corner.modelspace().add_line((0, 0), (0, 40))
+        turned = self.draw([*place("30,0", "30,-20"), "ROTATE", "ALL", "", "0,0", "90"], corner)
+        mirrored = self.draw([*place("30,0", "30,-20"), "ROTATE", "ALL", "", "0,0", "90"], corner)
+        # Only the head is mirrored, so that its stem is still there to be picked.
+        Symbol(mirrored).insert.dxf.yscale = -1
+        for drawing, side in ((turned, 1), (mirrored, -1)):
+            # The second edit starts from the record that the first one wrote.
+            edited = drawing
+            for pick in ("4,30", f"{4 * side},30"):
+                edited = self.draw([f"!double {pick}", "!click 1"], edited)
+                symbol = Symbol(edited)
+                self.assertNear(symbol.foot, (0, 30))
+                self.assertNear(symbol.texts["A"].align_point, (side * REACH[0] * H, 30))
+                (stem,) = [piece.dxf for piece in symbol.members[1:] if piece.dxf.layer == "7标注层"]
+                self.assertNear((stem.start.y, stem.end.y), (30, 30))
+                self.assertUpright(symbol)
+
     def test_another_group_keeps_its_members(self):
         placed = self.draw(place("0,50", "20,50"), part())
         insert, line = Symbol(placed).insert, placed.modelspace()[0]
@@ -203,6 +283,19 @@ class Editing(DatumScenario):
 
         drawing = self.draw([f'(c:dopelmaredit "{insert.dxf.handle}")', "!click 1"], placed)
         self.assertEqual([member.dxf.handle for member in drawing.groups.get("MINE")], [line.dxf.handle])
+
+    def test_a_symbol_that_has_lost_its_group_is_replaced_whole(self):
+        ungrouped = self.draw([*place("0,50", "20,50"), "-GROUP", "U", "VELDA_PELMAR_0"], part())
+        drawing = self.draw(["!double 4,50", f"!type {LETTER} B", "!click 1"], ungrouped)
+        self.assertEqual(sorted(Symbol(drawing).texts), ["B"])
+        self.assertEqual((len(drawing.groups), len(drawing.modelspace())), (1, len(part().modelspace()) + 3))
+
+        # A copy carries the same record, so that it is no longer known which pieces belong together.
+        for piece in list(ungrouped.modelspace().query("*[layer!='0']")):
+            ungrouped.modelspace().add_entity(piece.copy().translate(0, 100, 0))
+        drawing = self.draw(["!double 4,50", "!esc"], ungrouped)
+        self.assertIn("无法确定要修改哪一个", self.output)
+        self.assertEqual(len(drawing.modelspace()), len(ungrouped.modelspace()))
 
     def test_a_damaged_record_is_refused(self):
         placed = self.draw(place("0,50", "20,50"), part())
