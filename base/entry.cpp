@@ -36,6 +36,8 @@ void ApplyCommandLineSetting()
 
 void OnLoad()
 {
+    // A load request follows each NEW and OPEN: only a drawing that is new has its styles overwritten.
+    PendingDrawingSetup = GetSysVarShort("DWGTITLED") == 0;
     if (IsAutoInitStyle())
         PrepareDrawing();
 

@@ -39,6 +39,38 @@ class StartUp(Scenario):
         self.assertEqual(values(self.draw([], start)), (200, 1.5, 9, 4))
         self.assertEqual(values(self.draw(["reinitstyle"], start)), (200, 0.707, 3.5, 4))
 
+    def test_without_the_style_switch_a_drawing_opened_later_keeps_its_own_styles(self):
+        self.write_suite_file("Mechcofig.ini", "[INITSET]\nAutoInitLayer=1\nAutoInitStyle=0\n")
+        own = ezdxf.new()
+        own.styles.new("VL_TEXTSTYLE", dxfattribs={"font": "own.shx", "width": 1.5})
+        own.dimstyles.new("VL_GBDIM", dxfattribs={"dimtxt": 9})
+        own.saveas(self.folder / "own.dxf")
+
+        def values(drawing):
+            text = drawing.styles.get("VL_TEXTSTYLE").dxf
+            return text.font, text.width, drawing.dimstyles.get("VL_GBDIM").dxf.dimtxt
+
+        opening = ["OPEN", "own.dxf"]
+        for start, script in [(None, opening), (None, ["NEW", *opening]), ("own.dxf", ["NEW", *opening]),
+                              ("own.dxf", [])]:
+            drawing = self.draw([*script, "VL_SetDrawScale", "2"], start)
+            self.assertEqual(values(drawing), ("own.shx", 1.5, 9), (start, script))
+        # A new drawing still has what its draftsman made in it overwritten.
+        drawing = self.draw(["-STYLE", "VL_TEXTSTYLE", "own.shx", "0", "1.5", "0", "N", "N", "VL_SetDrawScale", "2"])
+        self.assertEqual(values(drawing), ("仿宋_GB2312.ttf", 0.707, 3.5))
+
+    def test_the_style_pass_leaves_the_current_text_style(self):
+        self.write_suite_file("Mechcofig.ini", "[INITSET]\nAutoInitLayer=0\nAutoInitStyle=1\n")
+        drawing = self.draw(["TEXT", "0,0", "", "0", "abc"])
+        self.assertEqual((drawing.header["$TEXTSTYLE"], drawing.modelspace().query("TEXT")[0].dxf.style),
+                         ("Standard", "Standard"))
+        self.assertIn("VL_XUHAO_TEXTSTYLE", drawing.styles)
+
+        self.write_suite_file("Mechcofig.ini", "[INITSET]\nAutoInitLayer=1\nAutoInitStyle=0\n")
+        drawing = self.draw(["reinitstyle"], ezdxf.new())
+        self.assertEqual(drawing.header["$TEXTSTYLE"], "Standard")
+        self.assertIn("VL_XUHAO_TEXTSTYLE", drawing.styles)
+
     def test_the_switches_put_off_the_preparation_until_a_style_is_needed(self):
         self.write_suite_file("Mechcofig.ini", "[INITSET]\nAutoInitLayer=0\nAutoInitStyle=0\n")
         for script, prepared in [([], False), (["VL_SetDrawScale", "2"], True)]:
@@ -75,10 +107,20 @@ class StartUp(Scenario):
         self.write_suite_file("txtstyle.dat", "TXT_STYLE_NAME \\\nTXT_FULLINFO 1\nTXT_FILENAME 仿宋_GB2312\nEND_TXT\n")
         self.assertIn("剖面", self.draw([]).layers)
 
-    def test_a_slanted_fangsong_style_keeps_its_slant_through_reinitstyle(self):
-        self.write_suite_file("txtstyle.dat", self.read_suite_file("txtstyle.dat").replace("OANGLE 0", "OANGLE 15"))
-        for script in ([], ["reinitstyle"]):
-            self.assertAlmostEqual(self.draw(script).styles.get("VL_TEXTSTYLE").dxf.oblique, 15)
+    def test_a_slanted_style_keeps_its_slant_through_reinitstyle_whatever_its_font(self):
+        fangsong = self.read_suite_file("txtstyle.dat").replace("OANGLE 0", "OANGLE 15")
+        other = "\n".join(["[Common]", "TXT_STYLE_NAME VL_TEXTSTYLE", "TXT_FULLINFO 1", "TXT_FILENAME gbenor.shx",
+                           "TXT_OANGLE 15", "END_TXT"])
+        for text_styles in (fangsong, other):
+            self.write_suite_file("txtstyle.dat", text_styles)
+            for script in ([], ["reinitstyle"]):
+                self.assertAlmostEqual(self.draw(script).styles.get("VL_TEXTSTYLE").dxf.oblique, 15, msg=script)
+
+    def test_the_text_style_of_a_dimension_style_keeps_its_slant(self):
+        self.write_suite_file("mech.dim", "\n".join([
+            "[DIMCOMMON]", "DIMENSION_STYLE_NAME VL_GBDIM", "DIMTXSTY SLANT", "DIMTXT_FULLINFO 1",
+            "DIMTXT_FILENAME gbeitc.shx", "DIMTXT_OANGLE 15", "END_DIMTXT", "END_OF_STYLE"]))
+        self.assertAlmostEqual(self.draw([]).styles.get("SLANT").dxf.oblique, 15)
 
     def test_the_command_line_setting_clears_its_variable(self):
         for entry, value in [("Value=0", 0), ("Value=", 0), ("Value=abc", 0), ("Value=1", 1), ("", 1)]:
