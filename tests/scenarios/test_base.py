@@ -5,6 +5,18 @@ import ezdxf
 from scenario import Scenario, draw_scale
 
 
+def scale_record(texts):
+    """A drawing whose scale record holds these texts."""
+    drawing = ezdxf.new()
+    drawing.rootdict.add_new_dict("VELDA_TZCONFIG_DICTIONARY").add_xrecord("TZCONFIG").reset(
+        (300, text) for text in texts)
+    return drawing
+
+
+def record_texts(drawing):
+    return [tag.value for tag in drawing.rootdict["VELDA_TZCONFIG_DICTIONARY"]["TZCONFIG"].tags]
+
+
 class StartUp(Scenario):
     def test_a_new_drawing_has_the_standard_layers_and_styles(self):
         drawing = self.draw([])
@@ -155,15 +167,30 @@ class Commands(Scenario):
         self.assertEqual([drawing.dimstyles.get(name).dxf.dimscale for name in ("VL_GBDIM", "Standard")], [2, 1])
 
     def test_a_scale_record_of_another_program_is_read_with_care(self):
-        for texts, scale, stored in [(["x", "drawscale", "4"], "<4>", True), (["DRAWSCALE", "abc"], "<1>", True),
-                                     (["OTHER", "7"], "<1>", False)]:
-            start = ezdxf.new()
-            record = start.rootdict.add_new_dict("VELDA_TZCONFIG_DICTIONARY").add_xrecord("TZCONFIG")
-            record.reset((300, text) for text in texts)
-            drawing = self.draw(["VL_SetDrawScale", "3"], start)
+        for texts, scale, stored in [(["x", "drawscale", "4"], "<4>", ["x", "drawscale", "3.000000"]),
+                                     (["DRAWSCALE", "abc"], "<1>", ["DRAWSCALE", "3.000000"]),
+                                     (["DRAWSCALE", "-2"], "<1>", ["DRAWSCALE", "3.000000"]),
+                                     (["OTHER", "7"], "<1>", ["OTHER", "7", "DRAWSCALE", "3.000000"])]:
+            drawing = self.draw(["VL_SetDrawScale", "3"], scale_record(texts))
             self.assertIn(scale, self.output)
-            self.assertEqual(draw_scale(drawing), "3.000000" if stored else texts[-1])
-            self.assertEqual(drawing.dimstyles.get("VL_GBDIM").dxf.dimscale, 3 if stored else 1)
+            self.assertEqual(record_texts(drawing), stored)
+            self.assertEqual(drawing.dimstyles.get("VL_GBDIM").dxf.dimscale, 3)
+
+    def test_a_sheet_stores_its_scale_beside_another_programs_pairs(self):
+        drawing = self.draw(["PaperSet", "!choose 1014 2", "!click 1", "VL_GetDrawScale"], scale_record(["OTHER", "7"]))
+        self.assertRegex(self.output, r"VL_GetDrawScale\n2\.0\n")
+        self.assertEqual(record_texts(drawing), ["OTHER", "7", "DRAWSCALE", "2.000000"])
+        self.assertEqual(drawing.header["$LTSCALE"], 20)
+
+    def test_a_scale_below_zero_in_the_drawing_counts_as_none(self):
+        drawing = self.draw(["VL_GetDrawScale", "VL_SetDrawScale", ""], scale_record(["DRAWSCALE", "-2"]))
+        self.assertRegex(self.output, r"VL_GetDrawScale\n1\.0\n")
+        self.assertIn("请输入设置的绘图比例1:<1>:", self.output)
+        self.assertEqual([drawing.dimstyles.get(name).dxf.dimscale for name in ("VL_GBDIM", "VL_XUHAO")], [1, 1])
+
+    def test_asking_for_the_scale_leaves_the_drawing_unchanged(self):
+        output = self.play(["VL_GetDrawScale", "QUIT"], ezdxf.new())
+        self.assertNotIn("图形已修改", output)
 
     def test_testcase_trims(self):
         drawing = self.draw(["LINE", "0,0", "100,0", "", "LINE", "40,-20", "40,20", "", "testcase", "40,15", "", "90,0"])
