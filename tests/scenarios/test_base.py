@@ -113,6 +113,7 @@ class StartUp(Scenario):
         self.assertEqual(drawing.styles.get("数字").dxf.width, 0.6)
         self.assertEqual(drawing.header["$DIMSTYLE"], "厂标")
         self.assertNotIn("outside", drawing.blocks)
+        self.assertRegex(self.output, r"“NOSUCH”。\nsds_command load linetype fail\n")
 
     def test_a_backslash_for_a_name_does_not_wait_for_the_user(self):
         self.write_suite_file("LayerDef.dat", "Hatch 剖面 2 \\\n")
@@ -201,3 +202,4 @@ class Commands(Scenario):
         output = self.play(["Corvane", "bangzhu", "guanyu", "!print 1", "!click 1",
                             "dwgtojx", "2", "0", "dwgtojx", "n", "dwgtojx", "", "dwgtojx", "!esc"])
         self.assertEqual([output.count(text) for text in ("1=确定", "输入错误", "关联到Velda了", "关联到青衡机械了")], [1, 1, 2, 1])
+        self.assertIn(f"找不到帮助文件 {self.suite / 'help' / 'tamvo.chm'}", output)
