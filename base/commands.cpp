@@ -105,10 +105,10 @@ std::optional<Association> AskAssociation()
     }
 }
 
-int ChooseAssociation(resbuf*)
+int AssociateDrawings(resbuf*)
 {
     const std::optional<Association> association = AskAssociation();
-    if (association && SetupHostRegistry(*association))
+    if (association && ChooseAssociation(*association))
         sds_prompt(
             LoadResString(association == Association::Suite ? kAssociatedWithSuite : kAssociatedWithHost));
     return Finish();
@@ -128,7 +128,7 @@ constexpr CommandRow kCommands[] = {
     {"c:guanyu", ShowAbout},
     {"c:VL_GetDrawScale", GetDrawScale},
     {"c:VL_SetDrawScale", SetDrawScale},
-    {"c:dwgtojx", ChooseAssociation},
+    {"c:dwgtojx", AssociateDrawings},
     {"c:reinitstyle", ReinitStyles},
 };
 

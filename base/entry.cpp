@@ -21,7 +21,7 @@ int OnHostEvent(int event)
 void OnStart()
 {
     sds_setcallbackfunc(OnHostEvent);
-    SetupHostRegistry(Association::Suite);
+    SetupHostRegistry(ChosenAssociation());
     if (GetSysVarShort("DWGTITLED") == 0)
         PendingDrawingSetup = true;
     sds_readaliasfile("VELDA.PGP");
@@ -52,7 +52,7 @@ void OnLoad()
 
 void OnUnload()
 {
-    SetupHostRegistry(Association::Suite);
+    SetupHostRegistry(ChosenAssociation());
     ResetCurrentProfile();
     FreeSuiteLibraries();
     CLayerDefine::ClearDict();

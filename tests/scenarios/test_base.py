@@ -203,3 +203,10 @@ class Commands(Scenario):
                             "dwgtojx", "2", "0", "dwgtojx", "n", "dwgtojx", "", "dwgtojx", "!esc"])
         self.assertEqual([output.count(text) for text in ("1=确定", "输入错误", "关联到Velda了", "关联到青衡机械了")], [1, 1, 2, 1])
         self.assertIn(f"找不到帮助文件 {self.suite / 'help' / 'tamvo.chm'}", output)
+
+    def test_the_chosen_association_lasts_until_the_next_choice(self):
+        for script, prog_id in [([], "Velda_jx.Drawing"), (["dwgtojx", "0"], "Velda.Drawing"), ([], "Velda.Drawing"),
+                                (["dwgtojx", "Y"], "Velda_jx.Drawing"), ([], "Velda_jx.Drawing")]:
+            self.play(script)
+            registry = (self.config / "registry.txt").read_text(encoding="utf-8")
+            self.assertIn(f'[HKEY_CLASSES_ROOT\\.dwg]\n""="{prog_id}"', registry, script)
