@@ -111,6 +111,11 @@ bool AnglesEqual(double a, double b)
     return matches(a) || matches(a + kTwoPi) || matches(a - kTwoPi);
 }
 
+bool IsWholeTurn(double start, double end)
+{
+    return std::isfinite(end - start) && end - start + kFineTolerance >= kTwoPi;
+}
+
 bool IsAngleBetween(double angle, double start, double end)
 {
     NormalizeAnglePair(start, &end);
@@ -121,6 +126,8 @@ bool IsAngleBetween(double angle, double start, double end)
 bool AngleInArc(double angle, double start, double end)
 {
     constexpr double kSlack = 0.01;
+    if (IsWholeTurn(start, end))
+        return true;
     NormalizeAngle(angle);
     NormalizeAngle(start);
     NormalizeAngle(end);
