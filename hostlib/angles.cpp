@@ -118,6 +118,8 @@ bool IsWholeTurn(double start, double end)
 
 bool IsAngleBetween(double angle, double start, double end)
 {
+    if (IsWholeTurn(start, end))
+        return true;
     NormalizeAnglePair(start, &end);
     NormalizeAnglePair(start, &angle);
     return angle <= end;

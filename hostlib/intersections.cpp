@@ -15,6 +15,8 @@ using SweepTest = bool (*)(double angle, double start, double end);
 // Whether the arc's sweep holds the direction of the point.
 bool Faces(ArcGeometry arc, const sds_point& p, SweepTest holds)
 {
+    if (IsWholeTurn(arc.start, arc.end))
+        return true;
     double angle = Atan2Safe(p.y - arc.centre.y, p.x - arc.centre.x);
     NormalizeAnglePair(arc.start, &arc.end);
     NormalizeAnglePair(arc.start, &angle);

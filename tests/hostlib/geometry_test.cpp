@@ -74,16 +74,20 @@ TEST(Angles, SweepsPassAngleZeroButTheirSlackDoesNot)
 
 TEST_F(GeometryTest, AnArcOfAWholeTurnIsTheWholeCircle)
 {
-    EXPECT_TRUE(AngleInArc(kPi, 0, kTwoPi));
-    EXPECT_TRUE(AngleInArc(kPi, 1, 1 + kTwoPi));
     EXPECT_FALSE(AngleInArc(6.25, 0, kTwoPi - 0.1));
-    EXPECT_EQ(PointOnArc({-1, 0}, kOrigin, 1, 0, kTwoPi), kPlaceOnArc);
+    for (const double start : {0.0, 1.0, 3.0, -2.0}) {
+        const double end = start + kTwoPi;
+        EXPECT_TRUE(AngleInArc(start + kPi, start, end) && IsAngleBetween(start + kPi, start, end)) << start;
+        EXPECT_EQ(PointOnArc({-1, 0}, kOrigin, 1, start, end), kPlaceOnArc) << start;
 
-    sds_point first, second;
-    EXPECT_EQ(LineArcIntersect({-2, 0}, {2, 0}, kOrigin, 1, 0, kTwoPi, first, second), 15);
-    EXPECT_EQ(LineCircleIntersect({-2, 0}, {2, 0}, kOrigin, 1, 0, kTwoPi, true, first, second), 2);
-    ArcExtents(kOrigin, 1, 0, kTwoPi, first, second);
-    EXPECT_THAT((std::array{first, second}), ElementsAre(IsAt(-1, -1), IsAt(1, 1)));
+        sds_point first, second;
+        EXPECT_EQ(LineArcIntersect({-2, 0}, {2, 0}, kOrigin, 1, start, end, first, second), 15) << start;
+        EXPECT_EQ(LineArcIntersectSweep({-2, 0}, {2, 0}, kOrigin, 1, start, end, first, second), 15) << start;
+        EXPECT_EQ(LineCircleIntersect({-2, 0}, {2, 0}, kOrigin, 1, start, end, true, first, second), 2)
+            << start;
+        ArcExtents(kOrigin, 1, start, end, first, second);
+        EXPECT_THAT((std::array{first, second}), ElementsAre(IsAt(-1, -1), IsAt(1, 1))) << start;
+    }
 }
 
 TEST_F(GeometryTest, ComparesWithinTolerances)
