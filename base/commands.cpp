@@ -7,6 +7,7 @@
 #include "base/style_loader.h"
 #include "modulekit/config_records.h"
 #include "platform/system/files.h"
+#include "platform/system/paths.h"
 
 #include <optional>
 
@@ -37,12 +38,16 @@ int TrimTest(resbuf*)
         return Finish();
     sds_command(RTSTR, "TRIM", RTPICKS, edges.Name(), RTSTR, "", RTSTR, "E", RTSTR, "E", RTLB, RTENAME,
                 entity, RTPOINT, pickPoint, RTLE, RTSTR, "");
-    return Finish(RTERROR);
+    return Finish();
 }
 
 int OpenHelp(resbuf*)
 {
-    ShellOpen(ModuleFile("help\\tamvo.chm"));
+    const CString help = ModuleFile("help\\tamvo.chm");
+    if (!FileExists(help))
+        sds_printf("\n找不到帮助文件 %s", ToNativePath(help).c_str());
+    else if (!ShellOpen(help))
+        sds_printf("\n无法打开帮助文件 %s", ToNativePath(help).c_str());
     return Finish();
 }
 
@@ -100,10 +105,10 @@ std::optional<Association> AskAssociation()
     }
 }
 
-int ChooseAssociation(resbuf*)
+int AssociateDrawings(resbuf*)
 {
     const std::optional<Association> association = AskAssociation();
-    if (association && SetupHostRegistry(*association))
+    if (association && ChooseAssociation(*association))
         sds_prompt(
             LoadResString(association == Association::Suite ? kAssociatedWithSuite : kAssociatedWithHost));
     return Finish();
@@ -123,7 +128,7 @@ constexpr CommandRow kCommands[] = {
     {"c:guanyu", ShowAbout},
     {"c:VL_GetDrawScale", GetDrawScale},
     {"c:VL_SetDrawScale", SetDrawScale},
-    {"c:dwgtojx", ChooseAssociation},
+    {"c:dwgtojx", AssociateDrawings},
     {"c:reinitstyle", ReinitStyles},
 };
 

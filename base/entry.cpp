@@ -22,7 +22,7 @@ int OnHostEvent(int event)
 void OnStart()
 {
     sds_setcallbackfunc(OnHostEvent);
-    SetupHostRegistry(Association::Suite);
+    SetupHostRegistry(ChosenAssociation());
     if (GetSysVarShort("DWGTITLED") == 0)
         PendingDrawingSetup = true;
     sds_readaliasfile(ModuleFile("VELDA.PGP"));
@@ -37,6 +37,8 @@ void ApplyCommandLineSetting()
 
 void OnLoad()
 {
+    // A load request follows each NEW and OPEN: only a drawing that is new has its styles overwritten.
+    PendingDrawingSetup = GetSysVarShort("DWGTITLED") == 0;
     if (IsAutoInitStyle())
         PrepareDrawing();
 
@@ -51,7 +53,7 @@ void OnLoad()
 
 void OnUnload()
 {
-    SetupHostRegistry(Association::Suite);
+    SetupHostRegistry(ChosenAssociation());
     ResetCurrentProfile();
     FreeSuiteLibraries();
     CLayerDefine::ClearDict();

@@ -11,6 +11,8 @@ const CString kConfigKey = kProfilesKey + R"(\tamvo\CONFIG)";
 const CString kMenuKey = kProfilesKey + R"(\tamvo\Menu)";
 const CString kSuiteProgId = "Velda_jx.Drawing";
 const CString kHostProgId = "Velda.Drawing";
+// Which of the two the draftsman chose with dwgtojx.
+const CString kChosenProgIdValue = "DWGPROGID";
 constexpr int kMenuGroupCount = 10000;
 
 bool SetValue(Hive hive, const CString& path, const CString& name, const CString& text)
@@ -32,10 +34,15 @@ void OfferHostForDrawings()
         key->SetNone(kHostProgId);
 }
 
+const CString& ProgIdOf(Association association)
+{
+    return association == Association::Suite ? kSuiteProgId : kHostProgId;
+}
+
 bool WriteAssociation(Association association)
 {
     const bool isSuite = association == Association::Suite;
-    const CString progId = isSuite ? kSuiteProgId : kHostProgId;
+    const CString& progId = ProgIdOf(association);
     const CString exe = '"' + GetModuleFileName(nullptr) + '"';
     const CString command = exe + (isSuite ? " /p tamvo " : " ") + R"( "%1")";
 
@@ -90,6 +97,19 @@ bool SetupHostRegistry(Association association)
     written |= WriteProfileConfig();
     written |= RegisterMenuGroup();
     return written;
+}
+
+Association ChosenAssociation()
+{
+    const auto key = RegistryKey::Open(Hive::CurrentUser, kConfigKey);
+    const auto progId = key ? key->GetString(kChosenProgIdValue) : std::nullopt;
+    return progId == kHostProgId ? Association::Host : Association::Suite;
+}
+
+bool ChooseAssociation(Association association)
+{
+    return SetupHostRegistry(association) &&
+           SetValue(Hive::CurrentUser, kConfigKey, kChosenProgIdValue, ProgIdOf(association));
 }
 
 void ResetCurrentProfile()

@@ -115,7 +115,7 @@ bool LoadLinetype(const CString& name)
     const CFileDiaGuard fileDia;
     if (sds_command(RTSTR, "-linetype", RTSTR, "L", RTSTR, name, RTSTR, ModuleFile("Velda.LIN"), RTSTR, "") ==
         RTERROR) {
-        sds_prompt("sds_command load linetype fail");
+        sds_prompt("\nsds_command load linetype fail");
         return false;
     }
     return TableHasRecord("LTYPE", name);

@@ -1,5 +1,6 @@
 #include "base/style_keys.h"
 
+#include "hostlib/angles.h"
 #include "hostlib/group_codes.h"
 #include "hostlib/resbuf_access.h"
 #include "modulekit/entities.h"
@@ -53,8 +54,11 @@ void SetTypedValue(resbuf& group, const CString& value)
 {
     switch (GroupCodeToResType(group.restype)) {
     case RTREAL:
-    case RTANG:
         group.resval.rreal = LeadingReal(value);
+        break;
+    case RTANG:
+        // The style files give angles in degrees; a record holds radians.
+        group.resval.rreal = LeadingReal(value) * kPi / 180;
         break;
     case RTSHORT:
         group.resval.rint = static_cast<short>(LeadingInt(value));

@@ -26,7 +26,8 @@ StyleKeyTable TextKeys();
 // The code of the first row with that key in any case.
 std::optional<int> GetStyleKeyCode(const CString& key, StyleKeyTable table);
 
-// A node of that code with the value read by the code's class; null for a class that has no text form.
+// A node of that code with the value read by the code's class, where an angle is in degrees. Null for a class
+// that has no text form.
 ResbufList MakeTypedValue(int code, const CString& value);
 
 // Gives one group of a record the value that the lines have for its key, if they have one.

@@ -1,12 +1,12 @@
 #include "base/text_styles.h"
 
 #include "base/style_keys.h"
-#include "hostlib/angles.h"
 #include "hostlib/group_codes.h"
 #include "hostlib/resbuf_access.h"
 #include "hostlib/resbuf_list.h"
 #include "hostlib/sysvars.h"
 #include "modulekit/entities.h"
+#include "modulekit/guards.h"
 
 #include <algorithm>
 
@@ -59,6 +59,8 @@ bool IsFangsong(const CString& font)
 
 int CreateTextStyleByCommand(const tagTextStyleInfo& info)
 {
+    // -STYLE makes the style it made current.
+    const CSysVarGuard<CString> currentStyle("TEXTSTYLE");
     const CString font = info.bigFontFile.empty() ? info.fontFile : info.fontFile + "," + info.bigFontFile;
     const auto answer = [&info](int flag) { return info.generationFlags & flag ? "Y" : "N"; };
     sds_command(RTSTR, "-STYLE", RTSTR, info.name, RTSTR, font, RTREAL, info.height, RTREAL,
@@ -127,15 +129,7 @@ int CreateTextStyle(const StyleBlock& block)
 
 int UpdateTextStyle(const StyleBlock& block)
 {
-    const CString name = ValueAt(block, kTextStyleFile.nameKey);
-    const int status = UpdateStyleRecord("STYLE", name, block, TextKeys());
-
-    // A Fangsong style is made by a command, so its angle stands in the file in degrees.
-    const tagTextStyleInfo info = GatherInfo(name, block);
-    if (sds_name style;
-        IsFangsong(info.fontFile) && info.obliqueAngle != 0 && sds_tblobjname("STYLE", name, style) == RTNORM)
-        SetEntRealByCode(kStyleObliqueAngle, style, info.obliqueAngle * kPi / 180);
-    return status;
+    return UpdateStyleRecord("STYLE", ValueAt(block, kTextStyleFile.nameKey), block, TextKeys());
 }
 
 int CreateDimTextStyle(const StyleBlock& block, CString& name)

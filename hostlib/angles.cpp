@@ -111,8 +111,15 @@ bool AnglesEqual(double a, double b)
     return matches(a) || matches(a + kTwoPi) || matches(a - kTwoPi);
 }
 
+bool IsWholeTurn(double start, double end)
+{
+    return std::isfinite(end - start) && end - start + kFineTolerance >= kTwoPi;
+}
+
 bool IsAngleBetween(double angle, double start, double end)
 {
+    if (IsWholeTurn(start, end))
+        return true;
     NormalizeAnglePair(start, &end);
     NormalizeAnglePair(start, &angle);
     return angle <= end;
@@ -121,6 +128,8 @@ bool IsAngleBetween(double angle, double start, double end)
 bool AngleInArc(double angle, double start, double end)
 {
     constexpr double kSlack = 0.01;
+    if (IsWholeTurn(start, end))
+        return true;
     NormalizeAngle(angle);
     NormalizeAngle(start);
     NormalizeAngle(end);

@@ -41,6 +41,8 @@ void NormalizeDegrees(double& degrees);
 void NormalizeAnglePair(double& first, double* second, double turn = kTwoPi);
 
 bool AnglesEqual(double a, double b);
+// Whether the sweep from start to end is one turn or more: the whole circle.
+bool IsWholeTurn(double start, double end);
 // Whether the counter-clockwise sweep from start to end holds the angle. AngleInArc gives 0.01 at each end.
 bool IsAngleBetween(double angle, double start, double end);
 bool AngleInArc(double angle, double start, double end);

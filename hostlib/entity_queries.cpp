@@ -47,6 +47,12 @@ bool FindArcMiddle(const sds_name& entity, sds_point& out)
     return arc.has_value();
 }
 
+// Nothing for an entity that is no ARC.
+std::optional<ArcGeometry> ReadArc(const sds_name& entity)
+{
+    return GetLineOrArcKind(entity) == kKindArc ? ReadArcGeometry(entity) : std::nullopt;
+}
+
 template <class Setter, class Value>
 int Modify(const sds_name& entity, Setter set, const Value& value, int code)
 {
@@ -211,18 +217,20 @@ void GetLinePerpendicularFoot(const sds_name& entity, const sds_point& point, sd
 
 int GetArcPointToward(const sds_name& entity, const sds_point& point, sds_point& out, int mode)
 {
-    const auto arc = ReadArcGeometry(entity);
+    const auto arc = ReadArc(entity);
     if (!arc)
-        return 1;
+        return 0;
     const double angle = sds_angle(arc->centre, point);
     if (mode == kOnCircle) {
         out = arc->PointAt(angle);
-    } else if (mode == kOnArc && arc->start != arc->end) {
-        const bool fromStart = angle >= arc->start;
-        const bool untilEnd = angle <= arc->end;
-        const bool within = arc->start < arc->end ? fromStart && untilEnd : fromStart || untilEnd;
-        out = arc->PointAt(within ? angle : angle + kPi);
+        return 1;
     }
+    if (mode != kOnArc || arc->start == arc->end)
+        return 0;
+    const bool fromStart = angle >= arc->start;
+    const bool untilEnd = angle <= arc->end;
+    const bool within = arc->start < arc->end ? fromStart && untilEnd : fromStart || untilEnd;
+    out = arc->PointAt(within ? angle : angle + kPi);
     return 1;
 }
 
@@ -272,12 +280,13 @@ int MoveNearerLineEnd(const sds_name& entity, const sds_point& point)
 
 int MoveArcEndToAngle(const sds_name& entity, double angle)
 {
-    if (const auto arc = ReadArcGeometry(entity)) {
-        const sds_point target = arc->PointAt(angle);
-        if (sds_distance(target, arc->PointAt(arc->end)) <= sds_distance(target, arc->PointAt(arc->start)))
-            SetArcEndAngle(entity, angle);
-        else
-            SetArcStartAngle(entity, angle);
-    }
+    const auto arc = ReadArc(entity);
+    if (!arc)
+        return 0;
+    const sds_point target = arc->PointAt(angle);
+    if (sds_distance(target, arc->PointAt(arc->end)) <= sds_distance(target, arc->PointAt(arc->start)))
+        SetArcEndAngle(entity, angle);
+    else
+        SetArcStartAngle(entity, angle);
     return 1;
 }

@@ -41,7 +41,8 @@ constexpr int kOnCircle = 1; // the point of the circle in that direction
 
 // In the XY plane, at Z 0.
 void GetLinePerpendicularFoot(const sds_name& entity, const sds_point& point, sds_point& foot);
-// Always 1.
+// 1, or 0 with the output unchanged for an entity that is no ARC, for an arc whose ends meet under kOnArc,
+// and for another mode.
 int GetArcPointToward(const sds_name& entity, const sds_point& point, sds_point& out, int mode);
 sds_point& GetPointOnCurve(const sds_name& entity, const sds_point& point, sds_point& out, int mode);
 
@@ -54,5 +55,5 @@ int SetLineStart(const sds_name& entity, const sds_point& point);
 int SetLineEnd(const sds_name& entity, const sds_point& point);
 // A tie moves the start.
 int MoveNearerLineEnd(const sds_name& entity, const sds_point& point);
-// Moves the end that is nearer to that angle, the second one on a tie. Always 1.
+// Moves the end that is nearer to that angle, the second one on a tie. 1, or 0 for an entity that is no ARC.
 int MoveArcEndToAngle(const sds_name& entity, double angle);

@@ -75,6 +75,8 @@ int GetMidPoint(const sds_point& a, const sds_point& b, sds_point& out)
 
 int PointRatio(const sds_point& a, const sds_point& b, double sx, double sy, double sz, sds_point& out)
 {
+    if (sx == 0 || sy == 0 || sz == 0)
+        return 0;
     const sds_point step = b - a;
     out = {step.x / sx, step.y / sy, step.z / sz};
     return 1;

@@ -42,8 +42,9 @@ void CrossProduct(const sds_point& u, const sds_point& v, sds_point& out);
 void MidPoint(const sds_point& a, const sds_point& b, sds_point& out);
 // These answer 1.
 int GetMidPoint(const sds_point& a, const sds_point& b, sds_point& out);
-int PointRatio(const sds_point& a, const sds_point& b, double sx, double sy, double sz, sds_point& out);
 int Polar3D(const sds_point& base, double azimuth, double elevation, double distance, sds_point& out);
+// The step from a to b divided by a scale for each axis. 1, or 0 with the output unchanged for a scale of 0.
+int PointRatio(const sds_point& a, const sds_point& b, double sx, double sy, double sz, sds_point& out);
 
 // ---- Distances and comparisons ---------------------------------------------------------------------------
 
@@ -107,7 +108,7 @@ void MirrorAboutLine(const sds_point& p, const sds_point& a, const sds_point& b,
 
 // ---- Triangles and circles -------------------------------------------------------------------------------
 
-// Answers the radius and leaves the centre's Z alone. The points must not lie on one line.
+// Answers the radius and leaves the centre's Z alone. 0, with the centre unchanged, for points on one line.
 double CircumCircle2D(const sds_point& a, const sds_point& b, const sds_point& c, sds_point& centre);
 // These answer whether there is such a point.
 bool CircleCentreFrom3Points(const sds_point& p1, const sds_point& p2, const sds_point& p3,

@@ -15,6 +15,8 @@ using SweepTest = bool (*)(double angle, double start, double end);
 // Whether the arc's sweep holds the direction of the point.
 bool Faces(ArcGeometry arc, const sds_point& p, SweepTest holds)
 {
+    if (IsWholeTurn(arc.start, arc.end))
+        return true;
     double angle = Atan2Safe(p.y - arc.centre.y, p.x - arc.centre.x);
     NormalizeAnglePair(arc.start, &arc.end);
     NormalizeAnglePair(arc.start, &angle);
@@ -31,6 +33,20 @@ bool IsWithin(const sds_point& p, const sds_point& a, const sds_point& b, double
 {
     const auto axis = DominantAxis(InPlan(b - a));
     return (p - a).*axis * (p - b).*axis <= tolerance;
+}
+
+// The tolerances of crossing lines, which hold for geometry of unit size and more, shrink with smaller
+// geometry.
+double ForSize(double tolerance, double size)
+{
+    return tolerance * std::min(1.0, size);
+}
+
+// As IsWithin, in squared units of the segment's dominant axis.
+bool IsWithinSegment(const sds_point& p, const sds_point& a, const sds_point& b)
+{
+    const double span = (b - a).*DominantAxis(InPlan(b - a));
+    return IsWithin(p, a, b, ForSize(kPointTolerance, span * span));
 }
 
 double HeightAt(const sds_point& p, const sds_point& a, const sds_point& b)
@@ -141,15 +157,16 @@ int LineLineIntersect(const sds_point& a1, const sds_point& a2, const sds_point&
     const sds_point da = a2 - a1;
     const sds_point db = b2 - b1;
     const double determinant = db.y * da.x - da.y * db.x;
-    if (std::abs(determinant) < kPointTolerance)
+    const double size = std::hypot(da.x, da.y) * std::hypot(db.x, db.y);
+    if (determinant == 0 || std::abs(determinant) < ForSize(kPointTolerance, size))
         return kNoIntersection;
 
     sds_point crossing;
     crossing.x = (db.y * da.x * b1.x - da.y * db.x * a1.x - (b1.y - a1.y) * db.x * da.x) / determinant;
     crossing.y = std::abs(da.x) <= std::abs(db.x) ? b1.y + (crossing.x - b1.x) * db.y / db.x
                                                   : a1.y + (crossing.x - a1.x) * da.y / da.x;
-    const int where = Bit(IsWithin(crossing, a1, a2, kPointTolerance), kPoint1OnFirst) +
-                      Bit(IsWithin(crossing, b1, b2, kPointTolerance), kPoint1OnSecond);
+    const int where = Bit(IsWithinSegment(crossing, a1, a2), kPoint1OnFirst) +
+                      Bit(IsWithinSegment(crossing, b1, b2), kPoint1OnSecond);
     crossing.z = where == kPoint1OnFirst ? HeightAt(crossing, a1, a2) : HeightAt(crossing, b1, b2);
     out = crossing;
     return where;
@@ -288,12 +305,15 @@ void ArcExtents(const sds_point& centre, double radius, double start, double end
                 sds_point& max)
 {
     radius = std::abs(radius);
+    const bool whole = IsWholeTurn(start, end);
     NormalizeAnglePair(start, &end, kCoarseTwoPi);
     const sds_point from = sds_polar(centre, start, radius);
     const sds_point to = sds_polar(centre, end, radius);
-    const auto passes = [&](double angle) { return end > (start > angle ? angle + kCoarseTwoPi : angle); };
+    const auto passes = [&](double angle) {
+        return whole || end > (start > angle ? angle + kCoarseTwoPi : angle);
+    };
 
-    max.x = end > kCoarseTwoPi ? centre.x + radius : std::max(from.x, to.x);
+    max.x = whole || end > kCoarseTwoPi ? centre.x + radius : std::max(from.x, to.x);
     max.y = passes(kCoarseHalfPi) ? centre.y + radius : std::max(from.y, to.y);
     min.x = passes(kCoarsePi) ? centre.x - radius : std::min(from.x, to.x);
     min.y = passes(kCoarseThreeHalvesPi) ? centre.y - radius : std::min(from.y, to.y);

@@ -13,7 +13,8 @@ constexpr int kPoint2OnSecond = 8;
 // Marks a coordinate that was not computed.
 constexpr double kNotSet = 1e-10;
 
-// The endless lines' crossing in XY, with an interpolated Z.
+// The endless lines' crossing in XY, with an interpolated Z. Its tolerances for parallel lines and for the
+// ends of the segments are those of geometry of unit size; for smaller geometry they shrink in proportion.
 int LineLineIntersect(const sds_point& a1, const sds_point& a2, const sds_point& b1, const sds_point& b2,
                       sds_point& out);
 bool SegmentsIntersect(const sds_point& a1, const sds_point& a2, const sds_point& b1, const sds_point& b2,

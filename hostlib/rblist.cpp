@@ -50,9 +50,11 @@ int RblistIndexOf(const resbuf* chain, const resbuf* node)
         return RTERROR;
     }
     int position = 1;
-    for (; chain != node && chain->rbnext; chain = chain->rbnext)
-        ++position;
-    return position;
+    for (; chain; chain = chain->rbnext, ++position) {
+        if (chain == node)
+            return position;
+    }
+    return 0;
 }
 
 bool RblistInsertAfterFirst(resbuf*& head, resbuf* list)

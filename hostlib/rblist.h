@@ -8,7 +8,7 @@
 bool RblistEraseNth(resbuf*& head, int position);
 resbuf* RblistPrevious(const resbuf* node, resbuf* chain);
 resbuf* RblistNth(resbuf* chain, int position);
-// The chain's length for a node that is not in it; RTERROR for an empty chain.
+// 0 for a node that is not in the chain; RTERROR for an empty chain.
 int RblistIndexOf(const resbuf* chain, const resbuf* node);
 bool RblistInsertAfterFirst(resbuf*& head, resbuf* list);
 // 0 for one and the same node, 1 when `b` follows `a`, else -1.

@@ -184,12 +184,13 @@ resbuf* RemoveResbuf(resbuf*& head, resbuf*& node)
 {
     if (!node)
         return nullptr;
+    resbuf*& link = LinkTo(head, node);
+    if (!link)
+        return nullptr;
     const ResbufList removed(node);
-    resbuf* successor = node->rbnext;
-    if (resbuf*& link = LinkTo(head, node))
-        link = successor;
+    link = node = node->rbnext;
     removed->rbnext = nullptr;
-    return node = successor;
+    return node;
 }
 
 bool ResbufListBuilder::Append(resbuf* list)

@@ -27,7 +27,8 @@ void AddResbuf(resbuf*& head, resbuf* node, bool atEnd);
 void InsertAfterFirstResbuf(resbuf*& head, resbuf* list);
 // Puts RTLB before and RTLE behind a chain that is not empty.
 void BracketResbufList(resbuf*& head);
-// Unlinks and releases the node, also one that is not in the chain. `node` and the result are its successor.
+// Unlinks and releases the node; `node` and the result are its successor. A node that is not in the chain
+// stays as it is, and the result is null.
 resbuf* RemoveResbuf(resbuf*& head, resbuf*& node);
 
 // Makes a long chain without walking it for every piece.

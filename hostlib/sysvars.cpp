@@ -2,6 +2,10 @@
 
 #include "hostlib/owners.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 namespace {
 
 // A variable's value, with its string, if it has one, taken out of the buffer.
@@ -18,6 +22,29 @@ struct SysVar {
     HostString text;
 };
 
+// A number of any type; 0 for a value that is no number.
+double NumberOf(const resbuf& value)
+{
+    switch (sds_kindof(value.restype)) {
+    case sds_kind::real:
+        return value.resval.rreal;
+    case sds_kind::int16:
+        return value.resval.rint;
+    case sds_kind::int32:
+        return value.resval.rlong;
+    default:
+        return 0;
+    }
+}
+
+short RoundedToShort(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    using Limits = std::numeric_limits<short>;
+    return static_cast<short>(std::lround(std::clamp(value, double{Limits::min()}, double{Limits::max()})));
+}
+
 int Write(const CString& name, short type, const sds_value& value)
 {
     sds_setvar(name, {.restype = type, .resval = value});
@@ -28,7 +55,7 @@ int Write(const CString& name, short type, const sds_value& value)
 
 int GetSysVarShort(const CString& name)
 {
-    return SysVar(name).buffer.resval.rint;
+    return RoundedToShort(NumberOf(SysVar(name).buffer));
 }
 
 int SetSysVarShort(const CString& name, short value)
@@ -52,7 +79,7 @@ int SetSysVarString(const CString& name, const CString& value)
 
 double GetSysVarReal(const CString& name)
 {
-    return SysVar(name).buffer.resval.rreal;
+    return NumberOf(SysVar(name).buffer);
 }
 
 int SetSysVarReal(const CString& name, double value)

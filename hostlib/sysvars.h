@@ -1,5 +1,6 @@
-// The host's system variables, read and written by value type. An unknown variable reads as zero or empty,
-// and the functions with a result always answer 1.
+// The host's system variables, read and written by value type. A number is read by the type that the host
+// reports, a real rounded to a short and a short widened to a real. An unknown variable, or one of another
+// kind, reads as zero or empty, and the functions with a result always answer 1.
 #pragma once
 
 #include "host/include/sds.h"

@@ -1,6 +1,8 @@
 // The part of geometry.h that constructs from three points.
 #include "hostlib/intersections.h"
 
+#include <cmath>
+
 namespace {
 
 sds_point Middle(const sds_point& a, const sds_point& b)
@@ -26,8 +28,12 @@ double CircumCircle2D(const sds_point& a, const sds_point& b, const sds_point& c
     const double s = 2 * (b.x - c.x);
     const double t = 2 * (b.y - c.y);
     const double h = c.x * c.x + c.y * c.y - b.x * b.x - b.y * b.y;
-    centre.y = (h * u - s * g) / (s * v - t * u);
-    centre.x = u == 0 ? (-h - centre.y * t) / s : (-g - centre.y * v) / u;
+    sds_point found = centre;
+    found.y = (h * u - s * g) / (s * v - t * u);
+    found.x = u == 0 ? (-h - found.y * t) / s : (-g - found.y * v) / u;
+    if (!std::isfinite(found.x) || !std::isfinite(found.y))
+        return 0;
+    centre = found;
     return Distance2D(centre, a);
 }
 

@@ -79,17 +79,16 @@ int Reported(int status, const char* failureMessage)
 
 double ReadDrawScale()
 {
+    // A missing record is not made here, so that asking for the scale leaves the drawing unchanged.
     const ResbufList record = FindRecord(kConfigDictionary, kScaleRecord);
-    if (!record)
-        StoreRecord({{kScaleKey, "1.0"}}, kScaleRecord, kConfigDictionary, kNoRecordMessage);
     const resbuf* value = FindScaleValue(record.get());
     const double scale = value ? LeadingReal(value->resval.rstring) : 0.0;
-    return scale != 0.0 && std::isfinite(scale) ? scale : 1.0;
+    return scale > 0.0 && std::isfinite(scale) ? scale : 1.0;
 }
 
 bool IsStorableDrawScale(double scale)
 {
-    return std::isfinite(scale) && LeadingReal(Format("%f", scale)) != 0.0;
+    return std::isfinite(scale) && LeadingReal(Format("%f", scale)) > 0.0;
 }
 
 int WriteDrawScale(double scale)
@@ -97,11 +96,16 @@ int WriteDrawScale(double scale)
     if (!IsStorableDrawScale(scale))
         return 0;
     const CString text = Format("%f", scale);
-    const ResbufList record = FindRecord(kConfigDictionary, kScaleRecord);
+    ResbufList record = FindRecord(kConfigDictionary, kScaleRecord);
     if (!record)
         return StoreRecord({{kScaleKey, text}}, kScaleRecord, kConfigDictionary, "记录draw scale 失败!");
-    resbuf* value = FindScaleValue(record.get());
-    return value && SetNodeText(*value, text) && sds_entmod(record.get()) == RTNORM;
+    if (resbuf* value = FindScaleValue(record.get()))
+        return SetNodeText(*value, text) && sds_entmod(record.get()) == RTNORM;
+    // Another program's record: the pair comes after what it holds, which stays as it is.
+    if (!HasType(record.get(), "XRECORD"))
+        return 0;
+    AppendResbuf(record, BuildPairs({{kScaleKey, text}}).release());
+    return sds_entmod(record.get()) == RTNORM;
 }
 
 int ReadXRecordPairs(SettingsMap& pairs, const CString& record, const CString& dictionary)

@@ -10,11 +10,12 @@ constexpr const char* kConfigDictionary = "VELDA_TZCONFIG_DICTIONARY";
 
 using SettingsMap = std::map<CString, CString>;
 
-// The factor by which annotations are enlarged: 2 on a 1:2 sheet. Never 0; a missing record is made with 1.
+// The factor by which annotations are enlarged: 2 on a 1:2 sheet. Always above 0: a missing record, or a
+// value that is not above 0, reads as 1. The drawing stays as it is.
 double ReadDrawScale();
-// Whether the record can hold the scale: it is finite, and not 0 in six decimals.
+// Whether the record can hold the scale: it is finite, and above 0 in six decimals.
 bool IsStorableDrawScale(double scale);
-// 1 when the scale was stored, else 0.
+// 1 when the scale was stored, else 0. The pair is added to a record that lacks it.
 int WriteDrawScale(double scale);
 
 // Adds the record's pairs to the map. RTERROR when the dictionary or the record is missing.

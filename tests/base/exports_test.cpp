@@ -1,5 +1,7 @@
 #include "base/corvane.h"
 #include "base/layer_define.h"
+#include "hostlib/entity_builders.h"
+#include "hostlib/entity_queries.h"
 #include "modulekit/entities.h"
 #include "platform/system/registry.h"
 #include "tests/support/host_test.h"
@@ -55,6 +57,21 @@ TEST_F(CorvaneTest, TheSearchForATagReadsOnIntoLaterSections)
     EXPECT_EQ(value, "VL_XUHAO_TEXTSTYLE");
     EXPECT_EQ(GetSectionTagName("mech.dim", "", "DIMTXT", value), 0);
     EXPECT_EQ(value, "");
+}
+
+TEST_F(CorvaneTest, TestcaseSucceedsWhenItHasTrimmed)
+{
+    ASSERT_TRUE(LoadSuiteModule("Corvane.dll"));
+    ASSERT_EQ(MakeLine({0, 0, 0}, {100, 0, 0}), RTNORM);
+    sds_name line;
+    sds_entlast(line);
+    ASSERT_EQ(MakeLine({40, -20, 0}, {40, 20, 0}), RTNORM);
+    WillType({"40,15", "", "90,0"});
+    EXPECT_TRUE(Modules().Invoke("c:testcase", {}).succeeded);
+
+    sds_point start, end;
+    ASSERT_EQ(GetLineEndPoints(line, start, end), RTNORM);
+    EXPECT_EQ(end.x, 40);
 }
 
 TEST_F(CorvaneTest, TheHostProfileKeepsWhatItHeldAndGetsTheSuiteOnce)

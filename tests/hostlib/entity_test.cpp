@@ -158,6 +158,15 @@ TEST_F(EntityTest, ProjectsOntoLinesAndOntoArcsThatPassAngleZero)
     EXPECT_THAT(GetPointOnCurve(arc, {-5, 0}, out, kOnCircle), IsAt(-2, 0));
     EXPECT_TRUE(GetArcMidPoint(arc, out));
     EXPECT_THAT(out, IsAt(2, 0));
+
+    // Where there is no such point, the output stays.
+    out = {9, 9};
+    EXPECT_EQ(GetArcPointToward(arc, {5, 5}, out, 2), 0);
+    EXPECT_EQ(GetArcPointToward(Line({0, 0}, {1, 0}), {5, 5}, out, kOnCircle), 0);
+    const ResbufList closed(sds_buildlist(RTDXF0, "ARC", 10, sds_point{}, 40, 1.0, 50, 1.0, 51, 1.0));
+    ASSERT_EQ(sds_entmake(closed.get()), RTNORM);
+    EXPECT_EQ(GetArcPointToward(Last(), {5, 5}, out, kOnArc), 0);
+    EXPECT_THAT(out, IsAt(9, 9));
 }
 
 TEST_F(EntityTest, EditsMoveTheNearerEnd)
@@ -169,8 +178,10 @@ TEST_F(EntityTest, EditsMoveTheNearerEnd)
     EXPECT_EQ(SetEntRadius(line, 3), RTERROR);
 
     const sds_name arc = Arc({}, 1, 10, 100);
-    MoveArcEndToAngle(arc, kPi);
+    EXPECT_EQ(MoveArcEndToAngle(arc, kPi), 1);
     MoveArcEndToAngle(arc, 0);
+    EXPECT_EQ(MoveArcEndToAngle(line, 1.0), 0);
+    EXPECT_EQ(MoveArcEndToAngle(sds_name{}, 1.0), 0);
     EXPECT_EQ(SetEntRadius(arc, 3), RTNORM);
     EXPECT_THAT(Ends(arc), testing::Pair(IsAt(3, 0), IsAt(-3, 0)));
 }

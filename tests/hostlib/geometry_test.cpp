@@ -72,11 +72,32 @@ TEST(Angles, SweepsPassAngleZeroButTheirSlackDoesNot)
     EXPECT_FALSE(AnglesEqual(kCoarseTwoPi, 0));
 }
 
+TEST_F(GeometryTest, AnArcOfAWholeTurnIsTheWholeCircle)
+{
+    EXPECT_FALSE(AngleInArc(6.25, 0, kTwoPi - 0.1));
+    for (const double start : {0.0, 1.0, 3.0, -2.0}) {
+        const double end = start + kTwoPi;
+        EXPECT_TRUE(AngleInArc(start + kPi, start, end) && IsAngleBetween(start + kPi, start, end)) << start;
+        EXPECT_EQ(PointOnArc({-1, 0}, kOrigin, 1, start, end), kPlaceOnArc) << start;
+
+        sds_point first, second;
+        EXPECT_EQ(LineArcIntersect({-2, 0}, {2, 0}, kOrigin, 1, start, end, first, second), 15) << start;
+        EXPECT_EQ(LineArcIntersectSweep({-2, 0}, {2, 0}, kOrigin, 1, start, end, first, second), 15) << start;
+        EXPECT_EQ(LineCircleIntersect({-2, 0}, {2, 0}, kOrigin, 1, start, end, true, first, second), 2)
+            << start;
+        ArcExtents(kOrigin, 1, start, end, first, second);
+        EXPECT_THAT((std::array{first, second}), ElementsAre(IsAt(-1, -1), IsAt(1, 1))) << start;
+    }
+}
+
 TEST_F(GeometryTest, ComparesWithinTolerances)
 {
     sds_point out;
     EXPECT_TRUE(IsEqualRelative(0, 0) && IsEqualRelative(1.00000001, 1) && !IsEqualRelative(1.001, 1));
     EXPECT_EQ(PointDivide({1, 1, 1}, 1e-8, out), RTERROR);
+    out = {9, 9, 9};
+    EXPECT_EQ(PointRatio(kOrigin, {1, 1, 1}, 1, 0, 1, out), 0);
+    EXPECT_THAT(out, IsAt(9, 9, 9));
     EXPECT_TRUE(IsSamePoint3(kOrigin, {0.0009, 0.0009}) && !IsSamePoint(kOrigin, {0.0009, 0.0009}));
     EXPECT_TRUE(IsPointOnSegmentFine(kOrigin, {10, 0}, {5, 0.01}) &&
                 !IsPointOnSegment(kOrigin, {10, 0}, {5, 0.01}));
@@ -126,6 +147,13 @@ TEST_F(GeometryTest, ConstructsTheCentresOfATriangle)
     EXPECT_NEAR(CircumCircle2D(a, b, c, centre2d), std::sqrt(10), 1e-9);
     EXPECT_THAT((std::array{centroid, orthocentre, centre, centre2d}),
                 ElementsAre(IsAt(8.0 / 3, 4.0 / 3), IsAt(2, 2), IsAt(3, 1), IsAt(3, 1)));
+    EXPECT_TRUE(Orthocentre({0, 0}, {0.03, 0}, {0.01, 0.02}, orthocentre));
+    EXPECT_THAT(orthocentre, IsAt(0.01, 0.01));
+
+    // Points on one line have no circle.
+    centre2d = {9, 9};
+    EXPECT_EQ(CircumCircle2D(a, {1, 1}, {2, 2}, centre2d), 0);
+    EXPECT_THAT(centre2d, IsAt(9, 9));
     EXPECT_EQ(IsPointInTriangle(centroid, a, b, c), 1);
     EXPECT_EQ(IsPointInTriangle({9, 9}, a, b, c), -1);
     EXPECT_DOUBLE_EQ(BulgeFromMidPoint(a, b, {3, 3}), -1);
@@ -141,6 +169,12 @@ TEST_F(GeometryTest, CrossingLinesTellOnWhichSegmentsThePointLies)
     EXPECT_EQ(LineLineIntersect(kOrigin, {10, 0}, {20, -5}, {20, 5}, out), 2);
     EXPECT_EQ(LineLineIntersect(kOrigin, {10, 0}, {0, 1}, {10, 1}, out), kNoIntersection);
     EXPECT_THAT(out, IsAt(20, 0));
+
+    // Small geometry is judged as large geometry is.
+    EXPECT_EQ(LineLineIntersect(kOrigin, {0.01, 0}, {0.005, -0.005}, {0.005, 0.005}, out), 3);
+    EXPECT_THAT(out, IsAt(0.005, 0));
+    EXPECT_EQ(LineLineIntersect(kOrigin, {0.001, 0}, {0.031, -1}, {0.031, 1}, out), 2);
+    EXPECT_EQ(LineLineIntersect(kOrigin, {0.001, 0}, {0, 1e-6}, {0.002, 1.1e-6}, out), kNoIntersection);
 }
 
 TEST_F(GeometryTest, ArcsMeetLinesAndOtherArcs)

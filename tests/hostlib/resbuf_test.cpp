@@ -42,6 +42,17 @@ TEST_F(ResbufTest, SystemVariablesRoundTripAndUnknownOnesReadAsNothing)
     EXPECT_EQ(GetSysVarShort("CLAYER"), 0);
 }
 
+TEST_F(ResbufTest, ANumberIsReadByTheTypeThatTheHostReports)
+{
+    SetSysVarShort("OSMODE", 3);
+    SetSysVarReal("TEXTSIZE", 2.6);
+    EXPECT_EQ(GetSysVarReal("OSMODE"), 3);
+    EXPECT_EQ(GetSysVarShort("TEXTSIZE"), 3);
+    SetSysVarReal("TEXTSIZE", 1e9);
+    EXPECT_EQ(GetSysVarShort("TEXTSIZE"), 32767);
+    EXPECT_EQ(GetSysVarReal("NOSUCHVAR"), 0);
+}
+
 TEST(GroupCodeClass, FoldsExtendedDataCodesOntoTheOrdinaryOnes)
 {
     const std::pair<int, int> cases[] = {
@@ -123,8 +134,13 @@ TEST_F(ResbufTest, LinksAndRemovesNodes)
     EXPECT_EQ(RemoveResbuf(head, node), head);
     EXPECT_EQ(GetResbufAtPosition(node, head, 3), 3);
     EXPECT_EQ(RemoveResbuf(head, node)->restype, 42);
-    node = sds_newrb(70);
+    // A node of another chain stays where it is.
+    resbuf* other = sds_buildlist(RTSHORT, 7, RTSHORT, 8);
+    node = other;
     EXPECT_EQ(RemoveResbuf(head, node), nullptr);
+    EXPECT_EQ(node, other);
+    EXPECT_EQ(ResbufListLength(other), 2);
+    sds_relrb(other);
 
     const ResbufList owner(head);
     EXPECT_THAT(Types(head), ElementsAre(40, 41, 42, RTLE));
@@ -139,7 +155,7 @@ TEST_F(ResbufTest, PointListsCountFromOneAndReportWrongInput)
     const resbuf stranger;
     resbuf* third = RblistNth(head, 3);
     EXPECT_EQ(RblistIndexOf(head, third), 3);
-    EXPECT_EQ(RblistIndexOf(head, &stranger), 4);
+    EXPECT_EQ(RblistIndexOf(head, &stranger), 0);
     EXPECT_EQ(RblistPrevious(third, head), head->rbnext);
     EXPECT_EQ(RblistPrevious(head, head), nullptr);
     EXPECT_THAT((std::array{RblistOrder(head, third), RblistOrder(third, third), RblistOrder(third, head)}),

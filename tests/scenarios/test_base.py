@@ -5,6 +5,18 @@ import ezdxf
 from scenario import Scenario, draw_scale
 
 
+def scale_record(texts):
+    """A drawing whose scale record holds these texts."""
+    drawing = ezdxf.new()
+    drawing.rootdict.add_new_dict("VELDA_TZCONFIG_DICTIONARY").add_xrecord("TZCONFIG").reset(
+        (300, text) for text in texts)
+    return drawing
+
+
+def record_texts(drawing):
+    return [tag.value for tag in drawing.rootdict["VELDA_TZCONFIG_DICTIONARY"]["TZCONFIG"].tags]
+
+
 class StartUp(Scenario):
     def test_a_new_drawing_has_the_standard_layers_and_styles(self):
         drawing = self.draw([])
@@ -39,6 +51,38 @@ class StartUp(Scenario):
         self.assertEqual(values(self.draw([], start)), (200, 1.5, 9, 4))
         self.assertEqual(values(self.draw(["reinitstyle"], start)), (200, 0.707, 3.5, 4))
 
+    def test_without_the_style_switch_a_drawing_opened_later_keeps_its_own_styles(self):
+        self.write_suite_file("Mechcofig.ini", "[INITSET]\nAutoInitLayer=1\nAutoInitStyle=0\n")
+        own = ezdxf.new()
+        own.styles.new("VL_TEXTSTYLE", dxfattribs={"font": "own.shx", "width": 1.5})
+        own.dimstyles.new("VL_GBDIM", dxfattribs={"dimtxt": 9})
+        own.saveas(self.folder / "own.dxf")
+
+        def values(drawing):
+            text = drawing.styles.get("VL_TEXTSTYLE").dxf
+            return text.font, text.width, drawing.dimstyles.get("VL_GBDIM").dxf.dimtxt
+
+        opening = ["OPEN", "own.dxf"]
+        for start, script in [(None, opening), (None, ["NEW", *opening]), ("own.dxf", ["NEW", *opening]),
+                              ("own.dxf", [])]:
+            drawing = self.draw([*script, "VL_SetDrawScale", "2"], start)
+            self.assertEqual(values(drawing), ("own.shx", 1.5, 9), (start, script))
+        # A new drawing still has what its draftsman made in it overwritten.
+        drawing = self.draw(["-STYLE", "VL_TEXTSTYLE", "own.shx", "0", "1.5", "0", "N", "N", "VL_SetDrawScale", "2"])
+        self.assertEqual(values(drawing), ("仿宋_GB2312.ttf", 0.707, 3.5))
+
+    def test_the_style_pass_leaves_the_current_text_style(self):
+        self.write_suite_file("Mechcofig.ini", "[INITSET]\nAutoInitLayer=0\nAutoInitStyle=1\n")
+        drawing = self.draw(["TEXT", "0,0", "", "0", "abc"])
+        self.assertEqual((drawing.header["$TEXTSTYLE"], drawing.modelspace().query("TEXT")[0].dxf.style),
+                         ("Standard", "Standard"))
+        self.assertIn("VL_XUHAO_TEXTSTYLE", drawing.styles)
+
+        self.write_suite_file("Mechcofig.ini", "[INITSET]\nAutoInitLayer=1\nAutoInitStyle=0\n")
+        drawing = self.draw(["reinitstyle"], ezdxf.new())
+        self.assertEqual(drawing.header["$TEXTSTYLE"], "Standard")
+        self.assertIn("VL_XUHAO_TEXTSTYLE", drawing.styles)
+
     def test_the_switches_put_off_the_preparation_until_a_style_is_needed(self):
         self.write_suite_file("Mechcofig.ini", "[INITSET]\nAutoInitLayer=0\nAutoInitStyle=0\n")
         for script, prepared in [([], False), (["VL_SetDrawScale", "2"], True)]:
@@ -69,16 +113,27 @@ class StartUp(Scenario):
         self.assertEqual(drawing.styles.get("数字").dxf.width, 0.6)
         self.assertEqual(drawing.header["$DIMSTYLE"], "厂标")
         self.assertNotIn("outside", drawing.blocks)
+        self.assertRegex(self.output, r"“NOSUCH”。\nsds_command load linetype fail\n")
 
     def test_a_backslash_for_a_name_does_not_wait_for_the_user(self):
         self.write_suite_file("LayerDef.dat", "Hatch 剖面 2 \\\n")
         self.write_suite_file("txtstyle.dat", "TXT_STYLE_NAME \\\nTXT_FULLINFO 1\nTXT_FILENAME 仿宋_GB2312\nEND_TXT\n")
         self.assertIn("剖面", self.draw([]).layers)
 
-    def test_a_slanted_fangsong_style_keeps_its_slant_through_reinitstyle(self):
-        self.write_suite_file("txtstyle.dat", self.read_suite_file("txtstyle.dat").replace("OANGLE 0", "OANGLE 15"))
-        for script in ([], ["reinitstyle"]):
-            self.assertAlmostEqual(self.draw(script).styles.get("VL_TEXTSTYLE").dxf.oblique, 15)
+    def test_a_slanted_style_keeps_its_slant_through_reinitstyle_whatever_its_font(self):
+        fangsong = self.read_suite_file("txtstyle.dat").replace("OANGLE 0", "OANGLE 15")
+        other = "\n".join(["[Common]", "TXT_STYLE_NAME VL_TEXTSTYLE", "TXT_FULLINFO 1", "TXT_FILENAME gbenor.shx",
+                           "TXT_OANGLE 15", "END_TXT"])
+        for text_styles in (fangsong, other):
+            self.write_suite_file("txtstyle.dat", text_styles)
+            for script in ([], ["reinitstyle"]):
+                self.assertAlmostEqual(self.draw(script).styles.get("VL_TEXTSTYLE").dxf.oblique, 15, msg=script)
+
+    def test_the_text_style_of_a_dimension_style_keeps_its_slant(self):
+        self.write_suite_file("mech.dim", "\n".join([
+            "[DIMCOMMON]", "DIMENSION_STYLE_NAME VL_GBDIM", "DIMTXSTY SLANT", "DIMTXT_FULLINFO 1",
+            "DIMTXT_FILENAME gbeitc.shx", "DIMTXT_OANGLE 15", "END_DIMTXT", "END_OF_STYLE"]))
+        self.assertAlmostEqual(self.draw([]).styles.get("SLANT").dxf.oblique, 15)
 
     def test_the_command_line_setting_clears_its_variable(self):
         for entry, value in [("Value=0", 0), ("Value=", 0), ("Value=abc", 0), ("Value=1", 1), ("", 1)]:
@@ -137,15 +192,30 @@ class Commands(Scenario):
         self.assertEqual([drawing.dimstyles.get(name).dxf.dimscale for name in ("VL_GBDIM", "Standard")], [2, 1])
 
     def test_a_scale_record_of_another_program_is_read_with_care(self):
-        for texts, scale, stored in [(["x", "drawscale", "4"], "<4>", True), (["DRAWSCALE", "abc"], "<1>", True),
-                                     (["OTHER", "7"], "<1>", False)]:
-            start = ezdxf.new()
-            record = start.rootdict.add_new_dict("VELDA_TZCONFIG_DICTIONARY").add_xrecord("TZCONFIG")
-            record.reset((300, text) for text in texts)
-            drawing = self.draw(["VL_SetDrawScale", "3"], start)
+        for texts, scale, stored in [(["x", "drawscale", "4"], "<4>", ["x", "drawscale", "3.000000"]),
+                                     (["DRAWSCALE", "abc"], "<1>", ["DRAWSCALE", "3.000000"]),
+                                     (["DRAWSCALE", "-2"], "<1>", ["DRAWSCALE", "3.000000"]),
+                                     (["OTHER", "7"], "<1>", ["OTHER", "7", "DRAWSCALE", "3.000000"])]:
+            drawing = self.draw(["VL_SetDrawScale", "3"], scale_record(texts))
             self.assertIn(scale, self.output)
-            self.assertEqual(draw_scale(drawing), "3.000000" if stored else texts[-1])
-            self.assertEqual(drawing.dimstyles.get("VL_GBDIM").dxf.dimscale, 3 if stored else 1)
+            self.assertEqual(record_texts(drawing), stored)
+            self.assertEqual(drawing.dimstyles.get("VL_GBDIM").dxf.dimscale, 3)
+
+    def test_a_sheet_stores_its_scale_beside_another_programs_pairs(self):
+        drawing = self.draw(["PaperSet", "!choose 1014 2", "!click 1", "VL_GetDrawScale"], scale_record(["OTHER", "7"]))
+        self.assertRegex(self.output, r"VL_GetDrawScale\n2\.0\n")
+        self.assertEqual(record_texts(drawing), ["OTHER", "7", "DRAWSCALE", "2.000000"])
+        self.assertEqual(drawing.header["$LTSCALE"], 20)
+
+    def test_a_scale_below_zero_in_the_drawing_counts_as_none(self):
+        drawing = self.draw(["VL_GetDrawScale", "VL_SetDrawScale", ""], scale_record(["DRAWSCALE", "-2"]))
+        self.assertRegex(self.output, r"VL_GetDrawScale\n1\.0\n")
+        self.assertIn("请输入设置的绘图比例1:<1>:", self.output)
+        self.assertEqual([drawing.dimstyles.get(name).dxf.dimscale for name in ("VL_GBDIM", "VL_XUHAO")], [1, 1])
+
+    def test_asking_for_the_scale_leaves_the_drawing_unchanged(self):
+        output = self.play(["VL_GetDrawScale", "QUIT"], ezdxf.new())
+        self.assertNotIn("图形已修改", output)
 
     def test_testcase_trims(self):
         drawing = self.draw(["LINE", "0,0", "100,0", "", "LINE", "40,-20", "40,20", "", "testcase", "40,15", "", "90,0"])
@@ -156,3 +226,11 @@ class Commands(Scenario):
         output = self.play(["Corvane", "bangzhu", "guanyu", "!print 1", "!click 1",
                             "dwgtojx", "2", "0", "dwgtojx", "n", "dwgtojx", "", "dwgtojx", "!esc"])
         self.assertEqual([output.count(text) for text in ("1=确定", "输入错误", "关联到Velda了", "关联到青衡机械了")], [1, 1, 2, 1])
+        self.assertIn(f"找不到帮助文件 {self.suite / 'help' / 'tamvo.chm'}", output)
+
+    def test_the_chosen_association_lasts_until_the_next_choice(self):
+        for script, prog_id in [([], "Velda_jx.Drawing"), (["dwgtojx", "0"], "Velda.Drawing"), ([], "Velda.Drawing"),
+                                (["dwgtojx", "Y"], "Velda_jx.Drawing"), ([], "Velda_jx.Drawing")]:
+            self.play(script)
+            registry = (self.config / "registry.txt").read_text(encoding="utf-8")
+            self.assertIn(f'[HKEY_CLASSES_ROOT\\.dwg]\n""="{prog_id}"', registry, script)

@@ -4,9 +4,9 @@ from datetime import date
 
 import ezdxf
 
-from sheets import (A0, A3, A4, ADD_COLUMN, BINDING, CANCEL, CENTRING, CODE_COLUMN, CUSTOM, LENGTHENED, PARAM_COLUMN,
-                    PORTRAIT, TITLE_BLOCK, ZONES, SheetScenario, dimension_scales, members, paper_set, record,
-                    rectangle, references, segments, values)
+from sheets import (A0, A3, A4, ADD_COLUMN, BINDING, CANCEL, CENTRING, CODE_COLUMN, CONFIG, CUSTOM, LENGTHENED,
+                    PARAM_COLUMN, PORTRAIT, TITLE_BLOCK, ZONES, SheetScenario, dimension_scales, members, paper_set,
+                    record, rectangle, references, segments, values)
 
 FRAME, THIN, THICK = "图框层", "2细线层", "1轮廓实线层"
 
@@ -152,5 +152,5 @@ class StandardSheet(SheetScenario):
     def test_cancel_draws_and_stores_nothing(self):
         drawing = self.draw(["PaperSet", A3, "!choose 1014 2", CANCEL])
         self.assertEqual(len(drawing.modelspace()), 0)
-        self.assertEqual(float(record(drawing, "TZCONFIG")["DRAWSCALE"]), 1)
+        self.assertNotIn(CONFIG, drawing.rootdict)
         self.assertFalse((self.suite / "PaperConfig.txt").exists())
