@@ -84,6 +84,12 @@ void CCustomPaperDlg::OnInitDialog()
     CDialog::OnInitDialog();
 }
 
+void CCustomPaperDlg::OnOK()
+{
+    if (UpdateData() && CheckScale())
+        CDialog::OnOK();
+}
+
 void CCustomPaperDlg::DoDataExchange(CDataExchange& exchange)
 {
     CSheetDlg::DoDataExchange(exchange);

@@ -1,21 +1,26 @@
 // Draws a sheet into the drawing, in place of the one that is there.
 //
 // A sheet is laid out in millimetres of paper, with the lower left corner of a standard frame at the world's
-// origin, and is then scaled about the origin. A step that fails says so and ends the build; what was drawn
-// until then stays, for U to take back.
+// origin, and is then scaled about the origin. Before anything is changed, every template that the sheet
+// needs must exist and be definable; else the build is refused and the drawing stays as it was. A step that
+// fails later says so and ends the build; what it had drawn is erased, and U brings the old sheet back.
 #pragma once
 
 #include "sheets/custom_paper_dialog.h"
 #include "sheets/paper_set_dialog.h"
+#include "sheets/parts_list.h"
 
 class CPaperBuilder {
 public:
-    // Both store the dialog's scale in the drawing and its dimension styles. The dialog must outlive the
-    // builder, which is good for one build.
+    // The dialog must outlive the builder, which is good for one build.
     explicit CPaperBuilder(const CPaperSetDlg& dialog);
     explicit CPaperBuilder(const CCustomPaperDlg& dialog);
 
-    // 1 when the sheet was built, else 0.
+    // What a build answers when it has changed nothing, not even the drawing scale.
+    static constexpr int kRefused = -1;
+
+    // 1 when the sheet was built, kRefused, or else 0. A build that is not refused stores the dialog's scale
+    // in the drawing and its dimension styles.
     int BuildPaper();
     // The same, or RTERROR when the template gives no frame.
     int BuildCustomPaper();
@@ -38,7 +43,7 @@ private:
     void GetStandardNames();
     int EnsureLinetypes();
     int EnsureLayers();
-    int TakeDownOldSheet();
+    int TakeDownOldSheet(const SelectionSet& oldSheet);
     void WeighThickLines() const;
     int ScaleAndGroup();
 
@@ -55,6 +60,7 @@ private:
     void PlaceCustomFrame(const sds_name& frame, Corners& corners) const;
 
     // The title block and the columns: columns.cpp
+    bool CheckTemplates(const SelectionSet* oldSheet) const;
     int InsertColumns(const Corners& corners);
     void CheckPartsListTemplate();
     int InsertTitleBlock(const Corners& corners);
@@ -87,4 +93,5 @@ private:
     std::map<CString, SettingsMap> m_carried; // what the old sheet's blocks held, by block name
     sds_name m_codeColumn;
     bool m_partsListChanged = false;
+    PartsListLink m_partsListLink; // of the old sheet's body anchor
 };

@@ -192,7 +192,7 @@ void CPaperSetDlg::OnInitDialog()
 
 void CPaperSetDlg::OnOK()
 {
-    if (UpdateData() && Require(m_nLengthZones % 2 == 0, kTextOddLengthZones, kLengthZones) &&
+    if (UpdateData() && CheckScale() && Require(m_nLengthZones % 2 == 0, kTextOddLengthZones, kLengthZones) &&
         Require(m_nWidthZones % 2 == 0, kTextOddWidthZones, kWidthZones) && CheckLength() && CheckWidth())
         CDialog::OnOK();
 }

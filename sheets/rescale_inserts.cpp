@@ -136,7 +136,7 @@ void RescalePartsList(double oldScale, double newScale)
 {
     SelectionSet references = InsertsOf(kPartsListBodyBlock);
     AppendSelectionSet(InsertsOf(kPartsListHeaderBlock), references);
-    const SelectionSet anchors = TakeSheetAnchors(references);
+    SelectionSet anchors = TakeSheetAnchors(references);
     ScaleSelectionSet(references, {}, newScale / oldScale);
     if (!InsertsOf("VL_BTL_BLK2").IsEmpty())
         return;
@@ -146,5 +146,8 @@ void RescalePartsList(double oldScale, double newScale)
     const sds_name header = FirstHeaderIn(references);
     AppendSelectionSet(linked, references);
     MoveOntoTitleBlock(references, header);
-    MoveOntoTitleBlock(anchors, FirstOfType(anchors, "INSERT"));
+    // What the sheet's anchor links to has come with the sheet, and goes where the anchor goes.
+    const sds_name lead = FirstOfType(anchors, "INSERT");
+    AppendSelectionSet(LinkedEntities(anchors), anchors);
+    MoveOntoTitleBlock(anchors, lead);
 }

@@ -3,6 +3,8 @@
 #include "modulekit/module_frame.h"
 #include "platform/system/files.h"
 #include "platform/system/paths.h"
+#include "platform/ui/boxes.h"
+#include "sheets/texts.h"
 
 namespace {
 
@@ -53,6 +55,15 @@ void CSheetDlg::DoDataExchange(CDataExchange& exchange)
         DDX_Check(exchange, column.ids.check, column.on);
         DDX_Text(exchange, column.ids.list, column.name);
     }
+}
+
+bool CSheetDlg::CheckScale() const
+{
+    if (ScaleOfTexts(m_strDrawD, m_strRealD))
+        return true;
+    MessageBox(LoadResString(kTextBadInput));
+    Item(m_strDrawD == "1" ? m_ids.realD : m_ids.drawD).SetFocus();
+    return false;
 }
 
 SettingsMap CSheetDlg::LoadSettings(const CString& requiredKey)

@@ -33,4 +33,7 @@ enum SheetText : unsigned {
     kTextSizeTag,
     kTextMaterial1Tag,
     kTextMaterial2Tag,
+    kTextNoTemplate,
+    kTextBlockInUse,
+    kTextNoTemplateChosen,
 };

@@ -57,6 +57,11 @@ class CustomSheet(SheetScenario):
         self.assertEqual(values(again)["图样名称"], "输出轴")
         self.assertEqual(record(again, "PAPERSET"), record(standard, "PAPERSET"))
 
+    def test_a_scale_that_gives_no_number_is_refused(self):
+        drawing = self.draw(["dztf", "!type 1039 1:50", OK, OK, "!print 1039", "!type 1039 50", OK, "0,0"])
+        self.assertShown("输入不合法！", "1039=1:50")
+        self.assertEqual((values(drawing)["比例"], references(drawing)["VL_BTL_BLK"].dxf.xscale), ("1:50", 50))
+
     def test_the_place_is_given_in_the_ucs(self):
         drawing = self.draw(["UCS", "O", "100,50", "UCS", "Z", "90", *dztf(place="10,0")])
         self.assertPlaces(drawing, {"VL_TUKUANG_BLK": (100, 60), "VL_FJL_BLK": (100, 60), "VL_DHL_BLK": (100, 347),

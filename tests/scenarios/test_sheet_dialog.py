@@ -69,6 +69,13 @@ class SheetDialog(SheetScenario):
         self.assertShown("长度方向的分区数必须大于零且为偶数", "宽度方向的分区数必须大于零且为偶数", "1000",
                          "长度不能小于210", "宽度不能小于100", "长度不能小于100", "宽度不能小于210")
 
+    def test_a_scale_that_gives_no_number_is_refused_as_htbl_refuses_it(self):
+        for text in ("1:50", "0", "abc", "-5", "2abc"):
+            with self.subTest(text):
+                self.expect("!type 1014 " + text, OK, OK, {1014: text})
+                self.assertShown("输入不合法！")
+        self.assertFalse((self.suite / "PaperConfig.txt").exists())
+
     def test_ok_refuses_a_stored_size_that_is_too_small(self):
         self.write_suite_file("PaperConfig.txt", "TUFU=6\nTFLENGTH=300\nTFWIDTH=20\nCDFQ=-1\n")
         self.expect(OK, OK, {1010: 20})

@@ -59,8 +59,8 @@ class StandardSheet(SheetScenario):
             ([A3, "!choose 1014 2"], (-50, -10, 790, 584), (780, 574), "A3", "1:2", 2, 20),
             ([A0, BINDING, "!choose 1012 2"], (-5, -5, 589.5, 415.5), (584.5, 410.5), "A0", "2:1", 0.5, 7.5),
             ([LENGTHENED, "!choose 1007 A4x3"], (-25, -5, 605, 292), (600, 287), "A4x3", "1:1", 1, 10),
-            ([CUSTOM, "!type 1008 500", "!type 1010 300", "!type 1014 0"], (-25, -10, 475, 290), (465, 280),
-             "300×500", "1:0", 1, 10),
+            ([CUSTOM, "!type 1008 500", "!type 1010 300"], (-25, -10, 475, 290), (465, 280), "300×500", "1:1", 1,
+             10),
         ]
         for gestures, paper, frame, size, ratio, scale, linetype_scale in cases:
             with self.subTest(size):
