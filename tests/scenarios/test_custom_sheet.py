@@ -38,7 +38,7 @@ class CustomSheet(SheetScenario):
         self.assertEqual([len(polyline) for polyline in drawing.blocks["VL_TUKUANG_BLK"]], [3])
         self.assertEqual([[entity.dxftype() for entity in block] for block in drawing.blocks
                           if block.name.startswith("Frame1")], [["CIRCLE"]])
-        self.assertEqual(drawing.header["$LTSCALE"], 1)
+        self.assertEqual(drawing.header["$LTSCALE"], 20)  # as PaperSet gives a custom size
 
     def test_the_two_kinds_of_sheet_replace_each_other(self):
         standard = self.draw(paper_set(A4))
