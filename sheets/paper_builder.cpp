@@ -157,7 +157,7 @@ void CPaperBuilder::WeighThickLines() const
 
 int CPaperBuilder::ScaleAndGroup()
 {
-    ScaleSelectionSet(m_sheet, {}, m_drawScale);
+    ScaleSelectionSet(m_sheet, m_scaleBase, m_drawScale);
     if (!m_group && !sds_createGroup(kSheetGroup, "VL_PAPER_GROUP", 1, 0, m_group))
         return ReportFailure("sds_createGroup fail");
     return sds_addSSToGroup(m_sheet.Name(), m_group) || ReportFailure("sds_addSSToGroup fail");

@@ -1,9 +1,10 @@
 // Draws a sheet into the drawing, in place of the one that is there.
 //
 // A sheet is laid out in millimetres of paper, with the lower left corner of a standard frame at the world's
-// origin, and is then scaled about the origin. Before anything is changed, every template that the sheet
-// needs must exist and be definable; else the build is refused and the drawing stays as it was. A step that
-// fails later says so and ends the build; what it had drawn is erased, and U brings the old sheet back.
+// origin, and is then scaled about the origin; a custom sheet about the point at which its frame was placed.
+// Before anything is changed, every template that the sheet needs must exist and be definable; else the build
+// is refused and the drawing stays as it was. A step that fails later says so and ends the build; what it had
+// drawn is erased, and U brings the old sheet back.
 #pragma once
 
 #include "sheets/custom_paper_dialog.h"
@@ -57,7 +58,7 @@ private:
     // The frame from a template: custom_frame.cpp
     int LayOutCustomSheet();
     int InsertCustomFrame(sds_name& frame, Corners& corners);
-    void PlaceCustomFrame(const sds_name& frame, Corners& corners) const;
+    void PlaceCustomFrame(const sds_name& frame, Corners& corners);
 
     // The title block and the columns: columns.cpp
     bool CheckTemplates(const SelectionSet* oldSheet) const;
@@ -74,7 +75,8 @@ private:
     const CSheetDlg& m_dialog;
     const CPaperSetDlg* m_setupDialog = nullptr;
     const CCustomPaperDlg* m_customDialog = nullptr;
-    double m_drawScale; // real size over size on paper
+    double m_drawScale;      // real size over size on paper
+    sds_point m_scaleBase{}; // about which the sheet is scaled
 
     // A standard sheet's margins and frame.
     double m_marginA = 0;

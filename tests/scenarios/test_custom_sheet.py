@@ -29,10 +29,11 @@ class CustomSheet(SheetScenario):
         drawing = self.draw(dztf("!choose 1044 Frame1", "!click 1043", "!choose 1039 2", place="1000,500"), start)
 
         self.assertShown("请确定图纸位置")
+        # The frame stays where it was dropped, and the parts list's anchors stand on the title block.
         self.assertPlaces(drawing, {
-            "VL_TUKUANG_BLK": (2000, 1000), "VL_FJL_BLK": (2020, 1010), "VL_DHL_BLK": (2020, 1574),
-            "VL_CSL_BLK": (2800, 1574), "VL_BTL_BLK": (2800, 1010), "VL_MXBTITLE_BLK": (2780, 1000),
-            "VL_MXB_BLK": (2780, 1000)})
+            "VL_TUKUANG_BLK": (1000, 500), "VL_FJL_BLK": (1020, 510), "VL_DHL_BLK": (1020, 1074),
+            "VL_CSL_BLK": (1800, 1074), "VL_BTL_BLK": (1800, 510), "VL_MXBTITLE_BLK": (1800, 510),
+            "VL_MXB_BLK": (1800, 510)})
         self.assertEqual(len(drawing.modelspace()), len(members(drawing)))
         self.assertEqual((values(drawing)["图幅"], values(drawing)["比例"]), ("Frame1", "1:2"))
         self.assertEqual([len(polyline) for polyline in drawing.blocks["VL_TUKUANG_BLK"]], [3])
