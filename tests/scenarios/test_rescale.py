@@ -140,6 +140,19 @@ class Rescaling(Scenario):
         self.assertEqual([(text.text, text.dxf.char_height) for text in (aside, self.after(without_line))],
                          [("9:1", 10), ("2:1", 5)])
 
+    def test_detail_labels_come_back_when_the_scale_does(self):
+        cases = {"5:1": "5:3", "10:1": "10:3", "4:3": "1:2.25", "1:2.5": "1:7.5", "3:1": "1:1", "6:1": "2:1"}
+        labels = {}
+        for text in cases:
+            labels[text] = (self.mtext("I", (10, 1), BOTTOM_CENTRE), self.space.add_line((0, 0), (20, 0)),
+                            self.mtext(text, (10, -3), TOP_CENTRE))
+            self.group("VELDA_JBFD_1", *labels[text])
+        for script, expected in ((sheet_at(1), list(cases)), (sheet_at(3), list(cases.values())),
+                                 (sheet_at(3) + sheet_at(1), list(cases))):
+            with self.subTest(script):
+                self.result = self.draw(script, self.start)
+                self.assertEqual([self.after(label[2]).text for label in labels.values()], expected)
+
     def test_balloons_grow_about_the_end_of_their_leader(self):
         first, second, alone = (self.insert("VELDA_XH_1", (x, 10)) for x in (12, 16, 70))
         leader = self.space.add_leader([(0, 0), (10, 10)])
