@@ -6,7 +6,7 @@ import ezdxf
 
 from scenario import ROOT
 from sheets import (A0, A3, A4, ADD_COLUMN, BINDING, CANCEL, CUSTOM, LENGTHENED, OK, PORTRAIT, TITLE_BLOCK, ZONES,
-                    SheetScenario, set_record)
+                    SheetScenario, paper_set, set_record)
 
 
 class SheetDialog(SheetScenario):
@@ -40,6 +40,12 @@ class SheetDialog(SheetScenario):
                 self.write_suite_file("PaperConfig.txt", (ROOT / "data/PaperConfig.txt").read_text(encoding="utf-8"))
                 self.expect({1002: 1, 1014: 2, 1013: 4, 1016: 4, 1019: 1, 1023: "GB标题栏", 1024: "GB附加栏",
                              1026: "GB代号栏", 1025: "GB明细栏"}, drawing=self.draw(command))
+
+    def test_a_long_template_name_comes_back_in_the_next_drawing(self):
+        name = "GB标题栏_ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMNOPQRS"
+        shutil.copy(self.suite / "btl/GB标题栏.dwg", self.suite / f"btl/{name}.dwg")
+        self.draw(paper_set(A3, f"!choose 1023 {name}"))
+        self.expect({1019: 1, 1023: name})
 
     def test_size_and_layout(self):
         self.expect(A4, {1008: 297, 1010: 210}, PORTRAIT, {1008: 210, 1010: 297},
