@@ -6,6 +6,8 @@
 #include "sheets/texts.h"
 
 #include <algorithm>
+#include <optional>
+#include <ranges>
 
 namespace {
 
@@ -278,12 +280,15 @@ void CPaperSetDlg::RefreshSheetControls()
     const bool hadBindingMargin = m_bBindingMargin;
     const bool hadAddColumn = m_bAddColumn;
     const int oldLayout = m_nLayout;
+    const int oldSize = m_nSizeIndex;
+    const CString oldSizeName = SizeName();
     UpdateData();
 
     if (m_nLayout != oldLayout)
         std::swap(m_nLength, m_nWidth);
-    if (IsBasicSize())
-        FindAddColumnForSize();
+    // Otherwise the switches stay as the draftsman set them.
+    if (IsBasicSize() && m_nSizeIndex != oldSize)
+        FindAddColumnForSize(oldSizeName);
 
     // The additional column stands in the binding margin.
     if (m_bAddColumn && !hadAddColumn)
@@ -297,13 +302,29 @@ void CPaperSetDlg::RefreshSheetControls()
     Invalidate();
 }
 
-void CPaperSetDlg::FindAddColumnForSize()
+void CPaperSetDlg::FindAddColumnForSize(const CString& oldSizeName)
 {
     const CControl list = Item(kAddColumnList);
+    const auto entryFor = [&list](const CString& size) {
+        for (int entry = 0; entry < list.Count(); ++entry) {
+            if (Contains(list.EntryText(entry), size))
+                return std::optional(list.EntryText(entry));
+        }
+        return std::optional<CString>();
+    };
+    if (const std::optional<CString> column = entryFor(SizeName())) {
+        m_strAddColumn = *column;
+        m_bAddColumn = true;
+        return;
+    }
+    // A column made for the old size does not fit this one: the first one made for no size stands instead.
+    if (oldSizeName.empty() || !Contains(m_strAddColumn, oldSizeName))
+        return;
     for (int entry = 0; entry < list.Count(); ++entry) {
-        if (Contains(list.EntryText(entry), SizeName())) {
-            m_strAddColumn = list.EntryText(entry);
-            m_bAddColumn = true;
+        const CString text = list.EntryText(entry);
+        const auto namesSize = [&text](int size) { return Contains(text, Format("A%d", size)); };
+        if (std::ranges::none_of(std::views::iota(int{kA0}, int{kA4} + 1), namesSize)) {
+            m_strAddColumn = text;
             return;
         }
     }

@@ -44,7 +44,8 @@ private:
     void OnPaint(QPainter& painter, int width, int height) const;
     void OnSheetOptionClicked();
     void RefreshSheetControls();
-    void FindAddColumnForSize();
+    // When the size has changed.
+    void FindAddColumnForSize(const CString& oldSizeName);
     void EnableControls();
     void OnKillFocusLength();
     void OnKillFocusWidth();

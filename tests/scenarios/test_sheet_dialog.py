@@ -5,7 +5,7 @@ import shutil
 import ezdxf
 
 from scenario import ROOT
-from sheets import (A0, A3, A4, ADD_COLUMN, BINDING, CANCEL, CUSTOM, LENGTHENED, OK, PORTRAIT, TITLE_BLOCK, ZONES,
+from sheets import (A0, A2, A3, A4, ADD_COLUMN, BINDING, CANCEL, CUSTOM, LENGTHENED, OK, PORTRAIT, TITLE_BLOCK, ZONES,
                     SheetScenario, paper_set, set_record)
 
 
@@ -60,6 +60,12 @@ class SheetDialog(SheetScenario):
         shutil.copy(self.suite / "fjl/GB附加栏.dwg", self.suite / "fjl/Z_A0.dwg")
         self.expect(BINDING, {1017: 0, 1020: 0}, ADD_COLUMN, {1017: 1, 1020: 1}, BINDING,
                     A0, {1017: 1, 1020: 1, 1024: "Z_A0"}, BINDING, {1017: 0, 1020: 0})
+
+    def test_a_column_made_for_the_size_is_picked_only_when_the_size_changes(self):
+        shutil.copy(self.suite / "fjl/GB附加栏.dwg", self.suite / "fjl/A3附加栏.dwg")
+        self.expect(A3, {1020: 1, 1024: "A3附加栏"}, ADD_COLUMN, {1020: 0}, BINDING, "!click 1018",
+                    {1017: 0, 1020: 0}, A2, {1017: 0, 1020: 0, 1024: "GB附加栏"},
+                    A3, {1017: 1, 1020: 1, 1024: "A3附加栏"})
 
     def test_a_control_is_usable_only_with_its_switch(self):
         for gestures in (["!type 1008 300"], ["!choose 1007 A4x3"], [ZONES, "!type 1013 6"],
