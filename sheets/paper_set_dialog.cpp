@@ -5,6 +5,8 @@
 #include "sheets/sheet_preview.h"
 #include "sheets/texts.h"
 
+#include <QWidget>
+
 #include <algorithm>
 #include <optional>
 #include <ranges>
@@ -18,6 +20,13 @@ constexpr int kMinZones = 2;
 constexpr int kMaxZones = 1000;
 constexpr int kZonesOff = -1;
 constexpr int kMarginWithoutBinding = 10;
+constexpr int kWideMarginWithoutBinding = 20; // of A0 and A1, and of the sizes lengthened from A2 and up
+constexpr int kBindingMargin = 25;
+constexpr int kSmallMarginC = 5;  // of A3 and A4
+constexpr int kLargeMarginC = 10; // of the larger sizes
+constexpr int kA3Length = 420;
+constexpr int kA3Width = 297;
+constexpr int kMinFrameForTitleBlock = 180;
 
 enum ControlId {
     kFirstSize = 1000,
@@ -97,6 +106,14 @@ DialogTemplate Layout()
             }};
 }
 
+// A lengthened size has the frame of the next larger standard size.
+int MarginWithoutBinding(const CString& sizeName)
+{
+    const bool isWide = sizeName == "A0" || sizeName == "A1" || sizeName.starts_with("A0x") ||
+                        sizeName.starts_with("A1x") || sizeName.starts_with("A2x");
+    return isWide ? kWideMarginWithoutBinding : kMarginWithoutBinding;
+}
+
 bool IsOnByDefault(const CString& value)
 {
     return value.empty() || value == "1";
@@ -159,20 +176,29 @@ void CPaperSetDlg::SaveSheetSettings()
     });
 }
 
+// A key that the settings lack keeps the member's default; one that is there and empty keeps its meaning.
 void CPaperSetDlg::TakeSettings(const SettingsMap& settings)
 {
     const auto number = [&](const char* key) { return LeadingInt(GetMapValue(settings, key)); };
+    const auto take = [&](const char* key, int& member) {
+        if (settings.contains(key))
+            member = number(key);
+    };
     if (!GetMapValue(settings, "TUFU").empty())
         m_nSizeIndex = number("TUFU");
-    m_nLength = number("TFLENGTH");
-    m_nWidth = number("TFWIDTH");
+    take("TFLENGTH", m_nLength);
+    take("TFWIDTH", m_nWidth);
     m_strLengthened = GetMapValue(settings, "JCTF");
     m_nLayout = number("BZFS") == kPortrait ? kPortrait : kLandscape;
 
-    m_bZones = number("CDFQ") != kZonesOff && number("KDFQ") != kZonesOff;
+    int lengthZones = m_nLengthZones;
+    int widthZones = m_nWidthZones;
+    take("CDFQ", lengthZones);
+    take("KDFQ", widthZones);
+    m_bZones = lengthZones != kZonesOff && widthZones != kZonesOff;
     if (m_bZones) {
-        m_nLengthZones = number("CDFQ");
-        m_nWidthZones = number("KDFQ");
+        m_nLengthZones = lengthZones;
+        m_nWidthZones = widthZones;
     }
     m_bBindingMargin = IsOnByDefault(GetMapValue(settings, "ZDX"));
     m_bCentringMarks = IsOnByDefault(GetMapValue(settings, "DZFH"));
@@ -182,6 +208,9 @@ void CPaperSetDlg::OnInitDialog()
 {
     if (const SettingsMap settings = LoadSettings("TUFU"); !settings.empty())
         TakeSettings(settings);
+    // The additional column stands in the binding margin.
+    if (!m_bBindingMargin)
+        m_bAddColumn = false;
 
     FillLengthenedSizeList();
     SelectEntry(kLengthenedList, m_strLengthened);
@@ -194,9 +223,26 @@ void CPaperSetDlg::OnInitDialog()
 
 void CPaperSetDlg::OnOK()
 {
-    if (UpdateData() && CheckScale() && Require(m_nLengthZones % 2 == 0, kTextOddLengthZones, kLengthZones) &&
-        Require(m_nWidthZones % 2 == 0, kTextOddWidthZones, kWidthZones) && CheckLength() && CheckWidth())
-        CDialog::OnOK();
+    if (!UpdateData() || !CheckScale())
+        return;
+    // The counts matter only while the zones are drawn.
+    if (m_bZones && !(Require(m_nLengthZones % 2 == 0, kTextOddLengthZones, kLengthZones) &&
+                      Require(m_nWidthZones % 2 == 0, kTextOddWidthZones, kWidthZones)))
+        return;
+    if (m_nSizeIndex != kCustomSize && !m_bSizeTableRead) {
+        MessageBox(LoadResString(kTextNoSizeTable));
+        return;
+    }
+    if (!CheckLength() || !CheckWidth())
+        return;
+    if (m_nSizeIndex == kCustomSize) {
+        ApplySheetSize();
+        // The GB title block is as wide as the frame of an A4 sheet standing upright.
+        if (m_bTitleBlock && !Require(m_nLength - m_nMarginA - m_nMarginC >= kMinFrameForTitleBlock,
+                                      kTextFrameTooNarrow, kLength))
+            return;
+    }
+    CDialog::OnOK();
 }
 
 void CPaperSetDlg::DoDataExchange(CDataExchange& exchange)
@@ -216,8 +262,11 @@ void CPaperSetDlg::DoDataExchange(CDataExchange& exchange)
     };
     exchangeNumber(kLength, m_nLength, 0, kMaxSide);
     exchangeNumber(kWidth, m_nWidth, 0, kMaxSide);
-    exchangeNumber(kLengthZones, m_nLengthZones, kMinZones, kMaxZones);
-    exchangeNumber(kWidthZones, m_nWidthZones, kMinZones, kMaxZones);
+    // Counts that are greyed out are neither read nor refused.
+    if (!exchange.IsSaving() || m_bZones) {
+        exchangeNumber(kLengthZones, m_nLengthZones, kMinZones, kMaxZones);
+        exchangeNumber(kWidthZones, m_nWidthZones, kMinZones, kMaxZones);
+    }
 }
 
 int CPaperSetDlg::FillLengthenedSizeList() const
@@ -236,8 +285,10 @@ int CPaperSetDlg::FillLengthenedSizeList() const
 
 int CPaperSetDlg::ApplySheetSize()
 {
-    if (m_nSizeIndex == kCustomSize)
+    if (m_nSizeIndex == kCustomSize) {
+        ApplyCustomMargins();
         return 1;
+    }
     if (!IsBasicSize() && m_nSizeIndex != kLengthenedSize) {
         sds_fail("\nError: initialSize error");
         return 0;
@@ -252,6 +303,7 @@ int CPaperSetDlg::ApplySheetSize()
 int CPaperSetDlg::LookupPaperSize(const CString& name)
 {
     const auto sizes = ReadPaperSizes(m_strFolder);
+    m_bSizeTableRead = sizes.has_value();
     if (!sizes) {
         sds_fail("\nError: file paper.txt open error");
         return 0;
@@ -259,10 +311,19 @@ int CPaperSetDlg::LookupPaperSize(const CString& name)
     if (const auto size = std::ranges::find(*sizes, name, &PaperSize::name); size != sizes->end()) {
         m_nLength = IsPortrait() ? size->width : size->length;
         m_nWidth = IsPortrait() ? size->length : size->width;
-        m_nMarginA = m_bBindingMargin ? size->marginA : kMarginWithoutBinding;
-        m_nMarginC = m_bBindingMargin ? size->marginC : kMarginWithoutBinding;
+        m_nMarginA = m_bBindingMargin ? size->marginA : MarginWithoutBinding(name);
+        m_nMarginC = m_bBindingMargin ? size->marginC : MarginWithoutBinding(name);
     }
     return 1;
+}
+
+// A custom size has margins of its own, whatever size was chosen before it.
+void CPaperSetDlg::ApplyCustomMargins()
+{
+    const bool fitsA3 =
+        std::max(m_nLength, m_nWidth) <= kA3Length && std::min(m_nLength, m_nWidth) <= kA3Width;
+    m_nMarginA = m_bBindingMargin ? kBindingMargin : kMarginWithoutBinding;
+    m_nMarginC = !m_bBindingMargin ? kMarginWithoutBinding : fitsA3 ? kSmallMarginC : kLargeMarginC;
 }
 
 void CPaperSetDlg::OnPaint(QPainter& painter, int width, int height) const
@@ -340,16 +401,24 @@ void CPaperSetDlg::EnableControls()
     EnableTemplateLists();
 }
 
+// A click on a size, which may make the measure irrelevant, is not held up by it: OK checks it anyway.
 void CPaperSetDlg::OnKillFocusLength()
 {
-    if (UpdateData() && CheckLength())
+    if (UpdateData() && (!IsFocusOnAField() || CheckLength()))
         RefreshSheetControls();
 }
 
 void CPaperSetDlg::OnKillFocusWidth()
 {
-    if (UpdateData() && CheckWidth())
+    if (UpdateData() && (!IsFocusOnAField() || CheckWidth()))
         RefreshSheetControls();
+}
+
+bool CPaperSetDlg::IsFocusOnAField() const
+{
+    const auto hasFocus = [this](int id) { return Item(id).Widget().hasFocus(); };
+    return std::ranges::any_of(std::initializer_list<int>{kLength, kWidth, kLengthZones, kWidthZones},
+                               hasFocus);
 }
 
 bool CPaperSetDlg::CheckLength() const

@@ -32,6 +32,8 @@ public:
     int m_nWidthZones = 4;  // along the top and bottom edges
 
 private:
+    bool m_bSizeTableRead = true;
+
     void OnInitDialog() override;
     void OnOK() override;
     void DoDataExchange(CDataExchange& exchange) override;
@@ -40,6 +42,7 @@ private:
     int FillLengthenedSizeList() const;
     int ApplySheetSize();
     int LookupPaperSize(const CString& name);
+    void ApplyCustomMargins();
 
     void OnPaint(QPainter& painter, int width, int height) const;
     void OnSheetOptionClicked();
@@ -49,6 +52,8 @@ private:
     void EnableControls();
     void OnKillFocusLength();
     void OnKillFocusWidth();
+    // Whether the focus has gone on to another field.
+    bool IsFocusOnAField() const;
 
     // These say what is wrong and put the focus there.
     bool CheckLength() const;

@@ -79,10 +79,13 @@ SettingsMap CSheetDlg::LoadSettings(const CString& requiredKey)
 
     m_strDrawD = ScaleNumber(settings, "DRAWD");
     m_strRealD = ScaleNumber(settings, "REALD");
+    // A key that the settings lack, as after c:htbl, keeps the default; an empty one switches its column off.
     m_strPartsList = GetMapValue(settings, "MXB");
     for (const Column& column : Columns()) {
-        column.name = GetMapValue(settings, column.key);
-        column.on = !column.name.empty();
+        if (settings.contains(column.key)) {
+            column.name = GetMapValue(settings, column.key);
+            column.on = !column.name.empty();
+        }
     }
     return settings;
 }

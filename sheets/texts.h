@@ -36,4 +36,6 @@ enum SheetText : unsigned {
     kTextNoTemplate,
     kTextBlockInUse,
     kTextNoTemplateChosen,
+    kTextNoSizeTable,
+    kTextFrameTooNarrow,
 };

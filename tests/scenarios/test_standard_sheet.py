@@ -57,10 +57,14 @@ class StandardSheet(SheetScenario):
             # gestures, trimming line, frame, size and scale in the title block, drawing scale, LTSCALE
             ([A4, PORTRAIT], (-25, -5, 185, 292), (180, 287), "A4", "1:1", 1, 5),
             ([A3, "!choose 1014 2"], (-50, -10, 790, 584), (780, 574), "A3", "1:2", 2, 20),
-            ([A0, BINDING, "!choose 1012 2"], (-5, -5, 589.5, 415.5), (584.5, 410.5), "A0", "2:1", 0.5, 7.5),
+            ([A0, BINDING, "!choose 1012 2"], (-10, -10, 584.5, 410.5), (574.5, 400.5), "A0", "2:1", 0.5, 7.5),
             ([LENGTHENED, "!choose 1007 A4x3"], (-25, -5, 605, 292), (600, 287), "A4x3", "1:1", 1, 10),
             ([CUSTOM, "!type 1008 500", "!type 1010 300"], (-25, -10, 475, 290), (465, 280), "300×500", "1:1", 1,
              10),
+            # A custom size has margins of its own: 10 all round without the binding margin, c = 5 up to A3.
+            ([CUSTOM, "!type 1008 500", "!type 1010 300", BINDING], (-10, -10, 490, 290), (480, 280), "300×500",
+             "1:1", 1, 10),
+            ([CUSTOM, "!type 1008 400", "!type 1010 250"], (-25, -5, 375, 245), (370, 240), "250×400", "1:1", 1, 10),
         ]
         for gestures, paper, frame, size, ratio, scale, linetype_scale in cases:
             with self.subTest(size):
