@@ -63,6 +63,18 @@ class CustomSheet(SheetScenario):
         self.assertShown("输入不合法！", "1039=1:50")
         self.assertEqual((values(drawing)["比例"], references(drawing)["VL_BTL_BLK"].dxf.xscale), ("1:50", 50))
 
+    def test_the_frames_attributes_show_their_defaults_and_keep_what_was_typed(self):
+        template = frame_template(MARKERS.items())
+        template.modelspace().add_attdef("COMPANY", (300, 20), "一机厂", dxfattribs={"height": 3.5})
+        template.saveas(self.suite / "TuKuang/Frame1.dwg")
+        first = self.draw(dztf("!choose 1044 Frame1", "!choose 1039 2", place="100,0"))
+        (company,) = references(first)["VL_TUKUANG_BLK"].attribs
+        self.assertEqual((company.dxf.tag, company.dxf.text), ("COMPANY", "一机厂"))
+        self.assertNear(company.dxf.insert, (700, 40))
+
+        fill_in(first, "VL_TUKUANG_BLK", {"COMPANY": "二机厂"})
+        self.assertEqual(values(self.draw(dztf(place="0,0"), first), "VL_TUKUANG_BLK"), {"COMPANY": "二机厂"})
+
     def test_the_place_is_given_in_the_ucs(self):
         drawing = self.draw(["UCS", "O", "100,50", "UCS", "Z", "90", *dztf(place="10,0")])
         self.assertPlaces(drawing, {"VL_TUKUANG_BLK": (100, 60), "VL_FJL_BLK": (100, 60), "VL_DHL_BLK": (100, 347),
