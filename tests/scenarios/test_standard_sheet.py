@@ -85,7 +85,19 @@ class StandardSheet(SheetScenario):
         for side in (-12.5, 1159):
             from_the_top = [text for text, x, _ in reversed(labels(drawing)) if x == side]
             self.assertEqual(from_the_top, [*"ABCDEFGHIJKLMNOPQRSTUVWXYZ", "AA", "AB"])
-        self.assertEqual(segments(drawing, THICK)[0], (569, -10, 569, 5))
+        self.assertEqual(segments(drawing, THICK)[0], (569.5, -10, 569.5, 5))
+
+    def test_centring_marks_stand_in_the_middle_and_stop_at_the_title_block(self):
+        cases = [
+            # gestures, the marks at the bottom and on the left
+            ([A3], (185, -5, 185, 5), (-25, 143.5, 5, 143.5)),
+            ([A4], (123.5, -5, 123.5, 0), (-25, 100, 5, 100)),
+            ([A4, PORTRAIT], (80, -5, 80, 0), (-25, 143.5, 5, 143.5)),
+        ]
+        for gestures, bottom, left in cases:
+            with self.subTest(gestures):
+                marks = segments(self.draw(paper_set(*gestures)), THICK)
+                self.assertEqual((marks[0], marks[2]), (bottom, left))
 
     def test_everything_optional_can_be_left_out(self):
         drawing = self.draw(paper_set(ZONES, CENTRING, TITLE_BLOCK, ADD_COLUMN, CODE_COLUMN))
