@@ -142,8 +142,9 @@ class Rebuild(SheetScenario):
 
         first = self.draw(paper_set())
         fill_in(first, "VL_BTL_BLK", {"材料1": "Q235", "材料2": "GB/T 700"})
-        both = self.draw(paper_set() + paper_set(), first)
+        both = self.draw(["SETVAR", "CLAYER", "3中心线层", *paper_set(), *paper_set()], first)
         (line,) = underlines(both)
+        self.assertEqual(line.dxf.layer, "2细线层")
         self.assertIn(line, members(both))
         self.assertEqual(list(both.groups.get("VELDA_BTL_UNDERLINE_GROUP")), [line])
         upper, lower = (references(both)["VL_BTL_BLK"].get_attrib(tag).dxf for tag in ("材料1", "材料2"))
