@@ -169,7 +169,7 @@ void CPaperBuilder::MergeDefaults(SettingsMap& carried, const SettingsMap& defau
 
 void CPaperBuilder::FillAutoFields(SettingsMap& values) const
 {
-    SetAutoFields(values, m_dialog, m_setupDialog->SizeName());
+    SetAutoFields(values, m_dialog, m_setupDialog->TitleBlockSizeName());
 }
 
 void CPaperBuilder::FillCustomAutoFields(SettingsMap& values) const

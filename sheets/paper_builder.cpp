@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr short kThickLineWeight = 50; // twice the default, in hundredths of a millimetre
 constexpr const char* kNoLinetypeMessage = "sds_command load linetype fail";
 
 } // namespace
@@ -81,7 +80,6 @@ int CPaperBuilder::Build(int (CPaperBuilder::*layOut)())
             sds_prompt("\n图纸未能建成。用 U 可恢复原来的图纸和填写的内容。");
         return result;
     }
-    WeighThickLines();
     if (!ScaleAndGroup())
         return 0;
     CarryPartsListLink(m_partsListLink, FindInsert(m_sheet, kPartsListBodyBlock));
@@ -141,18 +139,6 @@ int CPaperBuilder::TakeDownOldSheet(const SelectionSet& oldSheet)
 
     sds_removeSSFromGroup(oldSheet.Name(), m_group);
     return EraseSelectionSet(oldSheet) == RTNORM || ReportFailure("delete entity in group fail");
-}
-
-// A sheet must print with thick lines even while its layers have no lineweights. Those of the templates are
-// BYBLOCK and follow their references.
-void CPaperBuilder::WeighThickLines() const
-{
-    for (const sds_name& member : m_sheet.Members()) {
-        const CString layer = TextOf(ReadEntity(member).get(), dxf::kLayer);
-        const bool isThick = EqualsNoCase(layer, m_frameLayer) || EqualsNoCase(layer, m_thickLayer);
-        if (isThick && ShortOf(ReadTableRecord("LAYER", layer).get(), dxf::kLineWeight, -1) < 0)
-            SetEntShortByCode(dxf::kLineWeight, member, kThickLineWeight);
-    }
 }
 
 int CPaperBuilder::ScaleAndGroup()

@@ -45,7 +45,6 @@ private:
     int EnsureLinetypes();
     int EnsureLayers();
     int TakeDownOldSheet(const SelectionSet& oldSheet);
-    void WeighThickLines() const;
     int ScaleAndGroup();
 
     // The standard sheet's lines and labels: border.cpp

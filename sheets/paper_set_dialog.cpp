@@ -79,14 +79,14 @@ DialogTemplate Layout()
                 {kLandscapeRadio, RadioButton, "横置", {52, 71}, StartsGroup},
                 {kPortraitRadio, RadioButton, "竖置", {95, 71}},
                 {IDC_STATIC, Label, "绘图比例：", {6, 88}},
-                {kDrawD, ComboBox, "", {46, 86, 33}, Sorted},
+                {kDrawD, ComboBox, "", {46, 86, 33}},
                 {IDC_STATIC, Label, ":", {84, 88}},
-                {kRealD, ComboBox, "", {91, 86, 33}, Sorted},
+                {kRealD, ComboBox, "", {91, 86, 33}},
                 {IDC_STATIC, GroupBox, "", {6, 104, 133, 43}},
                 {kZonesCheck, CheckBox, "分区", {11, 103}},
-                {IDC_STATIC, Label, "长度分区数：", {28, 116}},
+                {IDC_STATIC, Label, "宽度分区数：", {28, 116}},
                 {kLengthZones, Edit, "", {83, 114, 41, 12}},
-                {IDC_STATIC, Label, "宽度分区数：", {28, 134}},
+                {IDC_STATIC, Label, "长度分区数：", {28, 134}},
                 {kWidthZones, Edit, "", {83, 132, 41, 12}},
                 {kBindingCheck, CheckBox, "装订线", {17, 150, 40, 10}},
                 {kCentringCheck, CheckBox, "对中符号", {89, 150, 48, 10}},
@@ -155,7 +155,15 @@ CString CPaperSetDlg::SizeName() const
         return Format("A%d", m_nSizeIndex);
     if (m_nSizeIndex == kLengthenedSize)
         return m_strLengthened;
-    return m_nSizeIndex == kCustomSize ? Format("%d×%d", m_nWidth, m_nLength) : "";
+    return m_nSizeIndex == kCustomSize ? TitleBlockSizeName() : "";
+}
+
+CString CPaperSetDlg::TitleBlockSizeName() const
+{
+    if (m_nSizeIndex == kCustomSize)
+        return Format("%d×%d", std::min(m_nLength, m_nWidth), std::max(m_nLength, m_nWidth));
+    // "A4x3" stays the lengthened size's stored name.
+    return ReplaceAll(SizeName(), "x", "×");
 }
 
 void CPaperSetDlg::SaveSheetSettings()
@@ -226,8 +234,9 @@ void CPaperSetDlg::OnOK()
     if (!UpdateData() || !CheckScale())
         return;
     // The counts matter only while the zones are drawn.
-    if (m_bZones && !(Require(m_nLengthZones % 2 == 0, kTextOddLengthZones, kLengthZones) &&
-                      Require(m_nWidthZones % 2 == 0, kTextOddWidthZones, kWidthZones)))
+    // Each count is named by the direction that it divides.
+    if (m_bZones && !(Require(m_nLengthZones % 2 == 0, kTextOddWidthZones, kLengthZones) &&
+                      Require(m_nWidthZones % 2 == 0, kTextOddLengthZones, kWidthZones)))
         return;
     if (m_nSizeIndex != kCustomSize && !m_bSizeTableRead) {
         MessageBox(LoadResString(kTextNoSizeTable));

@@ -10,8 +10,10 @@ public:
 
     explicit CPaperSetDlg(QWidget* parent);
 
-    // As the title block shows it; empty when no size is chosen.
+    // As paper.txt names it; empty when no size is chosen.
     CString SizeName() const;
+    // As the title block shows it: the short side first, with "×".
+    CString TitleBlockSizeName() const;
     // Replaces all stored settings by this dialog's.
     void SaveSheetSettings();
 
@@ -28,8 +30,8 @@ public:
     bool m_bBindingMargin = true;
     bool m_bCentringMarks = true;
     bool m_bZones = true;
-    int m_nLengthZones = 4; // along the left and right edges
-    int m_nWidthZones = 4;  // along the top and bottom edges
+    int m_nLengthZones = 4; // along the left and right edges, which divide the width
+    int m_nWidthZones = 4;  // along the top and bottom edges, which divide the length
 
 private:
     bool m_bSizeTableRead = true;

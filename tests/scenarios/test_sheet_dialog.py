@@ -85,7 +85,8 @@ class SheetDialog(SheetScenario):
                     CUSTOM, "!type 1008 209", OK, OK, "!type 1008 210", "!type 1010 99", OK, OK, "!type 1010 100",
                     PORTRAIT, "!type 1008 99", OK, OK, "!type 1008 100", "!type 1010 209", OK, OK, {1010: 209},
                     "!type 1010 300", "!type 1008 150", OK, OK, {1008: 150})
-        self.assertShown("长度方向的分区数必须大于零且为偶数", "宽度方向的分区数必须大于零且为偶数", "1000",
+        # Each count is named by the direction that it divides.
+        self.assertShown("宽度方向的分区数必须大于零且为偶数", "长度方向的分区数必须大于零且为偶数", "1000",
                          "长度不能小于210", "宽度不能小于100", "长度不能小于100", "宽度不能小于210",
                          "图框宽度小于180，放不下标题栏")
 
