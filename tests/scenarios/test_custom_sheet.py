@@ -75,6 +75,23 @@ class CustomSheet(SheetScenario):
         fill_in(first, "VL_TUKUANG_BLK", {"COMPANY": "二机厂"})
         self.assertEqual(values(self.draw(dztf(place="0,0"), first), "VL_TUKUANG_BLK"), {"COMPANY": "二机厂"})
 
+    def test_each_switch_enables_its_lists_and_the_title_block_can_be_left_out(self):
+        for gestures in (["!click 1040", "!choose 1045 GB标题栏"], ["!click 1040", "!choose 1035 GB明细栏"],
+                         ["!click 1041", "!choose 1034 GB附加栏"], ["!click 1042", "!choose 1036 GB代号栏"],
+                         ["!choose 1037 齿轮参数表"]):
+            with self.subTest(gestures):
+                self.assertIn(f"test.scr:{1 + len(gestures)}:", self.run_script(["dztf", *gestures, "!click 2"]).stderr)
+        drawing = self.draw(dztf("!click 1040", "!click 1043", place="0,0"))
+        self.assertEqual(references(drawing).keys(), {"VL_TUKUANG_BLK", "VL_FJL_BLK", "VL_DHL_BLK", "VL_CSL_BLK"})
+        self.assertLessEqual({"BTL": "", "MXB": "GB明细栏", "CSL": "齿轮参数表"}.items(), record(drawing, "PAPERSET").items())
+
+    def test_the_file_completes_what_the_drawing_lacks_and_the_drawing_wins(self):
+        self.write_suite_file("PaperConfig.txt", "TK=A4_竖置\nBTL=\nREALD=5\nDRAWD=1\n")
+        start = self.draw(["htbl", "!choose 1033 2", OK])
+        shown = self.play(["dztf", "!print 1044", "!print 1040", "!print 1039", "!click 2"], start)
+        self.assertEqual([line for line in shown.splitlines() if line[:4].isdigit()],
+                         ["1044=A4_竖置", "1040=0", "1039=2"])
+
     def test_the_place_is_given_in_the_ucs(self):
         drawing = self.draw(["UCS", "O", "100,50", "UCS", "Z", "90", *dztf(place="10,0")])
         self.assertPlaces(drawing, {"VL_TUKUANG_BLK": (100, 60), "VL_FJL_BLK": (100, 60), "VL_DHL_BLK": (100, 347),
