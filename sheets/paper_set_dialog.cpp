@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <ranges>
 
 namespace {
 
@@ -27,6 +26,7 @@ constexpr int kLargeMarginC = 10; // of the larger sizes
 constexpr int kA3Length = 420;
 constexpr int kA3Width = 297;
 constexpr int kMinFrameForTitleBlock = 180;
+constexpr const char* kBasicSizeNames[] = {"A0", "A1", "A2", "A3", "A4"};
 
 enum ControlId {
     kFirstSize = 1000,
@@ -392,8 +392,8 @@ void CPaperSetDlg::FindAddColumnForSize(const CString& oldSizeName)
         return;
     for (int entry = 0; entry < list.Count(); ++entry) {
         const CString text = list.EntryText(entry);
-        const auto namesSize = [&text](int size) { return Contains(text, Format("A%d", size)); };
-        if (std::ranges::none_of(std::views::iota(int{kA0}, int{kA4} + 1), namesSize)) {
+        const auto namesSize = [&text](const char* size) { return Contains(text, size); };
+        if (std::ranges::none_of(kBasicSizeNames, namesSize)) {
             m_strAddColumn = text;
             return;
         }
