@@ -3,10 +3,11 @@
 import shutil
 
 import ezdxf
+from PIL import Image
 
 from scenario import ROOT
-from sheets import (A0, A2, A3, A4, ADD_COLUMN, BINDING, CANCEL, CUSTOM, LENGTHENED, OK, PORTRAIT, TITLE_BLOCK, ZONES,
-                    SheetScenario, paper_set, record, set_record, values)
+from sheets import (A0, A2, A3, A4, ADD_COLUMN, BINDING, CANCEL, CENTRING, CODE_COLUMN, CUSTOM, LENGTHENED, OK,
+                    PORTRAIT, TITLE_BLOCK, ZONES, SheetScenario, paper_set, record, set_record, values)
 
 
 class SheetDialog(SheetScenario):
@@ -73,6 +74,21 @@ class SheetDialog(SheetScenario):
                     {1017: 0, 1020: 0}, A2, {1017: 0, 1020: 0, 1024: "GB附加栏"},
                     A3, {1017: 1, 1020: 1, 1024: "A3附加栏"})
 
+    def test_the_preview_shows_what_is_switched_on(self):
+        def colours(gestures):
+            self.play(["PaperSet", *gestures, "!shot preview.png", CANCEL])
+            pixels = set(Image.open(self.folder / "preview.png").convert("RGB").getdata())
+            return {name for name, colour in (("blocks", (0, 0, 255)), ("marks", (255, 0, 0))) if colour in pixels}
+
+        # The blue blocks are the title block and the columns in the corners; the red marks are the centring marks
+        # and the rows of the additional column, which goes with the binding margin.
+        cases = [([], {"blocks", "marks"}), ([TITLE_BLOCK, CODE_COLUMN], {"marks"}),
+                 ([CENTRING, ADD_COLUMN], {"blocks"}), ([CENTRING], {"blocks", "marks"}),
+                 ([TITLE_BLOCK, CODE_COLUMN, CENTRING, BINDING], set())]
+        for gestures, shown in cases:
+            with self.subTest(gestures):
+                self.assertEqual(colours(gestures), shown)
+
     def test_a_control_is_usable_only_with_its_switch(self):
         for gestures in (["!type 1008 300"], ["!choose 1007 A4x3"], [ZONES, "!type 1013 6"],
                          [TITLE_BLOCK, "!choose 1025 GB明细栏"]):
@@ -93,7 +109,8 @@ class SheetDialog(SheetScenario):
     def test_what_does_not_matter_does_not_hold_up_the_dialog(self):
         # Zone counts while the zones are off
         drawing = self.draw(paper_set("!type 1013 3", ZONES))
-        self.assertEqual({key: record(drawing, "PAPERSET")[key] for key in ("CDFQ", "KDFQ")}, {"CDFQ": "-1", "KDFQ": "-1"})
+        self.assertEqual({key: record(drawing, "PAPERSET")[key] for key in ("CDFQ", "KDFQ")},
+                         {"CDFQ": "-1", "KDFQ": "-1"})
         # A custom length that a standard size makes irrelevant
         self.expect(CUSTOM, "!type 1008 150", OK, OK, A3, {1003: 1, 1008: 420})
         self.assertShown("长度不能小于210")
@@ -116,4 +133,5 @@ class SheetDialog(SheetScenario):
 
         (self.suite / "paper.txt").unlink()
         self.expect(OK, OK)
-        self.assertShown("file open error", "file paper.txt open error", "read size error", "无法读取图幅表 paper.txt")
+        self.assertShown("file open error", "file paper.txt open error", "read size error",
+                         "无法读取图幅表 paper.txt")
