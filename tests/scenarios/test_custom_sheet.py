@@ -83,7 +83,8 @@ class CustomSheet(SheetScenario):
                 self.assertIn(f"test.scr:{1 + len(gestures)}:", self.run_script(["dztf", *gestures, "!click 2"]).stderr)
         drawing = self.draw(dztf("!click 1040", "!click 1043", place="0,0"))
         self.assertEqual(references(drawing).keys(), {"VL_TUKUANG_BLK", "VL_FJL_BLK", "VL_DHL_BLK", "VL_CSL_BLK"})
-        self.assertLessEqual({"BTL": "", "MXB": "GB明细栏", "CSL": "齿轮参数表"}.items(), record(drawing, "PAPERSET").items())
+        self.assertLessEqual({"BTL": "", "MXB": "GB明细栏", "CSL": "齿轮参数表"}.items(),
+                             record(drawing, "PAPERSET").items())
 
     def test_the_file_completes_what_the_drawing_lacks_and_the_drawing_wins(self):
         self.write_suite_file("PaperConfig.txt", "TK=A4_竖置\nBTL=\nREALD=5\nDRAWD=1\n")
