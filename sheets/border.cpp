@@ -1,9 +1,12 @@
 // The border of a standard sheet: trimming line, frame, zones and centring marks.
 
+#include "modulekit/entities.h"
 #include "sheets/entity_define.h"
 #include "sheets/paper_builder.h"
 #include "sheets/sheet_entities.h"
+#include "sheets/sheet_names.h"
 #include "sheets/texts.h"
+#include "sheets/title_values.h"
 
 namespace {
 
@@ -116,16 +119,16 @@ int CPaperBuilder::DrawZones(SelectionSet& set) const
 
 int CPaperBuilder::DrawCentringMarks(SelectionSet& set) const
 {
-    // The marks stand on whole millimetres.
-    const int halfLength = m_setupDialog->m_nLength / 2;
-    const int halfWidth = m_setupDialog->m_nWidth / 2;
-    const double x = halfLength - m_marginA;
-    const double y = halfWidth - m_marginC;
+    const double x = m_setupDialog->m_nLength / 2.0 - m_marginA;
+    const double y = m_setupDialog->m_nWidth / 2.0 - m_marginC;
+    // The bottom mark stops at the frame where the title block stands.
+    const std::optional<Extents> titleBlock = ExtentsOf(FindInsert(m_sheet, kTitleBlock));
+    const bool meetsTitleBlock = titleBlock && titleBlock->lowerLeft.x < x && x < titleBlock->upperRight.x;
 
     const auto mark = [&](const sds_point& from, const sds_point& to) {
         return AddLine(from, to, m_thickLayer, set);
     };
-    return mark({x, -m_marginC}, {x, kMarkOverhang}) &&
+    return mark({x, -m_marginC}, {x, meetsTitleBlock ? 0 : kMarkOverhang}) &&
            mark({x, m_frameHeight + m_marginC}, {x, m_frameHeight - kMarkOverhang}) &&
            mark({-m_marginA, y}, {kMarkOverhang, y}) &&
            mark({m_frameWidth + m_marginC, y}, {m_frameWidth - kMarkOverhang, y});

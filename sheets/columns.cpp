@@ -9,6 +9,9 @@
 #include "sheets/title_cells.h"
 #include "sheets/title_values.h"
 
+#include "platform/system/files.h"
+
+#include <algorithm>
 #include <ctime>
 
 namespace {
@@ -38,7 +41,55 @@ void SetAutoFields(SettingsMap& values, const CSheetDlg& dialog, const CString& 
     values[TitleBlockTag("Scale", kTextScaleTag)] = dialog.m_strDrawD + ":" + dialog.m_strRealD;
 }
 
+// A block that is referenced outside the old sheet cannot be purged, and so not defined afresh.
+bool IsUsedOutside(const char* block, const SelectionSet* oldSheet)
+{
+    const auto outside = [oldSheet](const sds_name& reference) {
+        return !oldSheet || !oldSheet->Contains(reference);
+    };
+    return std::ranges::any_of(InsertsOf(block).Members(), outside);
+}
+
 } // namespace
+
+bool CPaperBuilder::CheckTemplates(const SelectionSet* oldSheet) const
+{
+    struct Element {
+        bool on;
+        const char* block;
+        const char* folder;
+        const CString& name;
+    };
+    const CString noFrame;
+    const Element elements[] = {
+        {m_customDialog != nullptr, kFrameBlock, kFrameFolder,
+         m_customDialog ? m_customDialog->m_strFrame : noFrame},
+        {m_dialog.m_bAddColumn, kAddColumnBlock, kAddColumnFolder, m_dialog.m_strAddColumn},
+        {m_dialog.m_bCodeColumn, kCodeColumnBlock, kCodeColumnFolder, m_dialog.m_strCodeColumn},
+        {m_dialog.m_bParamColumn, kParamColumnBlock, kParamColumnFolder, m_dialog.m_strParamColumn},
+        {m_dialog.m_bTitleBlock, kTitleBlock, kTitleBlockFolder, m_dialog.m_strTitleBlock},
+    };
+    for (const Element& element : elements) {
+        if (!element.on)
+            continue;
+        const bool chosen = !element.name.empty();
+        const CString path = m_dialog.TemplatePath(element.folder, element.name) + ".dwg";
+        const bool exists = chosen && FileExists(path);
+        // The frame's block is made anew from the template's pieces.
+        const bool inUse = exists && element.block != kFrameBlock && IsUsedOutside(element.block, oldSheet);
+        if (exists && !inUse)
+            continue;
+        ReportFailure("insert " + CString(element.block) + " fail");
+        const CString file = CString(element.folder) + "\\" + element.name + ".dwg";
+        if (inUse)
+            sds_prompt(ReplaceAll(LoadResString(kTextBlockInUse), "%s", element.block));
+        else
+            sds_prompt(ReplaceAll(LoadResString(chosen ? kTextNoTemplate : kTextNoTemplateChosen), "%s",
+                                  chosen ? file : CString(element.folder)));
+        return false;
+    }
+    return true;
+}
 
 int CPaperBuilder::InsertColumns(const Corners& corners)
 {
@@ -64,8 +115,10 @@ void CPaperBuilder::CheckPartsListTemplate()
     ReadPaperSet(settings);
     const CString stored = GetMapValue(settings, "MXB");
     m_partsListChanged = !stored.empty() && !EqualsNoCase(stored, m_dialog.m_strPartsList);
-    if (m_partsListChanged)
+    if (m_partsListChanged) {
         ErasePartsList();
+        EraseLinked(m_partsListLink);
+    }
 }
 
 int CPaperBuilder::InsertTitleBlock(const Corners& corners)
@@ -116,7 +169,7 @@ void CPaperBuilder::MergeDefaults(SettingsMap& carried, const SettingsMap& defau
 
 void CPaperBuilder::FillAutoFields(SettingsMap& values) const
 {
-    SetAutoFields(values, m_dialog, m_setupDialog->SizeName());
+    SetAutoFields(values, m_dialog, m_setupDialog->TitleBlockSizeName());
 }
 
 void CPaperBuilder::FillCustomAutoFields(SettingsMap& values) const

@@ -1,6 +1,5 @@
 // The frame of a custom sheet: a template drawing in which five marker texts say where the blocks belong.
 
-#include "hostlib/geometry.h"
 #include "hostlib/group_codes.h"
 #include "hostlib/resbuf_access.h"
 #include "modulekit/entities.h"
@@ -116,11 +115,11 @@ int CPaperBuilder::InsertCustomFrame(sds_name& frame, Corners& corners)
                .upperLeft = {lowerLeft.x, upperRight.y, upperRight.z},
                .upperRight = upperRight,
                .titleBlock = titleBlock,
-               .partsList = {titleBlock.x - lowerLeft.x, 0}};
+               .partsList = titleBlock};
     return AddToSet(frame, m_sheet);
 }
 
-void CPaperBuilder::PlaceCustomFrame(const sds_name& frame, Corners& corners) const
+void CPaperBuilder::PlaceCustomFrame(const sds_name& frame, Corners& corners)
 {
     const sds_point from = PositionOf(frame);
     sds_command(RTSTR, "_ZOOM", RTSTR, "E");
@@ -133,5 +132,6 @@ void CPaperBuilder::PlaceCustomFrame(const sds_name& frame, Corners& corners) co
     for (sds_point* point : {&corners.lowerLeft, &corners.upperLeft, &corners.upperRight, &corners.titleBlock,
                              &corners.partsList})
         TranslatePoint(from, to, *point, *point);
-    corners.partsList = InPlan(corners.partsList);
+    // The sheet grows about the point at which it was dropped.
+    m_scaleBase = to;
 }

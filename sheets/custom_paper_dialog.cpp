@@ -39,9 +39,9 @@ DialogTemplate Layout()
                 {kParamColumnCheck, CheckBox, "参数栏", {154, 83}},
                 {kParamColumnList, DropList, "", {196, 81, 87}, Sorted},
                 {IDC_STATIC, Label, "绘图比例", {12, 119}},
-                {kDrawD, ComboBox, "", {54, 117, 40}, Sorted},
+                {kDrawD, ComboBox, "", {54, 117, 40}},
                 {IDC_STATIC, Label, ":", {96, 119, 4}},
-                {kRealD, ComboBox, "", {101, 117, 40}, Sorted},
+                {kRealD, ComboBox, "", {101, 117, 40}},
                 {IDOK, Button, "确定", {76, 152, 50, 14}},
                 {IDCANCEL, Button, "取消", {173, 152, 50, 14}},
             }};
@@ -82,6 +82,12 @@ void CCustomPaperDlg::OnInitDialog()
     FillSharedLists();
     EnableTemplateLists();
     CDialog::OnInitDialog();
+}
+
+void CCustomPaperDlg::OnOK()
+{
+    if (UpdateData() && CheckScale())
+        CDialog::OnOK();
 }
 
 void CCustomPaperDlg::DoDataExchange(CDataExchange& exchange)

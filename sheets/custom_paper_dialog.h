@@ -14,6 +14,7 @@ public:
 
 private:
     void OnInitDialog() override;
+    void OnOK() override;
     void DoDataExchange(CDataExchange& exchange) override;
 
     void OnTitleBlockClicked();

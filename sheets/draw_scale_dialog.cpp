@@ -1,6 +1,5 @@
 #include "sheets/draw_scale_dialog.h"
 
-#include "modulekit/config_records.h"
 #include "platform/ui/boxes.h"
 #include "sheets/texts.h"
 
@@ -39,11 +38,7 @@ CDrawScaleDlg::CDrawScaleDlg(QWidget* parent)
 
 std::optional<double> CDrawScaleDlg::Scale() const
 {
-    const double drawD = ParseRealField(m_strDrawD).value_or(0);
-    const double realD = ParseRealField(m_strRealD).value_or(0);
-    if (drawD > 0 && realD > 0 && IsStorableDrawScale(realD / drawD))
-        return realD / drawD;
-    return std::nullopt;
+    return ScaleOfTexts(m_strDrawD, m_strRealD);
 }
 
 void CDrawScaleDlg::OnInitDialog()

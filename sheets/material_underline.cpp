@@ -1,5 +1,6 @@
 #include "sheets/material_underline.h"
 
+#include "base/corvane.h"
 #include "hostlib/group_codes.h"
 #include "modulekit/entities.h"
 #include "modulekit/selection_sets.h"
@@ -28,8 +29,11 @@ sds_name MakeLineBetween(const Extents& upper, const Extents& lower)
     const double y = (upper.lowerLeft.y + lower.upperRight.y) / 2;
     const sds_point start{std::min(upper.lowerLeft.x, lower.lowerLeft.x), y};
     const sds_point end{std::max(upper.upperRight.x, lower.upperRight.x), y};
+    // On the layer of the title block's own thin lines, whatever layer is current.
+    CString layer = "2细线层";
+    CMechLayerMgr::GetThinContinuousLayer(layer);
     return MakeEntity(RTDXF0, "LINE", dxf::kPoint, start, dxf::kSecondPoint, end, dxf::kColor,
-                      kUnderlineColor);
+                      kUnderlineColor, dxf::kLayer, layer);
 }
 
 } // namespace

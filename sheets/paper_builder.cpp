@@ -14,28 +14,11 @@
 
 namespace {
 
-constexpr double kMaxDrawScale = 1e6;
-constexpr short kThickLineWeight = 50; // twice the default, in hundredths of a millimetre
 constexpr const char* kNoLinetypeMessage = "sds_command load linetype fail";
-
-// 1 for texts that give no usable scale.
-double DrawScaleOf(const CSheetDlg& dialog)
-{
-    const double drawD = LeadingReal(dialog.m_strDrawD);
-    const double realD = LeadingReal(dialog.m_strRealD);
-    if (!(drawD > 0 && realD > 0))
-        return 1;
-    const double scale = realD / drawD;
-    return scale <= kMaxDrawScale && IsStorableDrawScale(scale) ? scale : 1;
-}
 
 } // namespace
 
-CPaperBuilder::CPaperBuilder(const CSheetDlg& dialog) : m_dialog(dialog), m_drawScale(DrawScaleOf(dialog))
-{
-    WriteDrawScale(m_drawScale);
-    SetGbDimScale(m_drawScale);
-}
+CPaperBuilder::CPaperBuilder(const CSheetDlg& dialog) : m_dialog(dialog), m_drawScale(dialog.Scale()) {}
 
 CPaperBuilder::CPaperBuilder(const CPaperSetDlg& dialog)
     : CPaperBuilder(static_cast<const CSheetDlg&>(dialog))
@@ -69,8 +52,19 @@ int CPaperBuilder::Build(int (CPaperBuilder::*layOut)())
     const CCmdEchoGuard echo;
     GetStandardNames();
 
-    if (sds_findGroup(kSheetGroup, m_group)) {
-        if (!TakeDownOldSheet())
+    // Nothing is changed until every template that the sheet needs is known to be usable.
+    std::optional<SelectionSet> oldSheet;
+    if (sds_findGroup(kSheetGroup, m_group) && !(oldSheet = SelectionSet::OfGroup(m_group))) {
+        ReportFailure("sds_getSSFromGroup fail");
+        return kRefused;
+    }
+    if (!CheckTemplates(oldSheet ? &*oldSheet : nullptr))
+        return kRefused;
+    WriteDrawScale(m_drawScale);
+    SetGbDimScale(m_drawScale);
+
+    if (oldSheet) {
+        if (!TakeDownOldSheet(*oldSheet))
             return 0;
     } else if (!EnsureLinetypes()) {
         return ReportFailure(kNoLinetypeMessage);
@@ -80,13 +74,16 @@ int CPaperBuilder::Build(int (CPaperBuilder::*layOut)())
 
     const CCurrentLayerGuard layer(m_frameLayer);
     if (const int result = (this->*layOut)(); result != 1) {
+        // What was made would be references outside the sheet, which keep their blocks from being defined
+        // again at the next build.
+        EraseSelectionSet(m_sheet);
         if (m_group)
             sds_prompt("\n图纸未能建成。用 U 可恢复原来的图纸和填写的内容。");
         return result;
     }
-    WeighThickLines();
     if (!ScaleAndGroup())
         return 0;
+    CarryPartsListLink(m_partsListLink, FindInsert(m_sheet, kPartsListBodyBlock));
     sds_command(RTSTR, "_ZOOM", RTSTR, "E");
     if (m_partsListChanged)
         InvokeOptionalFunction("C:MX");
@@ -135,33 +132,19 @@ int CPaperBuilder::EnsureLayers()
            ensure(m_thickLayer, 7, kTextNoThickLayer) && ensure(m_textLayer, 3, kTextNoTextLayer);
 }
 
-int CPaperBuilder::TakeDownOldSheet()
+int CPaperBuilder::TakeDownOldSheet(const SelectionSet& oldSheet)
 {
-    const auto oldSheet = SelectionSet::OfGroup(m_group);
-    if (!oldSheet)
-        return ReportFailure("sds_getSSFromGroup fail");
     for (const char* block : {kTitleBlock, kCodeColumnBlock, kFrameBlock, kParamColumnBlock, kAddColumnBlock})
-        ReadInsertAttributes(m_carried[block], block, *oldSheet);
+        ReadInsertAttributes(m_carried[block], block, oldSheet);
+    m_partsListLink = ReadPartsListLink(FindInsert(oldSheet, kPartsListBodyBlock));
 
-    sds_removeSSFromGroup(oldSheet->Name(), m_group);
-    return EraseSelectionSet(*oldSheet) == RTNORM || ReportFailure("delete entity in group fail");
-}
-
-// A sheet must print with thick lines even while its layers have no lineweights. Those of the templates are
-// BYBLOCK and follow their references.
-void CPaperBuilder::WeighThickLines() const
-{
-    for (const sds_name& member : m_sheet.Members()) {
-        const CString layer = TextOf(ReadEntity(member).get(), dxf::kLayer);
-        const bool isThick = EqualsNoCase(layer, m_frameLayer) || EqualsNoCase(layer, m_thickLayer);
-        if (isThick && ShortOf(ReadTableRecord("LAYER", layer).get(), dxf::kLineWeight, -1) < 0)
-            SetEntShortByCode(dxf::kLineWeight, member, kThickLineWeight);
-    }
+    sds_removeSSFromGroup(oldSheet.Name(), m_group);
+    return EraseSelectionSet(oldSheet) == RTNORM || ReportFailure("delete entity in group fail");
 }
 
 int CPaperBuilder::ScaleAndGroup()
 {
-    ScaleSelectionSet(m_sheet, {}, m_drawScale);
+    ScaleSelectionSet(m_sheet, m_scaleBase, m_drawScale);
     if (!m_group && !sds_createGroup(kSheetGroup, "VL_PAPER_GROUP", 1, 0, m_group))
         return ReportFailure("sds_createGroup fail");
     return sds_addSSToGroup(m_sheet.Name(), m_group) || ReportFailure("sds_addSSToGroup fail");

@@ -1,21 +1,27 @@
 // Draws a sheet into the drawing, in place of the one that is there.
 //
 // A sheet is laid out in millimetres of paper, with the lower left corner of a standard frame at the world's
-// origin, and is then scaled about the origin. A step that fails says so and ends the build; what was drawn
-// until then stays, for U to take back.
+// origin, and is then scaled about the origin; a custom sheet about the point at which its frame was placed.
+// Before anything is changed, every template that the sheet needs must exist and be definable; else the build
+// is refused and the drawing stays as it was. A step that fails later says so and ends the build; what it had
+// drawn is erased, and U brings the old sheet back.
 #pragma once
 
 #include "sheets/custom_paper_dialog.h"
 #include "sheets/paper_set_dialog.h"
+#include "sheets/parts_list.h"
 
 class CPaperBuilder {
 public:
-    // Both store the dialog's scale in the drawing and its dimension styles. The dialog must outlive the
-    // builder, which is good for one build.
+    // The dialog must outlive the builder, which is good for one build.
     explicit CPaperBuilder(const CPaperSetDlg& dialog);
     explicit CPaperBuilder(const CCustomPaperDlg& dialog);
 
-    // 1 when the sheet was built, else 0.
+    // What a build answers when it has changed nothing, not even the drawing scale.
+    static constexpr int kRefused = -1;
+
+    // 1 when the sheet was built, kRefused, or else 0. A build that is not refused stores the dialog's scale
+    // in the drawing and its dimension styles.
     int BuildPaper();
     // The same, or RTERROR when the template gives no frame.
     int BuildCustomPaper();
@@ -38,8 +44,7 @@ private:
     void GetStandardNames();
     int EnsureLinetypes();
     int EnsureLayers();
-    int TakeDownOldSheet();
-    void WeighThickLines() const;
+    int TakeDownOldSheet(const SelectionSet& oldSheet);
     int ScaleAndGroup();
 
     // The standard sheet's lines and labels: border.cpp
@@ -52,9 +57,10 @@ private:
     // The frame from a template: custom_frame.cpp
     int LayOutCustomSheet();
     int InsertCustomFrame(sds_name& frame, Corners& corners);
-    void PlaceCustomFrame(const sds_name& frame, Corners& corners) const;
+    void PlaceCustomFrame(const sds_name& frame, Corners& corners);
 
     // The title block and the columns: columns.cpp
+    bool CheckTemplates(const SelectionSet* oldSheet) const;
     int InsertColumns(const Corners& corners);
     void CheckPartsListTemplate();
     int InsertTitleBlock(const Corners& corners);
@@ -68,7 +74,8 @@ private:
     const CSheetDlg& m_dialog;
     const CPaperSetDlg* m_setupDialog = nullptr;
     const CCustomPaperDlg* m_customDialog = nullptr;
-    double m_drawScale; // real size over size on paper
+    double m_drawScale;      // real size over size on paper
+    sds_point m_scaleBase{}; // about which the sheet is scaled
 
     // A standard sheet's margins and frame.
     double m_marginA = 0;
@@ -87,4 +94,5 @@ private:
     std::map<CString, SettingsMap> m_carried; // what the old sheet's blocks held, by block name
     sds_name m_codeColumn;
     bool m_partsListChanged = false;
+    PartsListLink m_partsListLink; // of the old sheet's body anchor
 };

@@ -5,7 +5,10 @@
 #include "sheets/sheet_preview.h"
 #include "sheets/texts.h"
 
+#include <QWidget>
+
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -16,6 +19,14 @@ constexpr int kMinZones = 2;
 constexpr int kMaxZones = 1000;
 constexpr int kZonesOff = -1;
 constexpr int kMarginWithoutBinding = 10;
+constexpr int kWideMarginWithoutBinding = 20; // of A0 and A1, and of the sizes lengthened from A2 and up
+constexpr int kBindingMargin = 25;
+constexpr int kSmallMarginC = 5;  // of A3 and A4
+constexpr int kLargeMarginC = 10; // of the larger sizes
+constexpr int kA3Length = 420;
+constexpr int kA3Width = 297;
+constexpr int kMinFrameForTitleBlock = 180;
+constexpr const char* kBasicSizeNames[] = {"A0", "A1", "A2", "A3", "A4"};
 
 enum ControlId {
     kFirstSize = 1000,
@@ -68,14 +79,14 @@ DialogTemplate Layout()
                 {kLandscapeRadio, RadioButton, "横置", {52, 71}, StartsGroup},
                 {kPortraitRadio, RadioButton, "竖置", {95, 71}},
                 {IDC_STATIC, Label, "绘图比例：", {6, 88}},
-                {kDrawD, ComboBox, "", {46, 86, 33}, Sorted},
+                {kDrawD, ComboBox, "", {46, 86, 33}},
                 {IDC_STATIC, Label, ":", {84, 88}},
-                {kRealD, ComboBox, "", {91, 86, 33}, Sorted},
+                {kRealD, ComboBox, "", {91, 86, 33}},
                 {IDC_STATIC, GroupBox, "", {6, 104, 133, 43}},
                 {kZonesCheck, CheckBox, "分区", {11, 103}},
-                {IDC_STATIC, Label, "长度分区数：", {28, 116}},
+                {IDC_STATIC, Label, "宽度分区数：", {28, 116}},
                 {kLengthZones, Edit, "", {83, 114, 41, 12}},
-                {IDC_STATIC, Label, "宽度分区数：", {28, 134}},
+                {IDC_STATIC, Label, "长度分区数：", {28, 134}},
                 {kWidthZones, Edit, "", {83, 132, 41, 12}},
                 {kBindingCheck, CheckBox, "装订线", {17, 150, 40, 10}},
                 {kCentringCheck, CheckBox, "对中符号", {89, 150, 48, 10}},
@@ -93,6 +104,14 @@ DialogTemplate Layout()
                 {IDOK, Button, "确定", {11, 165, 50, 14}},
                 {IDCANCEL, Button, "取消", {87, 165, 50, 14}},
             }};
+}
+
+// A lengthened size has the frame of the next larger standard size.
+int MarginWithoutBinding(const CString& sizeName)
+{
+    const bool isWide = sizeName == "A0" || sizeName == "A1" || sizeName.starts_with("A0x") ||
+                        sizeName.starts_with("A1x") || sizeName.starts_with("A2x");
+    return isWide ? kWideMarginWithoutBinding : kMarginWithoutBinding;
 }
 
 bool IsOnByDefault(const CString& value)
@@ -136,7 +155,15 @@ CString CPaperSetDlg::SizeName() const
         return Format("A%d", m_nSizeIndex);
     if (m_nSizeIndex == kLengthenedSize)
         return m_strLengthened;
-    return m_nSizeIndex == kCustomSize ? Format("%d×%d", m_nWidth, m_nLength) : "";
+    return m_nSizeIndex == kCustomSize ? TitleBlockSizeName() : "";
+}
+
+CString CPaperSetDlg::TitleBlockSizeName() const
+{
+    if (m_nSizeIndex == kCustomSize)
+        return Format("%d×%d", std::min(m_nLength, m_nWidth), std::max(m_nLength, m_nWidth));
+    // "A4x3" stays the lengthened size's stored name.
+    return ReplaceAll(SizeName(), "x", "×");
 }
 
 void CPaperSetDlg::SaveSheetSettings()
@@ -157,20 +184,29 @@ void CPaperSetDlg::SaveSheetSettings()
     });
 }
 
+// A key that the settings lack keeps the member's default; one that is there and empty keeps its meaning.
 void CPaperSetDlg::TakeSettings(const SettingsMap& settings)
 {
     const auto number = [&](const char* key) { return LeadingInt(GetMapValue(settings, key)); };
+    const auto take = [&](const char* key, int& member) {
+        if (settings.contains(key))
+            member = number(key);
+    };
     if (!GetMapValue(settings, "TUFU").empty())
         m_nSizeIndex = number("TUFU");
-    m_nLength = number("TFLENGTH");
-    m_nWidth = number("TFWIDTH");
+    take("TFLENGTH", m_nLength);
+    take("TFWIDTH", m_nWidth);
     m_strLengthened = GetMapValue(settings, "JCTF");
     m_nLayout = number("BZFS") == kPortrait ? kPortrait : kLandscape;
 
-    m_bZones = number("CDFQ") != kZonesOff && number("KDFQ") != kZonesOff;
+    int lengthZones = m_nLengthZones;
+    int widthZones = m_nWidthZones;
+    take("CDFQ", lengthZones);
+    take("KDFQ", widthZones);
+    m_bZones = lengthZones != kZonesOff && widthZones != kZonesOff;
     if (m_bZones) {
-        m_nLengthZones = number("CDFQ");
-        m_nWidthZones = number("KDFQ");
+        m_nLengthZones = lengthZones;
+        m_nWidthZones = widthZones;
     }
     m_bBindingMargin = IsOnByDefault(GetMapValue(settings, "ZDX"));
     m_bCentringMarks = IsOnByDefault(GetMapValue(settings, "DZFH"));
@@ -180,6 +216,9 @@ void CPaperSetDlg::OnInitDialog()
 {
     if (const SettingsMap settings = LoadSettings("TUFU"); !settings.empty())
         TakeSettings(settings);
+    // The additional column stands in the binding margin.
+    if (!m_bBindingMargin)
+        m_bAddColumn = false;
 
     FillLengthenedSizeList();
     SelectEntry(kLengthenedList, m_strLengthened);
@@ -192,9 +231,27 @@ void CPaperSetDlg::OnInitDialog()
 
 void CPaperSetDlg::OnOK()
 {
-    if (UpdateData() && Require(m_nLengthZones % 2 == 0, kTextOddLengthZones, kLengthZones) &&
-        Require(m_nWidthZones % 2 == 0, kTextOddWidthZones, kWidthZones) && CheckLength() && CheckWidth())
-        CDialog::OnOK();
+    if (!UpdateData() || !CheckScale())
+        return;
+    // The counts matter only while the zones are drawn.
+    // Each count is named by the direction that it divides.
+    if (m_bZones && !(Require(m_nLengthZones % 2 == 0, kTextOddWidthZones, kLengthZones) &&
+                      Require(m_nWidthZones % 2 == 0, kTextOddLengthZones, kWidthZones)))
+        return;
+    if (m_nSizeIndex != kCustomSize && !m_bSizeTableRead) {
+        MessageBox(LoadResString(kTextNoSizeTable));
+        return;
+    }
+    if (!CheckLength() || !CheckWidth())
+        return;
+    if (m_nSizeIndex == kCustomSize) {
+        ApplySheetSize();
+        // The GB title block is as wide as the frame of an A4 sheet standing upright.
+        if (m_bTitleBlock && !Require(m_nLength - m_nMarginA - m_nMarginC >= kMinFrameForTitleBlock,
+                                      kTextFrameTooNarrow, kLength))
+            return;
+    }
+    CDialog::OnOK();
 }
 
 void CPaperSetDlg::DoDataExchange(CDataExchange& exchange)
@@ -214,8 +271,11 @@ void CPaperSetDlg::DoDataExchange(CDataExchange& exchange)
     };
     exchangeNumber(kLength, m_nLength, 0, kMaxSide);
     exchangeNumber(kWidth, m_nWidth, 0, kMaxSide);
-    exchangeNumber(kLengthZones, m_nLengthZones, kMinZones, kMaxZones);
-    exchangeNumber(kWidthZones, m_nWidthZones, kMinZones, kMaxZones);
+    // Counts that are greyed out are neither read nor refused.
+    if (!exchange.IsSaving() || m_bZones) {
+        exchangeNumber(kLengthZones, m_nLengthZones, kMinZones, kMaxZones);
+        exchangeNumber(kWidthZones, m_nWidthZones, kMinZones, kMaxZones);
+    }
 }
 
 int CPaperSetDlg::FillLengthenedSizeList() const
@@ -234,8 +294,10 @@ int CPaperSetDlg::FillLengthenedSizeList() const
 
 int CPaperSetDlg::ApplySheetSize()
 {
-    if (m_nSizeIndex == kCustomSize)
+    if (m_nSizeIndex == kCustomSize) {
+        ApplyCustomMargins();
         return 1;
+    }
     if (!IsBasicSize() && m_nSizeIndex != kLengthenedSize) {
         sds_fail("\nError: initialSize error");
         return 0;
@@ -250,6 +312,7 @@ int CPaperSetDlg::ApplySheetSize()
 int CPaperSetDlg::LookupPaperSize(const CString& name)
 {
     const auto sizes = ReadPaperSizes(m_strFolder);
+    m_bSizeTableRead = sizes.has_value();
     if (!sizes) {
         sds_fail("\nError: file paper.txt open error");
         return 0;
@@ -257,10 +320,19 @@ int CPaperSetDlg::LookupPaperSize(const CString& name)
     if (const auto size = std::ranges::find(*sizes, name, &PaperSize::name); size != sizes->end()) {
         m_nLength = IsPortrait() ? size->width : size->length;
         m_nWidth = IsPortrait() ? size->length : size->width;
-        m_nMarginA = m_bBindingMargin ? size->marginA : kMarginWithoutBinding;
-        m_nMarginC = m_bBindingMargin ? size->marginC : kMarginWithoutBinding;
+        m_nMarginA = m_bBindingMargin ? size->marginA : MarginWithoutBinding(name);
+        m_nMarginC = m_bBindingMargin ? size->marginC : MarginWithoutBinding(name);
     }
     return 1;
+}
+
+// A custom size has margins of its own, whatever size was chosen before it.
+void CPaperSetDlg::ApplyCustomMargins()
+{
+    const bool fitsA3 =
+        std::max(m_nLength, m_nWidth) <= kA3Length && std::min(m_nLength, m_nWidth) <= kA3Width;
+    m_nMarginA = m_bBindingMargin ? kBindingMargin : kMarginWithoutBinding;
+    m_nMarginC = !m_bBindingMargin ? kMarginWithoutBinding : fitsA3 ? kSmallMarginC : kLargeMarginC;
 }
 
 void CPaperSetDlg::OnPaint(QPainter& painter, int width, int height) const
@@ -278,12 +350,15 @@ void CPaperSetDlg::RefreshSheetControls()
     const bool hadBindingMargin = m_bBindingMargin;
     const bool hadAddColumn = m_bAddColumn;
     const int oldLayout = m_nLayout;
+    const int oldSize = m_nSizeIndex;
+    const CString oldSizeName = SizeName();
     UpdateData();
 
     if (m_nLayout != oldLayout)
         std::swap(m_nLength, m_nWidth);
-    if (IsBasicSize())
-        FindAddColumnForSize();
+    // Otherwise the switches stay as the draftsman set them.
+    if (IsBasicSize() && m_nSizeIndex != oldSize)
+        FindAddColumnForSize(oldSizeName);
 
     // The additional column stands in the binding margin.
     if (m_bAddColumn && !hadAddColumn)
@@ -297,13 +372,29 @@ void CPaperSetDlg::RefreshSheetControls()
     Invalidate();
 }
 
-void CPaperSetDlg::FindAddColumnForSize()
+void CPaperSetDlg::FindAddColumnForSize(const CString& oldSizeName)
 {
     const CControl list = Item(kAddColumnList);
+    const auto entryFor = [&list](const CString& size) {
+        for (int entry = 0; entry < list.Count(); ++entry) {
+            if (Contains(list.EntryText(entry), size))
+                return std::optional(list.EntryText(entry));
+        }
+        return std::optional<CString>();
+    };
+    if (const std::optional<CString> column = entryFor(SizeName())) {
+        m_strAddColumn = *column;
+        m_bAddColumn = true;
+        return;
+    }
+    // A column made for the old size does not fit this one: the first one made for no size stands instead.
+    if (oldSizeName.empty() || !Contains(m_strAddColumn, oldSizeName))
+        return;
     for (int entry = 0; entry < list.Count(); ++entry) {
-        if (Contains(list.EntryText(entry), SizeName())) {
-            m_strAddColumn = list.EntryText(entry);
-            m_bAddColumn = true;
+        const CString text = list.EntryText(entry);
+        const auto namesSize = [&text](const char* size) { return Contains(text, size); };
+        if (std::ranges::none_of(kBasicSizeNames, namesSize)) {
+            m_strAddColumn = text;
             return;
         }
     }
@@ -319,16 +410,24 @@ void CPaperSetDlg::EnableControls()
     EnableTemplateLists();
 }
 
+// A click on a size, which may make the measure irrelevant, is not held up by it: OK checks it anyway.
 void CPaperSetDlg::OnKillFocusLength()
 {
-    if (UpdateData() && CheckLength())
+    if (UpdateData() && (!IsFocusOnAField() || CheckLength()))
         RefreshSheetControls();
 }
 
 void CPaperSetDlg::OnKillFocusWidth()
 {
-    if (UpdateData() && CheckWidth())
+    if (UpdateData() && (!IsFocusOnAField() || CheckWidth()))
         RefreshSheetControls();
+}
+
+bool CPaperSetDlg::IsFocusOnAField() const
+{
+    const auto hasFocus = [this](int id) { return Item(id).Widget().hasFocus(); };
+    return std::ranges::any_of(std::initializer_list<int>{kLength, kWidth, kLengthZones, kWidthZones},
+                               hasFocus);
 }
 
 bool CPaperSetDlg::CheckLength() const

@@ -10,8 +10,10 @@ public:
 
     explicit CPaperSetDlg(QWidget* parent);
 
-    // As the title block shows it; empty when no size is chosen.
+    // As paper.txt names it; empty when no size is chosen.
     CString SizeName() const;
+    // As the title block shows it: the short side first, with "×".
+    CString TitleBlockSizeName() const;
     // Replaces all stored settings by this dialog's.
     void SaveSheetSettings();
 
@@ -28,10 +30,12 @@ public:
     bool m_bBindingMargin = true;
     bool m_bCentringMarks = true;
     bool m_bZones = true;
-    int m_nLengthZones = 4; // along the left and right edges
-    int m_nWidthZones = 4;  // along the top and bottom edges
+    int m_nLengthZones = 4; // along the left and right edges, which divide the width
+    int m_nWidthZones = 4;  // along the top and bottom edges, which divide the length
 
 private:
+    bool m_bSizeTableRead = true;
+
     void OnInitDialog() override;
     void OnOK() override;
     void DoDataExchange(CDataExchange& exchange) override;
@@ -40,14 +44,18 @@ private:
     int FillLengthenedSizeList() const;
     int ApplySheetSize();
     int LookupPaperSize(const CString& name);
+    void ApplyCustomMargins();
 
     void OnPaint(QPainter& painter, int width, int height) const;
     void OnSheetOptionClicked();
     void RefreshSheetControls();
-    void FindAddColumnForSize();
+    // When the size has changed.
+    void FindAddColumnForSize(const CString& oldSizeName);
     void EnableControls();
     void OnKillFocusLength();
     void OnKillFocusWidth();
+    // Whether the focus has gone on to another field.
+    bool IsFocusOnAField() const;
 
     // These say what is wrong and put the focus there.
     bool CheckLength() const;

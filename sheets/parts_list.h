@@ -11,5 +11,19 @@ bool InsertPartsListReferences(const CString& path, const sds_point& point, Sele
 // What the parts-list module has drawn for these references.
 SelectionSet LinkedEntities(const SelectionSet& references);
 
+// The link of a sheet's body anchor, with where the anchor stood and at what scale.
+struct PartsListLink {
+    ResbufList data;
+    resbuf* section = nullptr; // in `data`; null when the anchor had no link
+    sds_point point{};
+    double scale = 1;
+};
+PartsListLink ReadPartsListLink(const sds_name& anchor);
+// Gives the new anchor the old one's link, and brings what it links to along: scaled about the old anchor as
+// the anchor was, and moved with it.
+void CarryPartsListLink(const PartsListLink& link, const sds_name& anchor);
+// Erases what the link pointed to, and forgets the link.
+void EraseLinked(PartsListLink& link);
+
 // Erases all such references in the drawing, and the entities that they link to.
 void ErasePartsList();

@@ -8,6 +8,8 @@
 #include "sheets/rescale.h"
 
 #include <cmath>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -76,23 +78,72 @@ void RescaleNote(const sds_name& text, const sds_point& anchor, double factor)
     sds_entmod(list.get());
 }
 
-CString RatioNumber(double number)
+struct Fraction {
+    long long numerator;
+    long long denominator;
+};
+
+// The fraction with the smallest denominator that gives the number; nothing past a denominator of 10000.
+std::optional<Fraction> FractionOf(double number)
 {
-    return Format(std::abs(number - std::round(number)) < 0.01 ? "%.0f" : "%.1f", number);
+    constexpr long long kMaxDenominator = 10000;
+    long long previousNumerator = 0;
+    long long previousDenominator = 1;
+    long long numerator = 1;
+    long long denominator = 0;
+    for (double rest = number; denominator <= kMaxDenominator;) {
+        const auto whole = static_cast<long long>(std::floor(rest));
+        previousNumerator = std::exchange(numerator, whole * numerator + previousNumerator);
+        previousDenominator = std::exchange(denominator, whole * denominator + previousDenominator);
+        if (denominator <= kMaxDenominator &&
+            std::abs(static_cast<double>(numerator) / static_cast<double>(denominator) - number) <=
+                1e-6 * number)
+            return Fraction{numerator, denominator};
+        if (rest - static_cast<double>(whole) < 1e-12)
+            break;
+        rest = 1 / (rest - static_cast<double>(whole));
+    }
+    return std::nullopt;
 }
 
-// A detail keeps its size in the model, so its scale on the paper shrinks as the annotations grow.
+// With at most two decimals, or nothing.
+std::optional<CString> ShortDecimal(long long numerator, long long denominator)
+{
+    if (numerator * 100 % denominator != 0)
+        return std::nullopt;
+    CString text = Format("%.2f", static_cast<double>(numerator) / static_cast<double>(denominator));
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.ends_with('.'))
+        text.pop_back();
+    return text;
+}
+
+CString RatioText(double ratio)
+{
+    const std::optional<Fraction> fraction = FractionOf(ratio);
+    if (!fraction)
+        return ratio > 1 ? Format("%.1f:1", ratio) : Format("1:%.1f", 1 / ratio);
+    const auto [numerator, denominator] = *fraction;
+    if (numerator >= denominator) {
+        if (const std::optional<CString> number = ShortDecimal(numerator, denominator))
+            return *number + ":1";
+    } else if (const std::optional<CString> number = ShortDecimal(denominator, numerator)) {
+        return "1:" + *number;
+    }
+    return Format("%lld:%lld", numerator, denominator);
+}
+
+// A detail keeps its size in the model, so its scale on the paper shrinks as the annotations grow. The new
+// ratio is exact, so that changing the scale back gives the label back.
 CString RescaledRatioText(const CString& text, double factor)
 {
     const std::size_t colon = text.find(':');
-    if (colon == CString::npos)
+    if (colon == CString::npos || IsEqualRelative(factor, 1))
         return text;
     const double ratio = LeadingReal(text) / LeadingReal(text.substr(colon + 1)) / factor;
     if (!std::isfinite(ratio) || ratio <= 0)
         return text;
-    if (std::abs(ratio - 1) < 0.01)
-        return "1:1";
-    return ratio > 1 ? RatioNumber(ratio) + ":1" : "1:" + RatioNumber(1 / ratio);
+    return RatioText(ratio);
 }
 
 double MiddleX(const Extents& extents)

@@ -5,6 +5,7 @@
 #include "modulekit/entities.h"
 #include "modulekit/selection_sets.h"
 #include "modulekit/tagged_xdata.h"
+#include "modulekit/ucs.h"
 #include "sheets/parts_list.h"
 #include "sheets/rescale.h"
 #include "sheets/sheet_entities.h"
@@ -18,6 +19,7 @@ namespace {
 
 constexpr const char* kSymbolBlocks[] = {"VELDA_CCD", "VL_HJ",       "VL_PELMAR_",  "VL_ZXK_",
                                          "VL_ZXD_",   "VELDA_YCBZ_", "VELDA_DJBZ_", "VELDA_BHBZH_"};
+constexpr const char* kSymbolGroups[] = {"VELDA_PELMAR_"};
 constexpr std::string_view kBalloonGroupPrefix = "VELDA_XH_GROUP_";
 
 bool IsInsertOfBlockContaining(const resbuf* list, std::string_view part)
@@ -43,22 +45,34 @@ void RescaleDatumExtensionLines(const sds_name& group, SelectionSet& mates, cons
     }
 }
 
+// A datum symbol's group holds the pieces drawn beside its reference. Another group, a view grouped with its
+// annotations for instance, holds real geometry that keeps its size.
+bool IsSymbolGroup(const sds_name& group)
+{
+    const CString description = DescriptionOf(group);
+    const auto names = [&description](std::string_view part) { return Contains(description, part); };
+    return std::ranges::any_of(kSymbolBlocks, names) || std::ranges::any_of(kSymbolGroups, names);
+}
+
 void RescaleSymbol(const sds_name& insert, resbuf* list, double newScale)
 {
-    const sds_point base = PointOf(list, dxf::kPoint);
+    // The insertion point is kept in the plane of the reference.
+    const sds_point base = OcsToWorld(PointOf(list, dxf::kPoint), PointOf(list, dxf::kNormal, {0, 0, 1}));
     const double size = std::abs(RealOf(list, dxf::kXScale));
     const double factor = newScale / (size < 1e-6 ? 1.0 : size);
 
     const int attributesFollow = ShortOf(list, dxf::kAttributesFollow);
     if (attributesFollow == 0) {
+        // A mirrored or stretched symbol stays so.
         for (const short code : {dxf::kXScale, dxf::kYScale, dxf::kZScale})
-            SetRealByCode(list, code, newScale);
+            SetRealByCode(list, code, RealOf(list, code, 1) * factor);
         sds_entmod(list);
     } else if (attributesFollow == 1) {
         ScaleSelectionSet(SelectionSet::Of(insert), base, factor);
     }
 
-    if (const std::vector<sds_name> groups = GroupsOf(insert); !groups.empty()) {
+    if (const std::vector<sds_name> groups = GroupsOf(insert);
+        !groups.empty() && IsSymbolGroup(groups.front())) {
         SelectionSet mates = MembersOf(groups.front());
         mates.Remove(insert);
         RescaleDatumExtensionLines(groups.front(), mates, base, factor);
@@ -74,19 +88,22 @@ bool FindBalloonGroup(const sds_name& entity, sds_name& group)
            StartsWithNoCase(description, kBalloonGroupPrefix);
 }
 
-// A balloon grows about the end of its leader, which stays as it is so that it still points at the part.
+// A balloon grows about the end of its leader, which stays as it is so that it still points at the part. A
+// balloon without a leader grows about its own insertion point. The set holds what is scaled, and the group's
+// other balloons when the group has a leader: those are done with this one.
 void GetBalloonGroupAndBase(SelectionSet& pieces, sds_point& base, const sds_name& insert)
 {
     sds_name group;
-    if (!FindBalloonGroup(insert, group)) {
+    sds_name leader;
+    if (FindBalloonGroup(insert, group)) {
+        pieces = MembersOf(group);
+        leader = FirstOfType(pieces, "LEADER");
+    }
+    if (!leader) {
         pieces = SelectionSet::Of(insert);
         GetEntPointByCode(dxf::kPoint, insert, base);
         return;
     }
-    pieces = MembersOf(group);
-    sds_name leader = FirstOfType(pieces, "LEADER");
-    if (!leader)
-        sds_ssname(pieces.Name(), pieces.Length() - 1, leader);
     pieces.Remove(leader);
     base = PointOf(FindNthResbuf(ReadEntity(leader).get(), dxf::kPoint, INT_MAX), dxf::kPoint);
 }
@@ -146,9 +163,7 @@ void RescaleBalloons(double oldScale, double newScale)
         SelectionSet pieces;
         sds_point base;
         GetBalloonGroupAndBase(pieces, base, insert);
-        // Without a leader the last member stands in for it, and that may be a reference not yet visited.
-        if (sds_name group; FindBalloonGroup(insert, group))
-            AppendSelectionSet(MembersOf(group), done);
+        AppendSelectionSet(pieces, done);
         ScaleSelectionSet(pieces, base, newScale / oldScale);
     }
 }
@@ -157,7 +172,7 @@ void RescalePartsList(double oldScale, double newScale)
 {
     SelectionSet references = InsertsOf(kPartsListBodyBlock);
     AppendSelectionSet(InsertsOf(kPartsListHeaderBlock), references);
-    const SelectionSet anchors = TakeSheetAnchors(references);
+    SelectionSet anchors = TakeSheetAnchors(references);
     ScaleSelectionSet(references, {}, newScale / oldScale);
     if (!InsertsOf("VL_BTL_BLK2").IsEmpty())
         return;
@@ -167,5 +182,8 @@ void RescalePartsList(double oldScale, double newScale)
     const sds_name header = FirstHeaderIn(references);
     AppendSelectionSet(linked, references);
     MoveOntoTitleBlock(references, header);
-    MoveOntoTitleBlock(anchors, FirstOfType(anchors, "INSERT"));
+    // What the sheet's anchor links to has come with the sheet, and goes where the anchor goes.
+    const sds_name lead = FirstOfType(anchors, "INSERT");
+    AppendSelectionSet(LinkedEntities(anchors), anchors);
+    MoveOntoTitleBlock(anchors, lead);
 }

@@ -3,6 +3,8 @@
 
 #include "platform/ui/control.h"
 
+#include <optional>
+
 // One side of a scale is always 1: when the user changes one box, its dialog resets the other.
 class CScaleComboBox : public CControl {
 public:
@@ -13,3 +15,7 @@ public:
 
 // Fills in the preferred values.
 void FillScaleLists(const CScaleComboBox& drawD, const CScaleComboBox& realD);
+
+// REALD / DRAWD, each text read whole as a number greater than 0; nothing when the texts give no scale that
+// the drawing can hold. Every dialog that takes a scale refuses such texts at OK.
+std::optional<double> ScaleOfTexts(const CString& drawD, const CString& realD);

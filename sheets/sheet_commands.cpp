@@ -73,16 +73,19 @@ void FollowNewSheet(double oldScale)
         DrawMaterialUnderline(LoadResString(kTextMaterial1Tag), LoadResString(kTextMaterial2Tag));
 }
 
+// A build that was refused has changed nothing, and the rest of the drawing stays as it is too.
 template <class Dialog>
-int RunSheetCommand(void (*buildAndSave)(Dialog&))
+int RunSheetCommand(bool (*buildAndSave)(Dialog&), double (*ltScaleFactor)(const Dialog&))
 {
     const CCmdEnvGuard environment(EnsureDotBlock);
     Dialog dialog(MainWindow());
     const double oldScale = ReadDrawScale();
     if (dialog.DoModal() == IDOK) {
         const CModelTabGuard modelTab;
-        buildAndSave(dialog);
-        FollowNewSheet(oldScale);
+        if (buildAndSave(dialog)) {
+            FollowNewSheet(oldScale);
+            SetPaperLtScale(ltScaleFactor(dialog));
+        }
     }
     sds_regenall();
     sds_retvoid();
@@ -93,19 +96,27 @@ int RunSheetCommand(void (*buildAndSave)(Dialog&))
 
 int PaperSetCommand(resbuf*)
 {
-    return RunSheetCommand<CPaperSetDlg>([](CPaperSetDlg& dialog) {
-        CPaperBuilder(dialog).BuildPaper();
-        dialog.SaveSheetSettings();
-        SetPaperLtScale(LtScaleFactor(dialog.m_nSizeIndex));
-    });
+    return RunSheetCommand<CPaperSetDlg>(
+        [](CPaperSetDlg& dialog) {
+            if (CPaperBuilder(dialog).BuildPaper() == CPaperBuilder::kRefused)
+                return false;
+            dialog.SaveSheetSettings();
+            return true;
+        },
+        [](const CPaperSetDlg& dialog) { return LtScaleFactor(dialog.m_nSizeIndex); });
 }
 
 int CustomPaperCommand(resbuf*)
 {
-    return RunSheetCommand<CCustomPaperDlg>([](CCustomPaperDlg& dialog) {
-        CPaperBuilder(dialog).BuildCustomPaper();
-        dialog.SaveCustomSettings();
-    });
+    return RunSheetCommand<CCustomPaperDlg>(
+        [](CCustomPaperDlg& dialog) {
+            if (CPaperBuilder(dialog).BuildCustomPaper() == CPaperBuilder::kRefused)
+                return false;
+            dialog.SaveCustomSettings();
+            return true;
+        },
+        // As PaperSet gives a custom size.
+        [](const CCustomPaperDlg&) { return LtScaleFactor(CPaperSetDlg::kCustomSize); });
 }
 
 int DrawScaleCommand(resbuf*)

@@ -3,6 +3,8 @@
 #include "modulekit/module_frame.h"
 #include "platform/system/files.h"
 #include "platform/system/paths.h"
+#include "platform/ui/boxes.h"
+#include "sheets/texts.h"
 
 namespace {
 
@@ -55,6 +57,15 @@ void CSheetDlg::DoDataExchange(CDataExchange& exchange)
     }
 }
 
+bool CSheetDlg::CheckScale() const
+{
+    if (ScaleOfTexts(m_strDrawD, m_strRealD))
+        return true;
+    MessageBox(LoadResString(kTextBadInput));
+    Item(m_strDrawD == "1" ? m_ids.realD : m_ids.drawD).SetFocus();
+    return false;
+}
+
 SettingsMap CSheetDlg::LoadSettings(const CString& requiredKey)
 {
     SettingsMap settings;
@@ -68,10 +79,13 @@ SettingsMap CSheetDlg::LoadSettings(const CString& requiredKey)
 
     m_strDrawD = ScaleNumber(settings, "DRAWD");
     m_strRealD = ScaleNumber(settings, "REALD");
+    // A key that the settings lack, as after c:htbl, keeps the default; an empty one switches its column off.
     m_strPartsList = GetMapValue(settings, "MXB");
     for (const Column& column : Columns()) {
-        column.name = GetMapValue(settings, column.key);
-        column.on = !column.name.empty();
+        if (settings.contains(column.key)) {
+            column.name = GetMapValue(settings, column.key);
+            column.on = !column.name.empty();
+        }
     }
     return settings;
 }

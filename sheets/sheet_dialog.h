@@ -20,6 +20,8 @@ public:
     CString GetPaperConfigPath() const;
     // Without an extension.
     CString TemplatePath(const CString& subFolder, const CString& name) const;
+    // REALD / DRAWD, which OK makes sure of.
+    double Scale() const { return ScaleOfTexts(m_strDrawD, m_strRealD).value_or(1); }
 
     CString m_strFolder;
     CString m_strDrawD = "1";
@@ -55,6 +57,8 @@ protected:
     CSheetDlg(const DialogTemplate& layout, const ControlIds& ids, QWidget* parent);
 
     void DoDataExchange(CDataExchange& exchange) override;
+    // Refuses texts that give no scale, as c:htbl does: says so and puts the focus there.
+    bool CheckScale() const;
 
     // Takes the shared members from the drawing's settings, and gives those. When they lack the key,
     // PaperConfig.txt supplies what is missing.

@@ -6,7 +6,6 @@
 namespace {
 
 constexpr const char* kPaperSetRecord = "PAPERSET";
-constexpr std::size_t kMaxFieldLength = 49;
 
 } // namespace
 
@@ -29,9 +28,9 @@ int ReadPaperConfigFile(SettingsMap& settings, const CString& path)
         const std::size_t equals = line.find('=');
         if (equals == 0)
             break;
+        // Read back whole, as written: a template's name may be as long as its file's.
         if (equals != CString::npos)
-            settings[LeftCharacters(line.substr(0, equals), kMaxFieldLength)] =
-                LeftCharacters(line.substr(equals + 1), kMaxFieldLength);
+            settings[line.substr(0, equals)] = line.substr(equals + 1);
     }
     return 0;
 }

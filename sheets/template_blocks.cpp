@@ -1,6 +1,8 @@
 #include "sheets/template_blocks.h"
 
+#include "hostlib/geometry.h"
 #include "hostlib/group_codes.h"
+#include "hostlib/resbuf_access.h"
 #include "modulekit/blocks.h"
 #include "modulekit/entities.h"
 #include "modulekit/guards.h"
@@ -8,6 +10,8 @@
 #include "modulekit/ucs.h"
 #include "platform/system/files.h"
 #include "platform/system/paths.h"
+
+#include <vector>
 
 namespace {
 
@@ -65,6 +69,35 @@ void CopyIntoOpenBlock(sds_name entity)
     }
 }
 
+// As an insertion would, the reference gets an attribute for each definition, with its default value.
+int MakeReferenceWithAttributes(const SelectionSet& set, const sds_point& offset, const CString& name,
+                                const sds_point& point, sds_name& reference)
+{
+    std::vector<ResbufList> attributes;
+    for (const sds_name& member : set.Members()) {
+        if (ResbufList list = ReadEntity(member); HasType(list.get(), "ATTDEF")) {
+            SetStringByCode(list.get(), dxf::kType, "ATTRIB");
+            for (const short code : {dxf::kPoint, dxf::kAlignmentPoint}) {
+                if (sds_point at; GetPointByCode(list.get(), code, at))
+                    SetPointByCode(list.get(), code, at + offset);
+            }
+            attributes.push_back(std::move(list));
+        }
+    }
+    if (attributes.empty()) {
+        reference = MakeEntity(RTDXF0, "INSERT", dxf::kName, name, dxf::kPoint, point);
+        return reference ? RTNORM : RTERROR;
+    }
+    const ResbufList insert(
+        sds_buildlist(RTDXF0, "INSERT", dxf::kName, name, dxf::kPoint, point, dxf::kAttributesFollow, 1));
+    if (sds_entmakex(insert.get(), reference) != RTNORM)
+        return RTERROR;
+    for (const ResbufList& attribute : attributes)
+        sds_entmake(attribute.get());
+    const ResbufList end(sds_buildlist(RTDXF0, "SEQEND"));
+    return sds_entmake(end.get()) == RTNORM ? RTNORM : RTERROR;
+}
+
 } // namespace
 
 int InsertDrawingAsBlock(const CString& name, const CString& path, const sds_point& point,
@@ -102,8 +135,7 @@ int MakeBlockFromSet(const SelectionSet& set, const sds_point& base, const sds_p
     if (sds_entmake(end.get()) != RTKWORD)
         return RTERROR;
 
-    reference = MakeEntity(RTDXF0, "INSERT", dxf::kName, name, dxf::kPoint, point);
-    return reference ? RTNORM : RTERROR;
+    return MakeReferenceWithAttributes(set, point - base, name, point, reference);
 }
 
 int PurgeBlock(const CString& name)

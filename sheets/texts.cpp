@@ -32,6 +32,11 @@ StringTable ModuleStrings()
         {kTextSizeTag, "图幅"},
         {kTextMaterial1Tag, "材料1"},
         {kTextMaterial2Tag, "材料2"},
+        {kTextNoTemplate, "\n找不到模板 %s，图纸没有改动。"},
+        {kTextNoTemplateChosen, "\n没有选中 %s 文件夹中的模板，图纸没有改动。"},
+        {kTextNoSizeTable, "无法读取图幅表 paper.txt，只能选择自定义图幅。"},
+        {kTextFrameTooNarrow, "图框宽度小于180，放不下标题栏"},
+        {kTextBlockInUse, "\n块 %s 在图纸之外还有引用，不能重新定义，图纸没有改动。"},
     };
     return strings;
 }

@@ -33,4 +33,9 @@ enum SheetText : unsigned {
     kTextSizeTag,
     kTextMaterial1Tag,
     kTextMaterial2Tag,
+    kTextNoTemplate,
+    kTextBlockInUse,
+    kTextNoTemplateChosen,
+    kTextNoSizeTable,
+    kTextFrameTooNarrow,
 };

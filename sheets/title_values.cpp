@@ -5,15 +5,17 @@
 #include "modulekit/entities.h"
 #include "sheets/title_cells.h"
 
+#include <optional>
+
 namespace {
 
-CString ValueOfTag(const SettingsMap& values, const CString& tag)
+std::optional<CString> ValueOfTag(const SettingsMap& values, const CString& tag)
 {
     for (const auto& [key, value] : values) {
         if (EqualsNoCase(key, tag))
             return value;
     }
-    return {};
+    return std::nullopt;
 }
 
 } // namespace
@@ -46,9 +48,12 @@ int WriteInsertAttributes(const SettingsMap& values, const sds_name& reference)
     if (!reference)
         return RTERROR;
     for (const sds_name& attribute : AttributesOf(reference)) {
+        // A tag that the map lacks keeps the value that the template's definition gave it.
         const ResbufList list = ReadEntity(attribute);
-        SetStringByCode(list.get(), dxf::kText, ValueOfTag(values, TextOf(list.get(), dxf::kAttributeTag)));
-        sds_entmod(list.get());
+        if (const auto value = ValueOfTag(values, TextOf(list.get(), dxf::kAttributeTag))) {
+            SetStringByCode(list.get(), dxf::kText, *value);
+            sds_entmod(list.get());
+        }
     }
     sds_entupd(reference);
     FitInsertAttributes(reference);

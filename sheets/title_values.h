@@ -8,5 +8,6 @@ sds_name FindInsert(const SelectionSet& set, const CString& blockName);
 
 // Adds the values of that reference to the map. RTERROR when there are none.
 int ReadInsertAttributes(SettingsMap& values, const CString& blockName, const SelectionSet& set);
-// Sets every attribute, one without a value in the map to the empty text, and fits the values to their cells.
+// Sets the attributes whose tags the map holds, and fits the values to their cells. The others keep the
+// values that the block's definitions gave them.
 int WriteInsertAttributes(const SettingsMap& values, const sds_name& reference);

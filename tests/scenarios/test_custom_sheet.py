@@ -32,16 +32,17 @@ class CustomSheet(SheetScenario):
         drawing = self.draw(dztf("!choose 1044 Frame1", "!click 1043", "!choose 1039 2", place="1000,500"), start)
 
         self.assertShown("请确定图纸位置")
+        # The frame stays where it was dropped, and the parts list's anchors stand on the title block.
         self.assertPlaces(drawing, {
-            "VL_TUKUANG_BLK": (2000, 1000), "VL_FJL_BLK": (2020, 1010), "VL_DHL_BLK": (2020, 1574),
-            "VL_CSL_BLK": (2800, 1574), "VL_BTL_BLK": (2800, 1010), "VL_MXBTITLE_BLK": (2780, 1000),
-            "VL_MXB_BLK": (2780, 1000)})
+            "VL_TUKUANG_BLK": (1000, 500), "VL_FJL_BLK": (1020, 510), "VL_DHL_BLK": (1020, 1074),
+            "VL_CSL_BLK": (1800, 1074), "VL_BTL_BLK": (1800, 510), "VL_MXBTITLE_BLK": (1800, 510),
+            "VL_MXB_BLK": (1800, 510)})
         self.assertEqual(len(drawing.modelspace()), len(members(drawing)))
         self.assertEqual((values(drawing)["图幅"], values(drawing)["比例"]), ("Frame1", "1:2"))
         self.assertEqual([len(polyline) for polyline in drawing.blocks["VL_TUKUANG_BLK"]], [3])
         self.assertEqual([[entity.dxftype() for entity in block] for block in drawing.blocks
                           if block.name.startswith("Frame1")], [["CIRCLE"]])
-        self.assertEqual(drawing.header["$LTSCALE"], 1)
+        self.assertEqual(drawing.header["$LTSCALE"], 20)  # as PaperSet gives a custom size
 
     def test_the_two_kinds_of_sheet_replace_each_other(self):
         standard = self.draw(paper_set(A4))
@@ -77,6 +78,40 @@ class CustomSheet(SheetScenario):
         drawing = self.draw(dztf("!choose 1044 A3;横置", place="0,0"))
         self.assertNotIn("不是有效的名称", self.output)
         self.assertIn("VL_TUKUANG_BLK", references(drawing))
+    def test_a_scale_that_gives_no_number_is_refused(self):
+        drawing = self.draw(["dztf", "!type 1039 1:50", OK, OK, "!print 1039", "!type 1039 50", OK, "0,0"])
+        self.assertShown("输入不合法！", "1039=1:50")
+        self.assertEqual((values(drawing)["比例"], references(drawing)["VL_BTL_BLK"].dxf.xscale), ("1:50", 50))
+
+    def test_the_frames_attributes_show_their_defaults_and_keep_what_was_typed(self):
+        template = frame_template(MARKERS.items())
+        template.modelspace().add_attdef("COMPANY", (300, 20), "一机厂", dxfattribs={"height": 3.5})
+        template.saveas(self.suite / "TuKuang/Frame1.dwg")
+        first = self.draw(dztf("!choose 1044 Frame1", "!choose 1039 2", place="100,0"))
+        (company,) = references(first)["VL_TUKUANG_BLK"].attribs
+        self.assertEqual((company.dxf.tag, company.dxf.text), ("COMPANY", "一机厂"))
+        self.assertNear(company.dxf.insert, (700, 40))
+
+        fill_in(first, "VL_TUKUANG_BLK", {"COMPANY": "二机厂"})
+        self.assertEqual(values(self.draw(dztf(place="0,0"), first), "VL_TUKUANG_BLK"), {"COMPANY": "二机厂"})
+
+    def test_each_switch_enables_its_lists_and_the_title_block_can_be_left_out(self):
+        for gestures in (["!click 1040", "!choose 1045 GB标题栏"], ["!click 1040", "!choose 1035 GB明细栏"],
+                         ["!click 1041", "!choose 1034 GB附加栏"], ["!click 1042", "!choose 1036 GB代号栏"],
+                         ["!choose 1037 齿轮参数表"]):
+            with self.subTest(gestures):
+                self.assertIn(f"test.scr:{1 + len(gestures)}:", self.run_script(["dztf", *gestures, "!click 2"]).stderr)
+        drawing = self.draw(dztf("!click 1040", "!click 1043", place="0,0"))
+        self.assertEqual(references(drawing).keys(), {"VL_TUKUANG_BLK", "VL_FJL_BLK", "VL_DHL_BLK", "VL_CSL_BLK"})
+        self.assertLessEqual({"BTL": "", "MXB": "GB明细栏", "CSL": "齿轮参数表"}.items(),
+                             record(drawing, "PAPERSET").items())
+
+    def test_the_file_completes_what_the_drawing_lacks_and_the_drawing_wins(self):
+        self.write_suite_file("PaperConfig.txt", "TK=A4_竖置\nBTL=\nREALD=5\nDRAWD=1\n")
+        start = self.draw(["htbl", "!choose 1033 2", OK])
+        shown = self.play(["dztf", "!print 1044", "!print 1040", "!print 1039", "!click 2"], start)
+        self.assertEqual([line for line in shown.splitlines() if line[:4].isdigit()],
+                         ["1044=A4_竖置", "1040=0", "1039=2"])
 
     def test_the_place_is_given_in_the_ucs(self):
         drawing = self.draw(["UCS", "O", "100,50", "UCS", "Z", "90", *dztf(place="10,0")])

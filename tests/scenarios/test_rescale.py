@@ -49,12 +49,39 @@ class Rescaling(Scenario):
         attributed = self.insert("VELDA_CCD0", (10, 0), 2.5)
         value = attributed.add_attrib("RA", "3.2", (12, 0), {"height": 2})
         grouped, stem = self.insert("VL_PELMAR_0", (50, 0)), self.space.add_line((51, 0), (53, 0))
-        self.group("any", stem, grouped)
+        self.group("VELDA_PELMAR_3", stem, grouped)
+        # A view grouped with its annotations keeps its true size.
+        chamfer, outline = self.insert("VELDA_DJBZ_5", (150, 100)), self.space.add_line((50, 100), (150, 100))
+        self.group("主视图", outline, chamfer)
+        mirrored, stretched = self.insert("VELDA_DJBZ_7", (300, 100)), self.insert("VL_ZXK_1", (300, 150))
+        mirrored.dxf.xscale, stretched.dxf.yscale = -1, 2
         self.rescale(5)
 
         self.assertEqual([self.after(insert).dxf.yscale for insert in (plain, other_case, attributed, grouped)], [5, 1, 5, 5])
         self.assertNear((*self.after(value).dxf.insert.vec2, self.after(value).dxf.height), (14, 0, 4))
         self.assertNear(self.after(stem).dxf.end, (65, 0))
+        self.assertNear((*self.after(outline).dxf.start.vec2, *self.after(outline).dxf.end.vec2), (50, 100, 150, 100))
+        self.assertEqual(self.after(chamfer).dxf.xscale, 5)
+        self.assertEqual([tuple(self.after(insert).dxf.get(key) for key in ("xscale", "yscale", "zscale"))
+                          for insert in (mirrored, stretched)], [(-5, 5, 5), (5, 10, 5)])
+
+    def test_a_symbol_seen_from_below_grows_about_its_own_point(self):
+        below = {"extrusion": (0, 0, -1)}
+        datum = self.insert("VL_PELMAR_5", (-50, 100))
+        datum.dxf.extrusion = (0, 0, -1)
+        datum.add_attrib("A", "A", (-50, 100), dxfattribs=below)
+        datum_stem = self.space.add_line((50, 100), (50, 80))
+        self.group("VELDA_PELMAR_1", datum, datum_stem)
+        chamfer = self.insert("VELDA_DJBZ_3", (-100, 150))
+        chamfer.dxf.extrusion = (0, 0, -1)
+        chamfer_stem = self.space.add_line((100, 150), (100, 130))
+        self.group("VELDA_DJBZ_G", chamfer, chamfer_stem)
+        self.rescale()
+
+        self.assertNear(self.after(datum).ocs().to_wcs(self.after(datum).dxf.insert), (50, 100))
+        for stem, end in ((datum_stem, (50, 60)), (chamfer_stem, (100, 110))):
+            self.assertNear((*self.after(stem).dxf.start.vec2, *self.after(stem).dxf.end.vec2),
+                            (*stem.dxf.start.vec2, *end))
 
     def test_the_suites_own_symbols_follow_there_and_back(self):
         self.space.add_line((0, 0), (10, 10))
@@ -113,14 +140,32 @@ class Rescaling(Scenario):
         self.assertEqual([(text.text, text.dxf.char_height) for text in (aside, self.after(without_line))],
                          [("9:1", 10), ("2:1", 5)])
 
+    def test_detail_labels_come_back_when_the_scale_does(self):
+        cases = {"5:1": "5:3", "10:1": "10:3", "4:3": "1:2.25", "1:2.5": "1:7.5", "3:1": "1:1", "6:1": "2:1"}
+        labels = {}
+        for text in cases:
+            labels[text] = (self.mtext("I", (10, 1), BOTTOM_CENTRE), self.space.add_line((0, 0), (20, 0)),
+                            self.mtext(text, (10, -3), TOP_CENTRE))
+            self.group("VELDA_JBFD_1", *labels[text])
+        for script, expected in ((sheet_at(1), list(cases)), (sheet_at(3), list(cases.values())),
+                                 (sheet_at(3) + sheet_at(1), list(cases))):
+            with self.subTest(script):
+                self.result = self.draw(script, self.start)
+                self.assertEqual([self.after(label[2]).text for label in labels.values()], expected)
+
     def test_balloons_grow_about_the_end_of_their_leader(self):
         first, second, alone = (self.insert("VELDA_XH_1", (x, 10)) for x in (12, 16, 70))
         leader = self.space.add_leader([(0, 0), (10, 10)])
         self.group("VELDA_XH_GROUP_1", first, leader, second)
+        # Without a leader, each balloon grows about its own point.
+        lone, left, right = (self.insert(f"VELDA_XH_{n}", (x, 100)) for n, x in ((2, 100), (3, 200), (4, 210)))
+        self.group("VELDA_XH_GROUP_2", lone)
+        self.group("VELDA_XH_GROUP_3", left, right)
         self.rescale()
 
         self.assertEqual([(self.after(balloon).dxf.insert.x, self.after(balloon).dxf.xscale)
-                          for balloon in (first, second, alone)], [(14, 2), (22, 2), (70, 2)])
+                          for balloon in (first, second, alone, lone, left, right)],
+                         [(14, 2), (22, 2), (70, 2), (100, 2), (200, 2), (210, 2)])
         self.assertNear(self.after(leader).vertices[0], (0, 0))
 
     def test_the_sheets_own_parts_list_references_are_scaled_once(self):

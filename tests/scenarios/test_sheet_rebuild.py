@@ -57,13 +57,44 @@ class Rebuild(SheetScenario):
                 self.assertEqual(undone.dimstyles.get("VL_GBDIM").dxf.dimscale, 1)
                 self.assertEqual(undone.header["$LTSCALE"], 10)
 
-    def test_a_second_title_block_stops_the_build_and_u_brings_the_old_sheet_back(self):
+    def test_a_second_title_block_leaves_the_old_sheet_as_it_was(self):
         first = self.draw(paper_set())
         first.modelspace().add_blockref("VL_BTL_BLK", (1000, 0))
         fill_in(first, "VL_BTL_BLK", {"图样名称": "输出轴"})
-        undone = self.draw([*paper_set(A4), "U"], first)
-        self.assertShown("insert VL_BTL_BLK fail", "用 U 可恢复")
-        self.assertEqual((len(undone.modelspace()), values(undone)), (len(first.modelspace()), values(first)))
+        kept = self.draw(paper_set(A4, "!choose 1014 2"), first)
+        self.assertShown("insert VL_BTL_BLK fail", "VL_BTL_BLK 在图纸之外还有引用")
+        self.assertEqual(contents(kept), contents(first))
+        self.assertEqual([record(kept, name) for name in ("PAPERSET", "TZCONFIG")],
+                         [record(first, name) for name in ("PAPERSET", "TZCONFIG")])
+
+    def test_a_missing_template_leaves_the_old_sheet_and_the_settings_as_they_were(self):
+        first = self.draw(paper_set(A3))
+        fill_in(first, "VL_BTL_BLK", {"图样名称": "输出轴"})
+        stored = self.read_suite_file("PaperConfig.txt")
+        template = self.suite / "btl/GB标题栏.dwg"
+        template.rename(self.suite / "btl/厂标题栏.dwg")
+        for gestures in (["!choose 1014 2"], [PARAM_COLUMN, "!choose 1027 齿轮参数表"]):
+            with self.subTest(gestures):
+                kept = self.draw(paper_set(*gestures), first)
+                self.assertShown("insert VL_BTL_BLK fail", "没有选中 btl 文件夹中的模板，图纸没有改动。")
+                self.assertEqual(contents(kept), contents(first))
+                self.assertEqual(record(kept, "PAPERSET"), record(first, "PAPERSET"))
+                self.assertEqual(self.read_suite_file("PaperConfig.txt"), stored)
+
+        # Once the template is back, the sheet is built as before, with what was typed into it.
+        (self.suite / "btl/厂标题栏.dwg").rename(template)
+        again = self.draw(paper_set("!choose 1014 2"), kept)
+        self.assertEqual(values(again)["图样名称"], "输出轴")
+        self.assertEqual(len(again.modelspace()), len(members(again)))
+        self.assertEqual(references(again)["VL_BTL_BLK"].dxf.xscale, 2)
+
+    def test_a_stored_frame_that_its_folder_lacks_leaves_the_old_sheet(self):
+        first = self.draw(["dztf", "!choose 1044 A4_竖置", "!click 1", "0,0"])
+        (self.suite / "TuKuang/A4_竖置.dwg").unlink()
+        kept = self.draw(["dztf", "!choose 1039 2", "!click 1"], first)
+        self.assertShown("insert VL_TUKUANG_BLK fail", "TuKuang 文件夹")
+        self.assertEqual(contents(kept), contents(first))
+        self.assertEqual(record(kept, "TZCONFIG"), record(first, "TZCONFIG"))
 
     def test_only_another_parts_list_template_clears_and_rebuilds_the_parts_list(self):
         shutil.copy(self.suite / "mxb/GB明细栏.dwg", self.suite / "mxb/P2.dwg")
@@ -79,12 +110,31 @@ class Rebuild(SheetScenario):
         same = self.draw(paper_set(), first)
         self.assertEqual(re.findall(r"\[\w+]", self.output), ["[jx_szbt]"])
         self.assertEqual(len(same.modelspace().query("CIRCLE")), 1)
-        self.assertEqual(len(same.modelspace().query("INSERT[name=='VL_MXB_BLK']")), 2)
+        # The rows keep the block defined, and the sheet's anchor is made from that definition.
+        self.assertEqual(len(same.modelspace().query("INSERT[name=='VL_MXB_BLK']")), 3)
+        self.assertIn("VL_MXB_BLK", references(same))
 
         other = self.draw(paper_set("!choose 1025 P2"), first)
         self.assertEqual(re.findall(r"\[\w+]", self.output), ["[MX]", "[jx_szbt]"])
         self.assertEqual(len(other.modelspace()), len(members(other)))
         self.assertEqual([name for name in references(other) if name.startswith("VL_MXB")], ["VL_MXB_BLK"])
+
+    def test_what_the_sheets_own_anchor_links_to_comes_with_the_sheet(self):
+        first = self.draw(paper_set(A3))
+        first.appids.add("_VELDA_MXL_")
+        row = first.modelspace().add_line((210, 63), (390, 63))
+        references(first)["VL_MXB_BLK"].set_xdata("_VELDA_MXL_", [(1070, 2), (1000, row.dxf.handle)])
+
+        twice = self.draw(paper_set("!choose 1014 2"), first)
+        anchor = references(twice)["VL_MXB_BLK"]
+        self.assertNear((*anchor.dxf.insert.vec2, anchor.dxf.xscale), (780, 112, 2))
+        self.assertEqual(anchor.get_xdata("_VELDA_MXL_"), [(1070, 2), (1000, row.dxf.handle)])
+        moved = twice.entitydb[row.dxf.handle]
+        self.assertNear((*moved.dxf.start.vec2, *moved.dxf.end.vec2), (420, 126, 780, 126))
+
+        back = self.draw(paper_set("!choose 1014 1"), twice)
+        moved = back.entitydb[row.dxf.handle]
+        self.assertNear((*moved.dxf.start.vec2, *moved.dxf.end.vec2), (210, 63, 390, 63))
 
     def test_the_line_between_the_materials_follows_their_values(self):
         def underlines(document):
@@ -92,8 +142,9 @@ class Rebuild(SheetScenario):
 
         first = self.draw(paper_set())
         fill_in(first, "VL_BTL_BLK", {"材料1": "Q235", "材料2": "GB/T 700"})
-        both = self.draw(paper_set() + paper_set(), first)
+        both = self.draw(["SETVAR", "CLAYER", "3中心线层", *paper_set(), *paper_set()], first)
         (line,) = underlines(both)
+        self.assertEqual(line.dxf.layer, "2细线层")
         self.assertIn(line, members(both))
         self.assertEqual(list(both.groups.get("VELDA_BTL_UNDERLINE_GROUP")), [line])
         upper, lower = (references(both)["VL_BTL_BLK"].get_attrib(tag).dxf for tag in ("材料1", "材料2"))

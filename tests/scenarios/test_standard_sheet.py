@@ -57,10 +57,15 @@ class StandardSheet(SheetScenario):
             # gestures, trimming line, frame, size and scale in the title block, drawing scale, LTSCALE
             ([A4, PORTRAIT], (-25, -5, 185, 292), (180, 287), "A4", "1:1", 1, 5),
             ([A3, "!choose 1014 2"], (-50, -10, 790, 584), (780, 574), "A3", "1:2", 2, 20),
-            ([A0, BINDING, "!choose 1012 2"], (-5, -5, 589.5, 415.5), (584.5, 410.5), "A0", "2:1", 0.5, 7.5),
-            ([LENGTHENED, "!choose 1007 A4x3"], (-25, -5, 605, 292), (600, 287), "A4x3", "1:1", 1, 10),
-            ([CUSTOM, "!type 1008 500", "!type 1010 300", "!type 1014 0"], (-25, -10, 475, 290), (465, 280),
-             "300×500", "1:0", 1, 10),
+            ([A0, BINDING, "!choose 1012 2"], (-10, -10, 584.5, 410.5), (574.5, 400.5), "A0", "2:1", 0.5, 7.5),
+            ([LENGTHENED, "!choose 1007 A4x3"], (-25, -5, 605, 292), (600, 287), "A4×3", "1:1", 1, 10),
+            ([CUSTOM, "!type 1008 500", "!type 1010 300"], (-25, -10, 475, 290), (465, 280), "300×500", "1:1", 1,
+             10),
+            # A custom size has margins of its own: 10 all round without the binding margin, c = 5 up to A3.
+            ([CUSTOM, "!type 1008 500", "!type 1010 300", BINDING], (-10, -10, 490, 290), (480, 280), "300×500",
+             "1:1", 1, 10),
+            ([CUSTOM, "!type 1008 400", "!type 1010 250", PORTRAIT], (-25, -5, 225, 395), (220, 390), "250×400",
+             "1:1", 1, 10),
         ]
         for gestures, paper, frame, size, ratio, scale, linetype_scale in cases:
             with self.subTest(size):
@@ -81,7 +86,19 @@ class StandardSheet(SheetScenario):
         for side in (-12.5, 1159):
             from_the_top = [text for text, x, _ in reversed(labels(drawing)) if x == side]
             self.assertEqual(from_the_top, [*"ABCDEFGHIJKLMNOPQRSTUVWXYZ", "AA", "AB"])
-        self.assertEqual(segments(drawing, THICK)[0], (569, -10, 569, 5))
+        self.assertEqual(segments(drawing, THICK)[0], (569.5, -10, 569.5, 5))
+
+    def test_centring_marks_stand_in_the_middle_and_stop_at_the_title_block(self):
+        cases = [
+            # gestures, the marks at the bottom and on the left
+            ([A3], (185, -5, 185, 5), (-25, 143.5, 5, 143.5)),
+            ([A4], (123.5, -5, 123.5, 0), (-25, 100, 5, 100)),
+            ([A4, PORTRAIT], (80, -5, 80, 0), (-25, 143.5, 5, 143.5)),
+        ]
+        for gestures, bottom, left in cases:
+            with self.subTest(gestures):
+                marks = segments(self.draw(paper_set(*gestures)), THICK)
+                self.assertEqual((marks[0], marks[2]), (bottom, left))
 
     def test_everything_optional_can_be_left_out(self):
         drawing = self.draw(paper_set(ZONES, CENTRING, TITLE_BLOCK, ADD_COLUMN, CODE_COLUMN))
@@ -96,19 +113,19 @@ class StandardSheet(SheetScenario):
                 lines = members(self.draw(paper_set()), "LINE")
                 self.assertEqual([line.dxf.color for line in lines[:5]], [colour] * 4 + [256])
 
-    def test_thick_lines_have_a_weight_unless_their_layer_has_one(self):
+    def test_the_sheets_lines_take_their_weight_from_their_layer(self):
         def weights(document):
             return {(entity.dxf.layer, entity.dxf.lineweight) for entity in members(document)}
 
         by_layer, by_block = -1, -2
-        thin = {(THIN, by_layer), ("6文字层", by_layer)}
+        expected = {(layer, by_layer) for layer in (FRAME, THICK, THIN, "6文字层")}
         drawing = self.draw(paper_set())
-        self.assertEqual(weights(drawing), {(FRAME, 50), (THICK, 50), *thin})
+        self.assertEqual(weights(drawing), expected)
         self.assertEqual({(line.dxf.layer, line.dxf.lineweight) for line in drawing.blocks["VL_BTL_BLK"].query("LINE")},
                          {("0", by_block), (THIN, by_layer)})
 
         drawing.layers.get(FRAME).dxf.lineweight = 70
-        self.assertEqual(weights(self.draw(paper_set(), drawing)), {(FRAME, by_layer), (THICK, 50), *thin})
+        self.assertEqual(weights(self.draw(paper_set(), drawing)), expected)
 
     def test_a_moved_and_turned_ucs_changes_nothing_and_stays(self):
         drawing = self.draw(["UCS", "O", "100,50", "UCS", "Z", "30", *paper_set(A3, PARAM_COLUMN, "!choose 1014 2")])

@@ -42,7 +42,7 @@ class TitleCells(SheetScenario):
         template = ezdxf.new()
         for tag, (cell, *_) in cases.items():
             add_cell(template, tag, **cell)
-        drawing = self.build(template, {tag.lower(): value for tag, (_, value, *_) in cases.items() if value})
+        drawing = self.build(template, {tag.lower(): value for tag, (_, value, *_) in cases.items()})
 
         for tag, (_, value, justification, start, end) in cases.items():
             with self.subTest(tag):
@@ -69,7 +69,8 @@ class TitleCells(SheetScenario):
         add_cell(template, "比例")
         add_cell(template, "RATIO", VL_CODE=["scale"])
         add_cell(template, "图幅")
-        self.assertEqual(values(self.build(template, {})), {"RATIO": "1:1", "图幅": "A3"})
+        # A cell that gets no value keeps the one that its definition gives.
+        self.assertEqual(values(self.build(template, {})), {"比例": "template", "RATIO": "1:1", "图幅": "A3"})
 
     def test_a_column_without_attributes_does_not_touch_the_next_block(self):
         template = ezdxf.new()
