@@ -61,8 +61,8 @@ public:
 private:
     QColor ColorOf(const Pen& pen) const
     {
-        return QColor::fromRgb(
-            m_options.highlight.value_or(ColorOnBackground(pen.color, m_options.background)));
+        return QColor::fromRgb(m_options.highlight.value_or(
+            pen.trueColor.value_or(ColorOnBackground(pen.color, m_options.background))));
     }
 
     void UsePen(const QColor& color, double width)

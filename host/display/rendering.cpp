@@ -45,7 +45,7 @@ public:
 
     void operator()(const PlacedText& text) const
     {
-        const Pen thin{m_pen.color};
+        const Pen thin{m_pen.color, m_pen.trueColor};
         if (text.v.Length() < Units(kSmallestText))
             return DrawSegment(text.At({0, 0.5}), text.At({text.lettering.width, 0.5}), thin);
         const double reach = 2 * (text.u.Length() + text.v.Length());

@@ -71,6 +71,8 @@ using Shape = std::variant<Polyline, ConicArc, Area, Hatching, PlacedText>;
 // How a shape looks, once BYLAYER and BYBLOCK are settled.
 struct Pen {
     int color = 7;
+    // 0xRRGGBB, shown in place of the index where a picture can show it.
+    std::optional<std::uint32_t> trueColor{};
     int lineweight = 0; // hundredths of a millimetre
     // As in LineFamily, in units of `dashScale`.
     std::span<const double> dashes{};

@@ -74,6 +74,7 @@ TEST_F(Painting, ThePainterGetsColoursHighlightsAndDraggedEntities)
     const Record square(Type::Solid, {{10, At(0, 0)}, {11, At(20, 0)}, {12, At(0, 20)}, {13, At(20, 20)}});
     const Handle handle = Add(square).GetHandle();
     Add(Line(0, 60, 100, 60).Set(62, 1).Set(370, 200));
+    Add(Line(0, 70, 100, 70).Set(62, 5).Set(420, 0xFF8000).Set(370, 200));
 
     QImage image(100, 100, QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -86,6 +87,7 @@ TEST_F(Painting, ThePainterGetsColoursHighlightsAndDraggedEntities)
     EXPECT_EQ(image.pixel(10, 90), qRgb(0, 0, 0));
     EXPECT_EQ(image.pixel(60, 90), qRgb(0, 0, 255));
     EXPECT_EQ(image.pixel(50, 42), qRgb(255, 0, 0));
+    EXPECT_EQ(image.pixel(50, 30), qRgb(255, 128, 0));
     EXPECT_EQ(image.pixel(50, 50), qRgb(255, 255, 255));
 }
 
