@@ -1,6 +1,7 @@
 #include "host/display/rendering.h"
 
 #include <array>
+#include <numbers>
 
 namespace host {
 namespace {
@@ -32,6 +33,40 @@ public:
         Path path;
         arc.Flatten(Units(kTolerance), m_shown, path);
         DrawPath(path);
+    }
+
+    void operator()(const PointFigure& point) const
+    {
+        enum Figure { kDot, kNothing, kPlus, kCross, kTick };
+        constexpr int kFigureMask = 7;
+        constexpr int kCircled = 32;
+        constexpr int kSquared = 64;
+        const double half = point.SizeIn(m_view.size.y * m_view.unitsPerPixel) / 2;
+        const Vec2 at = point.at;
+        const auto line = [&](Vec2 from, Vec2 to) { DrawSegment(at + from * half, at + to * half, m_pen); };
+        switch (point.mode & kFigureMask) {
+        case kDot:
+            DrawSegment(at, at, m_pen);
+            break;
+        case kPlus:
+            line({-1, 0}, {1, 0});
+            line({0, -1}, {0, 1});
+            break;
+        case kCross:
+            line({-1, -1}, {1, 1});
+            line({-1, 1}, {1, -1});
+            break;
+        case kTick:
+            line({0, 0}, {0, 1});
+            break;
+        default:
+            break;
+        }
+        if (point.mode & kCircled)
+            (*this)(ConicArc{at, {half, 0}, {0, half}, 0, 2 * std::numbers::pi});
+        if (point.mode & kSquared)
+            DrawPath({at + Vec2{-half, -half}, at + Vec2{half, -half}, at + Vec2{half, half},
+                      at + Vec2{-half, half}, at + Vec2{-half, -half}});
     }
 
     void operator()(const Area& area) const { Fill(area.loops, Surface::FillKind::solid); }

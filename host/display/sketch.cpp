@@ -24,6 +24,7 @@ struct PlanMap {
     {
         arc = {Point(arc.centre), Vector(arc.u), Vector(arc.v), arc.start, arc.sweep};
     }
+    void operator()(PointFigure& point) const { point.at = Point(point.at); }
     void operator()(PlacedText& text) const
     {
         text = {std::move(text.lettering), Point(text.origin), Vector(text.u), Vector(text.v)};
@@ -68,6 +69,16 @@ void SketchText(const Sketch& sketch, const Database& drawing, const Record& tex
         return;
     auto [lettering, frame] = PlacementOf(drawing, text, value);
     sketch.InPlaneOf(text).In(frame).Add(PlacedText{std::move(lettering), {}, {1, 0}, {0, 1}});
+}
+
+void SketchPoint(const Sketch& sketch, const Database& drawing, const Record& point)
+{
+    const int mode = drawing.Variable("PDMODE").Int();
+    if (mode == 0)
+        return sketch.AddPath(std::array{point.Point(10)});
+    const Vec3 at = point.Point(10);
+    sketch.In(Matrix::Translation({0, 0, at.z}))
+        .Add(PointFigure{InPlan(at), mode, drawing.Variable("PDSIZE").Real()});
 }
 
 void SketchMText(const Sketch& sketch, const Database& drawing, const Record& mtext)
@@ -140,7 +151,7 @@ void SketchEntity(const Sketch& sketch, const Database& drawing, const Record& e
     case Type::Line:
         return sketch.AddPath(std::array{entity.Point(10), entity.Point(11)});
     case Type::Point:
-        return sketch.AddPath(std::array{entity.Point(10)});
+        return SketchPoint(sketch, drawing, entity);
     case Type::Face:
         return sketch.AddPath(std::array{entity.Point(10), entity.Point(11), entity.Point(12),
                                          entity.Point(13), entity.Point(10)});

@@ -43,6 +43,36 @@ TEST_F(Painting, DashesFollowTheLinetypeScalesAndReachBothEnds)
                 ElementsAre(IsBox(0, 50, 6, 50), IsBox(14, 50, 26, 50), IsBox(34, 50, 40, 50)));
 }
 
+TEST_F(Painting, PointsTakeTheFigureAndSizeOfThePointStyle)
+{
+    const Record point(Type::Point, {{10, At(50, 50)}});
+    EXPECT_THAT(Rendered(point).strokes, ElementsAre(IsBox(50, 50, 50, 50)));
+    drawing.SetVariable("PDMODE", 35);
+    drawing.SetVariable("PDSIZE", 10.0);
+    const Recorder circled = Rendered(point);
+    ASSERT_EQ(circled.strokes.size(), 3u);
+    EXPECT_THAT(circled.strokes[0], IsBox(45, 45, 55, 55));
+    EXPECT_THAT(circled.strokes[2], IsBox(45, 45, 55, 55));
+    EXPECT_THAT(BoxOf(Add(point)), IsBox(45, 45, 55, 55));
+
+    // Otherwise a share of the view's height, which here is 100.
+    const std::pair<int, double> cases[] = {{2, -20}, {64, 0}, {4, -20}};
+    const Rect figures[] = {{{40, 40}, {60, 60}}, {{47.5, 47.5}, {52.5, 52.5}}, {{50, 40}, {50, 50}}};
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        drawing.SetVariable("PDMODE", cases[i].first);
+        drawing.SetVariable("PDSIZE", cases[i].second);
+        Rect all;
+        for (const Rect& stroke : Rendered(point).strokes) {
+            all.Add(stroke.min);
+            all.Add(stroke.max);
+        }
+        EXPECT_THAT(all, IsBox(figures[i].min.x, figures[i].min.y, figures[i].max.x, figures[i].max.y))
+            << cases[i].first;
+    }
+    drawing.SetVariable("PDMODE", 1);
+    EXPECT_THAT(Rendered(point).strokes, testing::IsEmpty());
+}
+
 TEST_F(Painting, PatternLinesEndAtTheBoundary)
 {
     EXPECT_THAT(Rendered(HatchedSquare(20, 10)).strokes,
