@@ -9,6 +9,9 @@ namespace {
 
 constexpr double kLinePitch = 5.0 / 3.0;
 constexpr double kStackGap = 0.15;
+// Of a diagonal fraction, in text heights: how far the numerator is raised, and how high the slash is.
+constexpr double kRaisedNumerator = 0.6;
+constexpr double kSlashHeight = 1.6;
 constexpr int kByLayer = 256;
 
 // The smallest thing on a line: one character, or a stacked pair of texts.
@@ -163,7 +166,8 @@ private:
         }
     }
 
-    // Fonts, tracking and vertical alignment have no effect.
+    // Of the codes read, \\A (vertical alignment), \\T (tracking), \\c (a true colour) and the names of fonts
+    // have no effect.
     void Apply(char code, std::string_view argument)
     {
         const double number = LeadingReal(argument);
@@ -184,6 +188,21 @@ private:
             AddStack(argument);
         else if (code == 'p')
             SetParagraph(argument);
+        else if (code == 'f')
+            SetFontStyle(argument);
+    }
+
+    // As "name|b1|i0|c134|p34", where what is left out is off. The name and the code page do not matter here.
+    void SetFontStyle(std::string_view argument)
+    {
+        m_format.bold = false;
+        m_format.italic = false;
+        const CStringArray items = Split(argument, '|');
+        for (std::size_t i = 1; i < items.size(); ++i) {
+            const std::string_view item = items[i];
+            if (item.size() > 1 && (item.front() == 'b' || item.front() == 'i'))
+                (item.front() == 'b' ? m_format.bold : m_format.italic) = item[1] == '1';
+        }
     }
 
     void AddCharacter(char32_t character, std::string_view plainText)
@@ -192,10 +211,12 @@ private:
         m_paragraphs.back().cells.push_back({m_format, std::string(plainText), character, {}, width});
     }
 
-    // "a^b" is a pair of tolerances; "a/b" and "a#b" are fractions.
+    // "a^b" is a pair of tolerances; "a/b" is a fraction with a bar, and "a#b" one with a slash.
     void AddStack(std::string_view argument)
     {
         const std::size_t split = std::min(argument.find_first_of("^/#"), argument.size());
+        if (split < argument.size() && argument[split] == '#')
+            return AddDiagonalFraction(argument.substr(0, split), argument.substr(split + 1));
         const bool fraction = split < argument.size() && argument[split] != '^';
         const std::string_view upper = argument.substr(0, split);
         std::string_view lower = argument.substr(std::min(split + 1, argument.size()));
@@ -215,6 +236,26 @@ private:
             numerator.rules.push_back(
                 {(numerator.width - width) / 2, (numerator.width + width) / 2, -kStackGap});
         }
+        m_paragraphs.back().cells.push_back(std::move(cell));
+    }
+
+    // The numerator stands raised at the left, and the denominator low at the right.
+    void AddDiagonalFraction(std::string_view upper, std::string_view lower)
+    {
+        const double height = m_format.height;
+        const double stretch = height * m_format.widthFactor;
+        CharacterFormat slashFormat = m_format;
+        slashFormat.height *= kSlashHeight;
+        Cell cell{m_format, CString(upper) + "/" + CString(lower)};
+        Lettering slash = SetText("/", m_font);
+        const double slashWidth = slash.width * slashFormat.height * slashFormat.widthFactor;
+        const double drop = height * (kSlashHeight - 1 - kRaisedNumerator);
+        cell.stack = {{SetText(upper, m_font), m_format, {0, height * kRaisedNumerator}},
+                      {std::move(slash), slashFormat, {0, drop}},
+                      {SetText(lower, m_font), m_format, {0, drop}}};
+        cell.stack[1].origin.x = cell.stack[0].lettering.width * stretch;
+        cell.stack[2].origin.x = cell.stack[1].origin.x + slashWidth;
+        cell.width = cell.stack[2].origin.x + cell.stack[2].lettering.width * stretch;
         m_paragraphs.back().cells.push_back(std::move(cell));
     }
 

@@ -12,6 +12,9 @@ struct CharacterFormat {
     std::optional<int> color{};
     bool underlined = false;
     bool overlined = false;
+    // Shown by a heavier stroke and a slant, whatever the font.
+    bool bold = false;
+    bool italic = false;
 
     bool operator==(const CharacterFormat&) const = default;
 };

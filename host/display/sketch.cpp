@@ -83,18 +83,27 @@ void SketchPoint(const Sketch& sketch, const Database& drawing, const Record& po
 
 void SketchMText(const Sketch& sketch, const Database& drawing, const Record& mtext)
 {
+    // Of the text height: how far an italic letter leans, and how far a bold one is drawn again beside
+    // itself.
+    constexpr double kItalicSlant = 0.25;
+    constexpr double kBoldShift = 0.06;
     const Sketch onPage = sketch.In(MTextFrame(mtext));
     for (TextLine& line : LinesOf(drawing, mtext)) {
         for (auto& [lettering, format, origin] : line.runs) {
             if (lettering.letters.empty())
                 continue;
             // Leaning about its middle, a centred line stays centred.
-            const double lean = Slant(format.oblique) * format.height;
-            onPage.Add(PlacedText{std::move(lettering),
-                                  origin - Vec2{lean / 2, 0},
-                                  {format.height * format.widthFactor, 0},
-                                  {lean, format.height}},
-                       format.color);
+            const double lean = (Slant(format.oblique) + (format.italic ? kItalicSlant : 0)) * format.height;
+            const PlacedText placed{std::move(lettering),
+                                    origin - Vec2{lean / 2, 0},
+                                    {format.height * format.widthFactor, 0},
+                                    {lean, format.height}};
+            if (format.bold) {
+                PlacedText shifted = placed;
+                shifted.origin = shifted.origin + Vec2{kBoldShift * format.height, 0};
+                onPage.Add(std::move(shifted), format.color);
+            }
+            onPage.Add(placed, format.color);
         }
     }
 }

@@ -157,6 +157,33 @@ TEST_F(Texts, MTextParagraphsAreAlignedAndIndented)
     EXPECT_THAT(lefts(MText("\\pxi-1,l3;AB CD AB\\P\\pi*,l*;AB").Set(41, 10)), ElementsAre(6, 9, 9, 0));
 }
 
+TEST_F(Texts, DiagonalFractionsAndBoldOrItalicFontsLookTheirPart)
+{
+    const std::vector<TextLine> lines = LinesOf(drawing, MText("\\S1#2;\\S1/2;"));
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].plainText, "1/21/2");
+    const std::vector<TextRun>& runs = lines[0].runs;
+    ASSERT_EQ(runs.size(), 5u);
+    // The numerator stands raised at the left, the denominator on the line beyond a slash, as high as both.
+    EXPECT_NEAR(runs[0].origin.y - runs[2].origin.y, 1.8, 1e-9);
+    EXPECT_LT(runs[0].origin.x, runs[1].origin.x);
+    EXPECT_LT(runs[1].origin.x, runs[2].origin.x);
+    EXPECT_EQ(runs[1].origin.y, runs[2].origin.y);
+    EXPECT_GT(runs[1].format.height, 3);
+    // One with a bar has the numerator above the denominator.
+    EXPECT_NEAR(runs[3].origin.x, runs[4].origin.x, 0.5);
+    EXPECT_GT(runs[3].origin.y, runs[4].origin.y + 3);
+
+    std::vector<PlacedText> texts;
+    ListPrimitives(drawing, Add(MText("\\fArial|b1;B\\fArial|i1;I\\fArial;R")),
+                   [&](const Primitive& shown) { texts.push_back(std::get<PlacedText>(shown.shape)); });
+    ASSERT_EQ(texts.size(), 4u);
+    EXPECT_NEAR(texts[1].origin.x - texts[0].origin.x, -0.18, 1e-9);
+    EXPECT_EQ(texts[1].v.x, 0);
+    EXPECT_GT(texts[2].v.x, 0.5);
+    EXPECT_EQ(texts[3].v.x, 0);
+}
+
 TEST_F(Texts, ExplodedMTextHasNoFormatCodes)
 {
     EXPECT_THAT(
