@@ -166,7 +166,7 @@ private:
         }
     }
 
-    // Of the codes read, \\A (vertical alignment), \\T (tracking), \\c (a true colour) and the names of fonts
+    // Of the codes read, \A (vertical alignment), \T (tracking), \c (a true colour) and the names of fonts
     // have no effect.
     void Apply(char code, std::string_view argument)
     {
