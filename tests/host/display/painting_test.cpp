@@ -119,6 +119,15 @@ TEST_F(Painting, ThePainterGetsColoursHighlightsAndDraggedEntities)
     EXPECT_EQ(image.pixel(50, 42), qRgb(255, 0, 0));
     EXPECT_EQ(image.pixel(50, 30), qRgb(255, 128, 0));
     EXPECT_EQ(image.pixel(50, 50), qRgb(255, 255, 255));
+
+    // A drawing saved with its lineweights hidden shows every line thin.
+    drawing.SetVariable("LWDISPLAY", 0);
+    image.fill(Qt::white);
+    QPainter again(&image);
+    PaintDrawing(again, index, kView, 0xFFFFFF);
+    again.end();
+    EXPECT_NE(image.pixel(50, 40), qRgb(255, 255, 255));
+    EXPECT_EQ(image.pixel(50, 42), qRgb(255, 255, 255));
 }
 
 } // namespace
