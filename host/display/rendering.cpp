@@ -10,7 +10,8 @@ namespace {
 constexpr double kMargin = 8;
 constexpr double kTolerance = 0.15;
 constexpr double kFinestPattern = 2;
-constexpr double kFinestLinetype = 4;
+// A linetype that repeats more often is drawn stretched to this, so that it still looks broken.
+constexpr double kFinestLinetype = 2.5;
 constexpr double kSmallestText = 2;
 
 class Renderer {
@@ -139,13 +140,13 @@ private:
 
     void DrawPath(const Path& path) const
     {
-        const double period = DashPeriod(m_pen.dashes) * m_pen.dashScale;
-        if (period > Units(kFinestLinetype)) {
+        if (const double period = DashPeriod(m_pen.dashes) * m_pen.dashScale; period > 0) {
+            const double shown = std::max(period, Units(kFinestLinetype));
             double length = 0;
             for (std::size_t i = 1; i < path.size(); ++i)
                 length += (path[i] - path[i - 1]).Length();
-            if (length > period)
-                return DrawDashed(path, length, period);
+            if (length > shown)
+                return DrawDashed(path, length, shown);
         }
         if (path.size() > 2 &&
             std::ranges::all_of(path, [this](Vec2 point) { return m_shown.Holds(point); })) {
@@ -158,11 +159,11 @@ private:
             DrawSegment(path[i - 1], path[i], m_pen);
     }
 
-    // The pattern is stretched to a whole number of repeats, from the middle of its first dash, so that both
-    // ends of the path are drawn.
+    // The pattern is stretched to a whole number of repeats of about `period`, from the middle of its first
+    // dash, so that both ends of the path are drawn.
     void DrawDashed(const Path& path, double length, double period) const
     {
-        const double scale = m_pen.dashScale * length / (std::round(length / period) * period);
+        const double scale = length / (std::round(length / period) * DashPeriod(m_pen.dashes));
         double position = std::max(m_pen.dashes.front(), 0.0) / 2;
         for (std::size_t i = 1; i < path.size(); ++i) {
             const Vec2 from = path[i - 1];

@@ -73,6 +73,17 @@ TEST_F(Painting, PointsTakeTheFigureAndSizeOfThePointStyle)
     EXPECT_THAT(Rendered(point).strokes, testing::IsEmpty());
 }
 
+TEST_F(Painting, AFinerLinetypeThanTheViewCanShowStillLooksBroken)
+{
+    drawing.AddTableRecord({Type::Linetype, {{2, "dot"}, {73, 2}, {49, 0}, {49, -0.5}}});
+    drawing.SetVariable("LTSCALE", 0.1);
+    // Each repeat is stretched to two and a half pixels, and the dashes at the ends are halves.
+    EXPECT_EQ(Rendered(Line(0, 50, 40, 50).Set(6, "dashed")).strokes.size(), 17u);
+    const Recorder dots = Rendered(Line(0, 50, 40, 50).Set(6, "dot"));
+    ASSERT_EQ(dots.strokes.size(), 17u);
+    EXPECT_THAT(dots.strokes[1], IsBox(2.5, 50, 2.5, 50));
+}
+
 TEST_F(Painting, PatternLinesEndAtTheBoundary)
 {
     EXPECT_THAT(Rendered(HatchedSquare(20, 10)).strokes,
