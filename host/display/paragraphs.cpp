@@ -351,8 +351,9 @@ public:
             const int alignment = line.alignment.value_or(attachment % 3);
             line.line.origin = {m_column * pitch + line.indent + room * alignment / 2, m_baseLine};
         }
+        const int row = attachment / 3;
         const Vec2 shift{-(columns * pitch - m_layout.columns.gutter) * (attachment % 3) / 2,
-                         -lowest * (attachment / 3) / 2};
+                         -lowest * row / 2};
         std::vector<TextLine> lines;
         for (PlacedLine& line : placed) {
             line.line.origin = line.line.origin + shift;
