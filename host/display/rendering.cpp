@@ -43,6 +43,8 @@ public:
         constexpr int kCircled = 32;
         constexpr int kSquared = 64;
         const double half = point.SizeIn(m_view.size.y * m_view.unitsPerPixel) / 2;
+        if (!std::isfinite(half))
+            return;
         const Vec2 at = point.at;
         const auto line = [&](Vec2 from, Vec2 to) { DrawSegment(at + from * half, at + to * half, m_pen); };
         switch (point.mode & kFigureMask) {

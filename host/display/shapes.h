@@ -3,6 +3,7 @@
 
 #include "host/display/lettering.h"
 
+#include <cstdint>
 #include <functional>
 #include <variant>
 
