@@ -55,4 +55,22 @@ Rgb ColorOnBackground(int index, Rgb background)
     return index == kForegroundColor && brightness > 127 ? 0 : IndexedColor(index);
 }
 
+int NearestIndexedColor(Rgb color)
+{
+    const auto distance = [&](int index) {
+        int sum = 0;
+        for (const int which : {0, 1, 2}) {
+            const int difference = Channel(IndexedColor(index), which) - Channel(color, which);
+            sum += difference * difference;
+        }
+        return sum;
+    };
+    int nearest = 1;
+    for (int index = 2; index <= kLastIndex; ++index) {
+        if (distance(index) < distance(nearest))
+            nearest = index;
+    }
+    return nearest;
+}
+
 } // namespace host

@@ -15,5 +15,7 @@ constexpr int kForegroundColor = 7;
 Rgb IndexedColor(int index);
 // The same, but the foreground colour stands out from the background.
 Rgb ColorOnBackground(int index, Rgb background);
+// The index from 1 to 255 whose colour lies nearest.
+int NearestIndexedColor(Rgb color);
 
 } // namespace host

@@ -109,10 +109,15 @@ void DimensionParts::AddExtensionLine(Vec2 origin, Vec2 end)
     if ((end - origin).Length() <= m_style.Size(DIMEXO) + 1e-9)
         return;
     const Vec2 outward = (end - origin).Unit();
-    Add(Type::Line,
-        {{10, At(origin + outward * m_style.Size(DIMEXO))}, {11, At(end + outward * m_style.Size(DIMEXE))}})
-        .Set(code::kColor, m_style.Int(DIMCLRE))
-        .Set(code::kLineweight, m_style.Int(DIMLWE));
+    AddLeg(origin + outward * m_style.Size(DIMEXO), end + outward * m_style.Size(DIMEXE));
+}
+
+void DimensionParts::AddLeg(Vec2 from, Vec2 to)
+{
+    if (from != to)
+        Add(Type::Line, {{10, At(from)}, {11, At(to)}})
+            .Set(code::kColor, m_style.Int(DIMCLRE))
+            .Set(code::kLineweight, m_style.Int(DIMLWE));
 }
 
 void DimensionParts::AddArrow(Vec2 tip, Vec2 heading, DimVar block)

@@ -30,6 +30,8 @@ public:
     void AddArc(Vec2 centre, double radius, double start, double sweep);
     // Runs from near the measured point to just past the dimension line.
     void AddExtensionLine(Vec2 origin, Vec2 end);
+    // A line with the properties of the extension lines, such as an ordinate's leader.
+    void AddLeg(Vec2 from, Vec2 to);
     // `heading` is the way that it points.
     void AddArrow(Vec2 tip, Vec2 heading, DimVar block);
     // A piece with the properties of the dimension line.

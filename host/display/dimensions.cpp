@@ -2,6 +2,7 @@
 
 #include "host/display/dimension_parts.h"
 #include "host/display/display_list.h"
+#include "host/drawing/transform.h"
 #include "platform/system/text.h"
 
 #include <array>
@@ -9,12 +10,16 @@
 namespace host {
 namespace {
 
-enum DimensionKind { kRotated, kAligned, kAngleOfLines, kDiameter, kRadius, kAngleOfPoints };
+enum DimensionKind { kRotated, kAligned, kAngleOfLines, kDiameter, kRadius, kAngleOfPoints, kOrdinate };
 constexpr int kKindMask = 7;
+constexpr int kOrdinateOfX = 64;
 constexpr int kTextPlacedByUser = 128;
 constexpr int kTextMiddle = 11;
+constexpr int kHorizontalDirection = 51;
 constexpr int kObliqueAngle = 52;
 constexpr int kTextRotation = 53;
+// The points that a file gives in world coordinates; the others are in the dimension's own.
+constexpr std::array kWorldPoints{10, 13, 14, 15};
 
 // In arrow lengths: the room that two arrows need, and the line behind one that points inward.
 constexpr double kRoomForArrows = 2.4;
@@ -42,11 +47,12 @@ struct Leg {
     double furthest;
 };
 
+// Lays a dimension out in its own plane, whose coordinates `toPlane` gives from the world's.
 class DimensionLayout {
 public:
-    DimensionLayout(const Database& drawing, const Record& dimension)
-        : m_dimension(dimension), m_style(drawing, dimension),
-          m_parts(drawing, m_style, dimension.Point(10).z), m_arrow(m_style.Size(DIMASZ)),
+    DimensionLayout(const Database& drawing, const Record& dimension, const Matrix& toPlane)
+        : m_dimension(dimension), m_toPlane(toPlane), m_style(drawing, dimension),
+          m_parts(drawing, m_style, toPlane.MapPoint(dimension.Point(10)).z), m_arrow(m_style.Size(DIMASZ)),
           m_gap(m_style.Size(DIMGAP))
     {
     }
@@ -72,15 +78,26 @@ public:
         case kAngleOfPoints:
             DrawAngleOfPoints();
             break;
+        case kOrdinate:
+            DrawOrdinate();
+            break;
+        default:
+            // Not a kind that any program makes.
+            break;
         }
+        // An angle between parallels, or about a point on the arc itself, has no layout.
         if (!m_measurement)
             return std::nullopt;
         return DrawnDimension{m_parts.Take(), *m_measurement,
-                              InSpace(m_label.middle, m_dimension.Point(10).z)};
+                              InSpace(m_label.middle, m_toPlane.MapPoint(m_dimension.Point(10)).z)};
     }
 
 private:
-    Vec2 Point(int code) const { return InPlan(m_dimension.Point(code)); }
+    Vec2 Point(int code) const
+    {
+        const Vec3 point = m_dimension.Point(code);
+        return InPlan(std::ranges::count(kWorldPoints, code) ? m_toPlane.MapPoint(point) : point);
+    }
     bool IsPlacedByUser() const { return m_dimension.Int(code::kFlags) & kTextPlacedByUser; }
     bool StandsOnLine() const { return m_style.IsOn(DIMTAD); }
     DimVar ArrowBlock(int end) const { return !m_style.IsOn(DIMSAH) ? DIMBLK : end == 0 ? DIMBLK1 : DIMBLK2; }
@@ -272,6 +289,40 @@ private:
         DrawAngle(Point(15), {leg(13), leg(14)}, Point(10) - Point(15));
     }
 
+    // Group 10 is the origin, 13 the feature and 14 the end of the leader, which runs from the feature across
+    // the measured direction, with a jog where the two are not in line. The text follows the leader.
+    void DrawOrdinate()
+    {
+        // Group 51 is the negative of the angle from the X axis of the plane to that of the ordinates.
+        const Vec2 xAxis = Vec2::Direction(-m_dimension.Real(kHorizontalDirection));
+        const Vec2 measured = m_dimension.Int(code::kFlags) & kOrdinateOfX ? xAxis : xAxis.Left();
+        const Vec2 feature = Point(13);
+        const Vec2 end = Point(14);
+        const double ordinate = std::abs((feature - Point(10)).Dot(measured));
+        SetMeasurement(ordinate, m_style.LengthText(ordinate, ""));
+
+        const double run = (end - feature).Dot(measured.Left());
+        const Vec2 line = run < 0 ? -measured.Left() : measured.Left();
+        const double rotation = m_dimension.Real(kTextRotation);
+        m_label.along = rotation != 0 ? Vec2::Direction(rotation) : Readable(line);
+        AddLabel(end + line * (m_gap + m_label.Reach(line)) + Lift(line));
+        // A text that stands on the leader has it run on beneath it.
+        const Vec2 last =
+            StandsOnLine() && RunsAlong(line) ? end + line * (2 * (m_gap + m_label.Reach(line))) : end;
+
+        const Vec2 start = feature + line * m_style.Size(DIMEXO);
+        if (std::abs((end - feature).Dot(measured)) < 1e-9 || std::abs(run) <= m_style.Size(DIMEXO)) {
+            m_parts.AddLeg(start, last);
+            return;
+        }
+        const double leg = kTail * m_arrow;
+        const Vec2 elbow = feature + line * std::max(leg, std::abs(run) - 2 * leg);
+        const Vec2 knee = end - line * std::min(leg, std::abs(run) / 2);
+        m_parts.AddLeg(start, elbow);
+        m_parts.AddLeg(elbow, knee);
+        m_parts.AddLeg(knee, last);
+    }
+
     void DrawAngle(Vec2 vertex, const std::array<Leg, 2>& legs, Vec2 toArc)
     {
         const double radius = toArc.Length();
@@ -322,6 +373,7 @@ private:
     }
 
     const Record& m_dimension;
+    Matrix m_toPlane;
     DimensionStyle m_style;
     DimensionParts m_parts;
     double m_arrow;
@@ -330,13 +382,33 @@ private:
     std::optional<double> m_measurement;
 };
 
+// A text that lay in a plane seen from below would read mirrored. It is turned about its middle to face up,
+// as the program that drew the dimension shows it.
+void FaceUp(Record& label)
+{
+    const Vec3 along =
+        OcsToWorld(label.Point(code::kNormal)).MapVector(Direction(label.Real(code::kRotation)));
+    label.Remove(code::kNormal);
+    label.Set(code::kRotation, NormalizedAngle(Readable(InPlan(along).Unit()).Angle()));
+}
+
 } // namespace
 
 std::optional<DrawnDimension> DrawDimension(const Database& drawing, const Record& dimension)
 {
-    if (Distance(Normalized(dimension.Point(code::kNormal)), kZAxis) > 1e-9)
-        return std::nullopt;
-    return DimensionLayout(drawing, dimension).Draw();
+    const Vec3 normal = dimension.Point(code::kNormal);
+    const Matrix toWorld = OcsToWorld(normal);
+    auto drawn = DimensionLayout(drawing, dimension, WorldToOcs(normal)).Draw();
+    if (!drawn || toWorld == Matrix{})
+        return drawn;
+    for (Record& piece : drawn->pieces) {
+        // The pieces are in the plane's coordinates, as their own planes are.
+        piece.Set(code::kNormal, kZAxis);
+        Transform(piece, toWorld);
+        if (piece.type == Type::MText)
+            FaceUp(piece);
+    }
+    return drawn;
 }
 
 std::vector<Record> LeaderPieces(const Database& drawing, const Record& leader)

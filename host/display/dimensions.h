@@ -11,7 +11,8 @@ struct DrawnDimension {
     Vec3 textMiddle{};
 };
 
-// Nothing for an ordinate dimension, one outside the plan, or an angle between parallels.
+// Laid out in the dimension's own plane, with the pieces in world coordinates. Nothing when the points give
+// no layout, as for an angle between parallels; that is not the same as a layout with no pieces.
 std::optional<DrawnDimension> DrawDimension(const Database& drawing, const Record& dimension);
 std::vector<Record> LeaderPieces(const Database& drawing, const Record& leader);
 

@@ -14,12 +14,15 @@ constexpr int kDeepestNesting = 64;
 constexpr int kDefaultLineweight = 25;
 
 constexpr int kFrozenLayer = 1;
+constexpr int kTrueColor = 420;
+constexpr Rgb kAllChannels = 0xFFFFFF;
 
 // An entity's own properties once they are settled, which are also what it hands down to its block.
 struct Properties {
     const Object* layer = nullptr;
     const Object* linetype = nullptr;
     int color = kForegroundColor;
+    std::optional<Rgb> trueColor{};
     int lineweight = kDefaultLineweight;
     bool layerIsOn = true;
 };
@@ -79,7 +82,7 @@ private:
                 return inherited;
             return value == fromLayer ? own.layer->Int(code) : value;
         };
-        own.color = std::abs(settled(code::kColor, kColorByLayer, kColorByBlock, byBlock.color));
+        SettleColor(entity, byBlock, own);
         own.lineweight =
             settled(code::kLineweight, kLineweightByLayer, kLineweightByBlock, byBlock.lineweight);
         if (own.lineweight < 0)
@@ -92,6 +95,28 @@ private:
         else if (!EqualsNoCase(linetype, "BYBLOCK"))
             own.linetype = m_drawing.Find(Type::Linetype, linetype);
         return own;
+    }
+
+    // A true colour (420) comes with the nearest index (62) for programs that know only those.
+    static void SettleColor(const Record& entity, const Properties& byBlock, Properties& own)
+    {
+        const auto take = [&](const Record& from) {
+            const int index = std::abs(from.Int(code::kColor));
+            const Value* rgb = from.Find(kTrueColor);
+            own.trueColor =
+                rgb ? std::optional<Rgb>(static_cast<Rgb>(rgb->Int()) & kAllChannels) : std::nullopt;
+            own.color =
+                !rgb || (index > 0 && index < kColorByLayer) ? index : NearestIndexedColor(*own.trueColor);
+        };
+        const int color = entity.Int(code::kColor);
+        if (entity.Has(kTrueColor) && color != kColorByBlock) {
+            take(entity);
+        } else if (color == kColorByBlock || (color == kColorByLayer && !own.layer)) {
+            own.color = byBlock.color;
+            own.trueColor = byBlock.trueColor;
+        } else {
+            take(color == kColorByLayer ? *own.layer : entity);
+        }
     }
 
     // A frozen layer hides a reference with all that is in it, while one that is off hides only what lies on
@@ -175,7 +200,10 @@ private:
         const auto pass = [&](Shape&& shape, double lowest, double highest, std::optional<int> color) {
             Primitive primitive{std::move(shape), pen,          lowest, highest, m_whole ? *m_whole : source,
                                 m_containers,     place.toWorld};
-            primitive.pen.color = color.value_or(pen.color);
+            if (color) {
+                primitive.pen.color = *color;
+                primitive.pen.trueColor.reset();
+            }
             m_sink(primitive);
         };
         const Sketch::Sink sink = std::cref(pass);
@@ -196,10 +224,10 @@ private:
             }
         }
         if (m_dashes.empty())
-            return {own.color, own.lineweight};
+            return {own.color, own.trueColor, own.lineweight};
         const double blockScale =
             std::sqrt(std::abs(InPlan(place.toWorld.xAxis).Cross(InPlan(place.toWorld.yAxis))));
-        return {own.color, own.lineweight, m_dashes,
+        return {own.color, own.trueColor, own.lineweight, m_dashes,
                 m_drawing.Variable("LTSCALE").Real() * entity.Real(code::kLinetypeScale) * blockScale};
     }
 

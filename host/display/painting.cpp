@@ -16,10 +16,16 @@ constexpr std::size_t kMostEntitiesWithWeights = 10'000;
 constexpr int kTintAlpha = 110;
 constexpr int kGlyphEdgeAlpha = 70;
 
+// Lineweights show while the drawing's LWDISPLAY is on.
+bool ShowsWeights(const Database& drawing, std::size_t entityCount)
+{
+    return drawing.Variable("LWDISPLAY").Int() != 0 && entityCount <= kMostEntitiesWithWeights;
+}
+
 class PainterSurface final : public Surface {
 public:
-    PainterSurface(QPainter& painter, const PaintOptions& options, std::size_t entityCount)
-        : m_painter(painter), m_options(options), m_showsWeights(entityCount <= kMostEntitiesWithWeights)
+    PainterSurface(QPainter& painter, const PaintOptions& options, bool showsWeights)
+        : m_painter(painter), m_options(options), m_showsWeights(showsWeights)
     {
         m_painter.save();
         m_painter.setRenderHint(QPainter::Antialiasing);
@@ -29,8 +35,9 @@ public:
 
     void Stroke(std::span<const Vec2> points, const Pen& pen) override
     {
-        const double weight = pen.lineweight * kPixelsPerLineweight + (m_options.highlight ? 1 : 0);
-        UsePen(ColorOf(pen), m_showsWeights && weight > kWidestHairline ? weight : 1);
+        const double weight =
+            (m_showsWeights ? pen.lineweight * kPixelsPerLineweight : 0) + (m_options.highlight ? 1 : 0);
+        UsePen(ColorOf(pen), weight > kWidestHairline ? weight : 1);
         const QPolygonF& line = ToPolygon(points);
         if (points.size() == 2 && (points[1] - points[0]).Length() < 0.5)
             m_painter.drawPoint(line.front());
@@ -61,8 +68,8 @@ public:
 private:
     QColor ColorOf(const Pen& pen) const
     {
-        return QColor::fromRgb(
-            m_options.highlight.value_or(ColorOnBackground(pen.color, m_options.background)));
+        return QColor::fromRgb(m_options.highlight.value_or(
+            pen.trueColor.value_or(ColorOnBackground(pen.color, m_options.background))));
     }
 
     void UsePen(const QColor& color, double width)
@@ -111,7 +118,7 @@ void PaintDrawing(QPainter& painter, SpatialIndex& index, const ViewTransform& v
     if (leaveOut)
         std::erase_if(entities, [&](const Object* entity) { return leaveOut(*entity); });
     const PaintOptions options{background};
-    PainterSurface surface(painter, options, entities.size());
+    PainterSurface surface(painter, options, ShowsWeights(index.Drawing(), entities.size()));
     RenderEntities(index.Drawing(), entities, view, surface);
 }
 
@@ -123,7 +130,7 @@ void PaintEntities(QPainter& painter, const Database& drawing, std::span<const H
         if (const Object* entity = drawing.Find(handle))
             found.push_back(entity);
     }
-    PainterSurface surface(painter, options, found.size());
+    PainterSurface surface(painter, options, ShowsWeights(drawing, found.size()));
     RenderEntities(drawing, found, view, surface, options.transform);
 }
 

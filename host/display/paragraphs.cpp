@@ -9,6 +9,9 @@ namespace {
 
 constexpr double kLinePitch = 5.0 / 3.0;
 constexpr double kStackGap = 0.15;
+// Of a diagonal fraction, in text heights: how far the numerator is raised, and how high the slash is.
+constexpr double kRaisedNumerator = 0.6;
+constexpr double kSlashHeight = 1.6;
 constexpr int kByLayer = 256;
 
 // The smallest thing on a line: one character, or a stacked pair of texts.
@@ -25,14 +28,33 @@ struct Cell {
 
 using Cells = std::vector<Cell>;
 
+enum Alignment { kFlushLeft, kCentred, kFlushRight };
+
+// What \p sets: it holds for its paragraph and those that follow.
+struct ParagraphFormat {
+    // From the left indent.
+    double firstLineIndent = 0;
+    double leftIndent = 0;
+    double rightIndent = 0;
+    // That of the attachment point when it is not set.
+    std::optional<int> alignment{};
+};
+
+struct Paragraph {
+    Cells cells;
+    ParagraphFormat format;
+    bool opensColumn = false;
+};
+
 class Parser {
 public:
     Parser(std::string_view text, const ParagraphLayout& layout)
-        : m_rest(text), m_font(*layout.font), m_format(layout.format)
+        : m_rest(text), m_font(*layout.font), m_format(layout.format), m_indentUnit(layout.format.height),
+          m_hasColumns(layout.columns.count > 0)
     {
     }
 
-    std::vector<Cells> Paragraphs() &&
+    std::vector<Paragraph> Paragraphs() &&
     {
         while (!m_rest.empty())
             ReadItem();
@@ -62,7 +84,7 @@ private:
         } else if (Take("}")) {
             CloseGroup();
         } else if (Take("\n") || Take("^J")) {
-            m_paragraphs.emplace_back();
+            StartParagraph(false);
         } else if (Take("^I")) {
             AddCharacter(U' ', " ");
         } else if (m_rest.size() > 1 && Take("\\")) {
@@ -94,7 +116,7 @@ private:
             return ReadCharacter();
         m_rest.remove_prefix(1);
         if (code == 'P' || code == 'X' || code == 'N')
-            m_paragraphs.emplace_back();
+            StartParagraph(code == 'N' && m_hasColumns);
         else if (code == '~')
             AddCharacter(U' ', "\u00A0");
         else if (code == 'L' || code == 'l')
@@ -105,7 +127,47 @@ private:
             Apply(code, TakeArgument());
     }
 
-    // Fonts, tracking, indents and vertical alignment have no effect.
+    void StartParagraph(bool opensColumn)
+    {
+        const ParagraphFormat format = m_paragraphs.back().format;
+        m_paragraphs.push_back({{}, format, opensColumn});
+    }
+
+    // As "x" then items such as "i-2", "l2", "r1", "qc" and "t4,8", in units of the text height; "*" takes an
+    // item back to its default.
+    void SetParagraph(std::string_view argument)
+    {
+        ParagraphFormat& format = m_paragraphs.back().format;
+        if (argument.starts_with('x'))
+            argument.remove_prefix(1);
+        bool inTabs = false;
+        for (const CString& item : Split(argument, ',')) {
+            if (item.empty())
+                continue;
+            const char key = item.front();
+            const std::string_view value = std::string_view(item).substr(1);
+            const double indent = value == "*" ? 0 : LeadingReal(value) * m_indentUnit;
+            inTabs = key == 't' || (inTabs && !Contains("qil", {&key, 1}));
+            if (inTabs)
+                continue;
+            if (key == 'i')
+                format.firstLineIndent = indent;
+            else if (key == 'l')
+                format.leftIndent = indent;
+            else if (key == 'r')
+                format.rightIndent = indent;
+            else if (key == 'q')
+                format.alignment = value.starts_with('c')   ? std::optional(kCentred)
+                                   : value.starts_with('r') ? std::optional(kFlushRight)
+                                   : value.starts_with('*') ? std::nullopt
+                                                            : std::optional(kFlushLeft);
+            else if (key == '*')
+                format = {};
+        }
+    }
+
+    // Of the codes read, \A (vertical alignment), \T (tracking), \c (a true colour) and the names of fonts
+    // have no effect.
     void Apply(char code, std::string_view argument)
     {
         const double number = LeadingReal(argument);
@@ -124,18 +186,37 @@ private:
                 number > 0 && number < kByLayer ? std::optional(LeadingInt(argument)) : std::nullopt;
         else if (code == 'S')
             AddStack(argument);
+        else if (code == 'p')
+            SetParagraph(argument);
+        else if (code == 'f')
+            SetFontStyle(argument);
+    }
+
+    // As "name|b1|i0|c134|p34", where what is left out is off. The name and the code page do not matter here.
+    void SetFontStyle(std::string_view argument)
+    {
+        m_format.bold = false;
+        m_format.italic = false;
+        const CStringArray items = Split(argument, '|');
+        for (std::size_t i = 1; i < items.size(); ++i) {
+            const std::string_view item = items[i];
+            if (item.size() > 1 && (item.front() == 'b' || item.front() == 'i'))
+                (item.front() == 'b' ? m_format.bold : m_format.italic) = item[1] == '1';
+        }
     }
 
     void AddCharacter(char32_t character, std::string_view plainText)
     {
         const double width = m_font.GlyphOf(character).advance * m_format.height * m_format.widthFactor;
-        m_paragraphs.back().push_back({m_format, std::string(plainText), character, {}, width});
+        m_paragraphs.back().cells.push_back({m_format, std::string(plainText), character, {}, width});
     }
 
-    // "a^b" is a pair of tolerances; "a/b" and "a#b" are fractions.
+    // "a^b" is a pair of tolerances; "a/b" is a fraction with a bar, and "a#b" one with a slash.
     void AddStack(std::string_view argument)
     {
         const std::size_t split = std::min(argument.find_first_of("^/#"), argument.size());
+        if (split < argument.size() && argument[split] == '#')
+            return AddDiagonalFraction(argument.substr(0, split), argument.substr(split + 1));
         const bool fraction = split < argument.size() && argument[split] != '^';
         const std::string_view upper = argument.substr(0, split);
         std::string_view lower = argument.substr(std::min(split + 1, argument.size()));
@@ -155,14 +236,45 @@ private:
             numerator.rules.push_back(
                 {(numerator.width - width) / 2, (numerator.width + width) / 2, -kStackGap});
         }
-        m_paragraphs.back().push_back(std::move(cell));
+        m_paragraphs.back().cells.push_back(std::move(cell));
+    }
+
+    // The numerator stands raised at the left, and the denominator low at the right.
+    void AddDiagonalFraction(std::string_view upper, std::string_view lower)
+    {
+        const double height = m_format.height;
+        const double stretch = height * m_format.widthFactor;
+        CharacterFormat slashFormat = m_format;
+        slashFormat.height *= kSlashHeight;
+        Cell cell{m_format, CString(upper) + "/" + CString(lower)};
+        Lettering slash = SetText("/", m_font);
+        const double slashWidth = slash.width * slashFormat.height * slashFormat.widthFactor;
+        const double drop = height * (kSlashHeight - 1 - kRaisedNumerator);
+        cell.stack = {{SetText(upper, m_font), m_format, {0, height * kRaisedNumerator}},
+                      {std::move(slash), slashFormat, {0, drop}},
+                      {SetText(lower, m_font), m_format, {0, drop}}};
+        cell.stack[1].origin.x = cell.stack[0].lettering.width * stretch;
+        cell.stack[2].origin.x = cell.stack[1].origin.x + slashWidth;
+        cell.width = cell.stack[2].origin.x + cell.stack[2].lettering.width * stretch;
+        m_paragraphs.back().cells.push_back(std::move(cell));
     }
 
     std::string_view m_rest;
     const Font& m_font;
     CharacterFormat m_format;
     std::vector<CharacterFormat> m_outerFormats;
-    std::vector<Cells> m_paragraphs{1};
+    double m_indentUnit;
+    bool m_hasColumns;
+    std::vector<Paragraph> m_paragraphs{1};
+};
+
+// A line with the room that its paragraph gives it.
+struct PlacedLine {
+    TextLine line;
+    double indent;
+    double rightIndent;
+    std::optional<int> alignment;
+    bool opensColumn;
 };
 
 bool MayBreakBetween(const Cell& before, const Cell& after)
@@ -216,38 +328,92 @@ TextLine SetLine(std::span<const Cell> cells, const ParagraphLayout& layout)
     return line;
 }
 
-// Stacks the lines and puts the attachment point at the origin.
-void Arrange(std::vector<TextLine>& lines, const ParagraphLayout& layout)
-{
-    const int attachment = std::clamp(layout.attachment, 1, 9) - 1;
-    double baseLine = 0;
-    for (TextLine& line : lines) {
-        baseLine -= line.height * (&line == &lines.front() ? 1 : kLinePitch * layout.lineSpacing);
-        line.origin = {-line.width * (attachment % 3) / 2, baseLine};
+class Arranger {
+public:
+    explicit Arranger(const ParagraphLayout& layout) : m_layout(layout) {}
+
+    // Stacks the lines, column by column, and puts the attachment point at the origin.
+    std::vector<TextLine> Arrange(std::vector<PlacedLine>& placed)
+    {
+        const int attachment = std::clamp(m_layout.attachment, 1, 9) - 1;
+        double boxWidth = m_layout.wrapWidth;
+        for (const PlacedLine& line : placed) {
+            if (m_layout.wrapWidth <= 0)
+                boxWidth = std::max(boxWidth, line.indent + line.line.width + line.rightIndent);
+        }
+        const int columns = std::max(m_layout.columns.count, 1);
+        const double pitch = boxWidth + m_layout.columns.gutter;
+        double lowest = 0;
+        for (PlacedLine& line : placed) {
+            PlaceVertically(line);
+            lowest = std::min(lowest, m_baseLine);
+            const double room = boxWidth - line.indent - line.rightIndent - line.line.width;
+            const int alignment = line.alignment.value_or(attachment % 3);
+            line.line.origin = {m_column * pitch + line.indent + room * alignment / 2, m_baseLine};
+        }
+        const int row = attachment / 3;
+        const Vec2 shift{-(columns * pitch - m_layout.columns.gutter) * (attachment % 3) / 2,
+                         -lowest * row / 2};
+        std::vector<TextLine> lines;
+        for (PlacedLine& line : placed) {
+            line.line.origin = line.line.origin + shift;
+            for (TextRun& run : line.line.runs)
+                run.origin = run.origin + line.line.origin;
+            lines.push_back(std::move(line.line));
+        }
+        return lines;
     }
-    const int attachmentRow = attachment / 3;
-    for (TextLine& line : lines) {
-        line.origin.y -= baseLine * attachmentRow / 2;
-        for (TextRun& run : line.runs)
-            run.origin = run.origin + line.origin;
+
+private:
+    double ColumnHeight() const
+    {
+        const std::vector<double>& heights = m_layout.columns.heights;
+        return heights.empty() ? 0 : heights[std::min<std::size_t>(m_column, heights.size() - 1)];
     }
-}
+
+    void PlaceVertically(const PlacedLine& line)
+    {
+        const auto below = [&] {
+            return m_baseLine - line.line.height * (m_firstInColumn ? 1 : kLinePitch * m_layout.lineSpacing);
+        };
+        const bool mayGoOn = m_column + 1 < m_layout.columns.count && !m_firstInColumn;
+        if (mayGoOn && (line.opensColumn || (ColumnHeight() > 0 && -below() > ColumnHeight() * (1 + 1e-9)))) {
+            ++m_column;
+            m_baseLine = 0;
+            m_firstInColumn = true;
+        }
+        m_baseLine = below();
+        m_firstInColumn = false;
+    }
+
+    const ParagraphLayout& m_layout;
+    int m_column = 0;
+    double m_baseLine = 0;
+    bool m_firstInColumn = true;
+};
 
 } // namespace
 
 std::vector<TextLine> LayOutParagraphs(std::string_view text, const ParagraphLayout& layout)
 {
-    std::vector<TextLine> lines;
-    for (const Cells& paragraph : Parser(text, layout).Paragraphs()) {
-        std::span<const Cell> rest = paragraph;
+    constexpr double kNarrowest = 1e-9;
+    std::vector<PlacedLine> placed;
+    for (const Paragraph& paragraph : Parser(text, layout).Paragraphs()) {
+        const ParagraphFormat& format = paragraph.format;
+        std::span<const Cell> rest = paragraph.cells;
         do {
-            const std::size_t count = CellsThatFit(rest, layout.wrapWidth);
-            lines.push_back(SetLine(rest.first(count), layout));
+            const bool first = rest.size() == paragraph.cells.size();
+            const double indent = format.leftIndent + (first ? format.firstLineIndent : 0);
+            const double width = layout.wrapWidth > 0
+                                     ? std::max(layout.wrapWidth - indent - format.rightIndent, kNarrowest)
+                                     : 0;
+            const std::size_t count = CellsThatFit(rest, width);
+            placed.push_back({SetLine(rest.first(count), layout), indent, format.rightIndent,
+                              format.alignment, first && paragraph.opensColumn});
             rest = rest.subspan(count);
         } while (!rest.empty());
     }
-    Arrange(lines, layout);
-    return lines;
+    return Arranger(layout).Arrange(placed);
 }
 
 } // namespace host

@@ -12,6 +12,9 @@ struct CharacterFormat {
     std::optional<int> color{};
     bool underlined = false;
     bool overlined = false;
+    // Shown by a heavier stroke and a slant, whatever the font.
+    bool bold = false;
+    bool italic = false;
 
     bool operator==(const CharacterFormat&) const = default;
 };
@@ -32,14 +35,27 @@ struct TextLine {
     double height = 0;
 };
 
+// Text set in columns side by side, each as wide as the wrapping width.
+struct Columns {
+    int count = 0;
+    double gutter = 0;
+    // One for each column, or one for all. A column that is full goes on in the next one, and none is full
+    // without a height.
+    std::vector<double> heights{};
+};
+
 struct ParagraphLayout {
     const Font* font = nullptr;
+    // Its height is also the unit of paragraph indents.
     CharacterFormat format;
-    // Lines are never wrapped when this is 0.
+    // Lines are never wrapped when this is 0. Paragraphs are aligned within it, or else within the widest
+    // line.
     double wrapWidth = 0;
     // 1 is top left, 2 top centre, and so on to 9, bottom right.
     int attachment = 1;
     double lineSpacing = 1;
+    // \N starts a column when there are columns, and a paragraph when there are none.
+    Columns columns{};
 };
 
 std::vector<TextLine> LayOutParagraphs(std::string_view text, const ParagraphLayout& layout);

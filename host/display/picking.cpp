@@ -31,6 +31,12 @@ public:
         return (*this)(chords);
     }
 
+    bool operator()(const PointFigure& point) const
+    {
+        m_sink(point.at, point.at);
+        return false;
+    }
+
     bool operator()(const Area& area) const { return Region(area.loops); }
     bool operator()(const PlacedText& text) const { return Region({text.Corners()}); }
 
@@ -53,7 +59,8 @@ private:
 
 bool IsStroke(const Shape& shape)
 {
-    return std::holds_alternative<Polyline>(shape) || std::holds_alternative<ConicArc>(shape);
+    return std::holds_alternative<Polyline>(shape) || std::holds_alternative<ConicArc>(shape) ||
+           std::holds_alternative<PointFigure>(shape);
 }
 
 double DistanceTo(const Shape& shape, Vec2 point, double aperture)

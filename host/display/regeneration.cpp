@@ -22,6 +22,7 @@ void RegenerateText(Database& drawing, const Object& text)
 
 void RegenerateDimension(Database& drawing, const Object& dimension, Change change)
 {
+    // Points that give no layout, such as an angle between parallels, leave the block as it is.
     const auto drawn = DrawDimension(drawing, dimension);
     if (!drawn)
         return;

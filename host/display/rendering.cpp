@@ -1,6 +1,7 @@
 #include "host/display/rendering.h"
 
 #include <array>
+#include <numbers>
 
 namespace host {
 namespace {
@@ -9,7 +10,8 @@ namespace {
 constexpr double kMargin = 8;
 constexpr double kTolerance = 0.15;
 constexpr double kFinestPattern = 2;
-constexpr double kFinestLinetype = 4;
+// A linetype that repeats more often is drawn stretched to this, so that it still looks broken.
+constexpr double kFinestLinetype = 2.5;
 constexpr double kSmallestText = 2;
 
 class Renderer {
@@ -34,6 +36,42 @@ public:
         DrawPath(path);
     }
 
+    void operator()(const PointFigure& point) const
+    {
+        enum Figure { kDot, kNothing, kPlus, kCross, kTick };
+        constexpr int kFigureMask = 7;
+        constexpr int kCircled = 32;
+        constexpr int kSquared = 64;
+        const double half = point.SizeIn(m_view.size.y * m_view.unitsPerPixel) / 2;
+        if (!std::isfinite(half))
+            return;
+        const Vec2 at = point.at;
+        const auto line = [&](Vec2 from, Vec2 to) { DrawSegment(at + from * half, at + to * half, m_pen); };
+        switch (point.mode & kFigureMask) {
+        case kDot:
+            DrawSegment(at, at, m_pen);
+            break;
+        case kPlus:
+            line({-1, 0}, {1, 0});
+            line({0, -1}, {0, 1});
+            break;
+        case kCross:
+            line({-1, -1}, {1, 1});
+            line({-1, 1}, {1, -1});
+            break;
+        case kTick:
+            line({0, 0}, {0, 1});
+            break;
+        default:
+            break;
+        }
+        if (point.mode & kCircled)
+            (*this)(ConicArc{at, {half, 0}, {0, half}, 0, 2 * std::numbers::pi});
+        if (point.mode & kSquared)
+            DrawPath({at + Vec2{-half, -half}, at + Vec2{half, -half}, at + Vec2{half, half},
+                      at + Vec2{-half, half}, at + Vec2{-half, -half}});
+    }
+
     void operator()(const Area& area) const { Fill(area.loops, Surface::FillKind::solid); }
 
     void operator()(const Hatching& hatching) const
@@ -45,7 +83,7 @@ public:
 
     void operator()(const PlacedText& text) const
     {
-        const Pen thin{m_pen.color};
+        const Pen thin{m_pen.color, m_pen.trueColor};
         if (text.v.Length() < Units(kSmallestText))
             return DrawSegment(text.At({0, 0.5}), text.At({text.lettering.width, 0.5}), thin);
         const double reach = 2 * (text.u.Length() + text.v.Length());
@@ -104,13 +142,13 @@ private:
 
     void DrawPath(const Path& path) const
     {
-        const double period = DashPeriod(m_pen.dashes) * m_pen.dashScale;
-        if (period > Units(kFinestLinetype)) {
+        if (const double period = DashPeriod(m_pen.dashes) * m_pen.dashScale; period > 0) {
+            const double shown = std::max(period, Units(kFinestLinetype));
             double length = 0;
             for (std::size_t i = 1; i < path.size(); ++i)
                 length += (path[i] - path[i - 1]).Length();
-            if (length > period)
-                return DrawDashed(path, length, period);
+            if (length > shown)
+                return DrawDashed(path, length, shown);
         }
         if (path.size() > 2 &&
             std::ranges::all_of(path, [this](Vec2 point) { return m_shown.Holds(point); })) {
@@ -123,11 +161,11 @@ private:
             DrawSegment(path[i - 1], path[i], m_pen);
     }
 
-    // The pattern is stretched to a whole number of repeats, from the middle of its first dash, so that both
-    // ends of the path are drawn.
+    // The pattern is stretched to a whole number of repeats of about `period`, from the middle of its first
+    // dash, so that both ends of the path are drawn.
     void DrawDashed(const Path& path, double length, double period) const
     {
-        const double scale = m_pen.dashScale * length / (std::round(length / period) * period);
+        const double scale = length / (std::round(length / period) * DashPeriod(m_pen.dashes));
         double position = std::max(m_pen.dashes.front(), 0.0) / 2;
         for (std::size_t i = 1; i < path.size(); ++i) {
             const Vec2 from = path[i - 1];

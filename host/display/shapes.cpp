@@ -199,11 +199,21 @@ Path PlacedText::Corners() const
     return corners;
 }
 
+double PointFigure::SizeIn(double viewHeight) const
+{
+    constexpr double kUsualShare = 0.05;
+    return size > 0 ? size : size < 0 ? -size / 100 * viewHeight : kUsualShare * viewHeight;
+}
+
+// The figure of a size that follows the view counts as its point alone.
 Rect BoundsOf(const Shape& shape)
 {
     return std::visit(Overloaded{[](const Polyline& line) { return Rect::Of(line.points); },
                                  [](const ConicArc& arc) { return arc.Bounds(); },
                                  [](const PlacedText& text) { return Rect::Of(text.Corners()); },
+                                 [](const PointFigure& point) {
+                                     return Rect::Around(point.at, std::max(point.size, 0.0) / 2);
+                                 },
                                  [](const auto& region) { return BoundsOf(region.loops); }},
                       shape);
 }

@@ -3,6 +3,7 @@
 
 #include "host/display/lettering.h"
 
+#include <cstdint>
 #include <functional>
 #include <variant>
 
@@ -66,11 +67,25 @@ struct PlacedText {
     Path Corners() const;
 };
 
-using Shape = std::variant<Polyline, ConicArc, Area, Hatching, PlacedText>;
+// The figure of a POINT in the drawing's point style.
+struct PointFigure {
+    Vec2 at;
+    // As PDMODE: 0 a dot, 1 nothing, 2 a plus, 3 a cross, 4 a tick upward; 32 adds a circle, 64 a square.
+    int mode = 0;
+    // As PDSIZE: in drawing units, or when it is not positive a share of the view's height, -5 being 5 %.
+    double size = 0;
+
+    // In drawing units, for a view that is so high.
+    double SizeIn(double viewHeight) const;
+};
+
+using Shape = std::variant<Polyline, ConicArc, Area, Hatching, PlacedText, PointFigure>;
 
 // How a shape looks, once BYLAYER and BYBLOCK are settled.
 struct Pen {
     int color = 7;
+    // 0xRRGGBB, shown in place of the index where a picture can show it.
+    std::optional<std::uint32_t> trueColor{};
     int lineweight = 0; // hundredths of a millimetre
     // As in LineFamily, in units of `dashScale`.
     std::span<const double> dashes{};

@@ -24,6 +24,7 @@ struct PlanMap {
     {
         arc = {Point(arc.centre), Vector(arc.u), Vector(arc.v), arc.start, arc.sweep};
     }
+    void operator()(PointFigure& point) const { point.at = Point(point.at); }
     void operator()(PlacedText& text) const
     {
         text = {std::move(text.lettering), Point(text.origin), Vector(text.u), Vector(text.v)};
@@ -70,20 +71,39 @@ void SketchText(const Sketch& sketch, const Database& drawing, const Record& tex
     sketch.InPlaneOf(text).In(frame).Add(PlacedText{std::move(lettering), {}, {1, 0}, {0, 1}});
 }
 
+void SketchPoint(const Sketch& sketch, const Database& drawing, const Record& point)
+{
+    const int mode = drawing.Variable("PDMODE").Int();
+    if (mode == 0)
+        return sketch.AddPath(std::array{point.Point(10)});
+    const Vec3 at = point.Point(10);
+    sketch.In(Matrix::Translation({0, 0, at.z}))
+        .Add(PointFigure{InPlan(at), mode, drawing.Variable("PDSIZE").Real()});
+}
+
 void SketchMText(const Sketch& sketch, const Database& drawing, const Record& mtext)
 {
+    // Of the text height: how far an italic letter leans, and how far a bold one is drawn again beside
+    // itself.
+    constexpr double kItalicSlant = 0.25;
+    constexpr double kBoldShift = 0.06;
     const Sketch onPage = sketch.In(MTextFrame(mtext));
     for (TextLine& line : LinesOf(drawing, mtext)) {
         for (auto& [lettering, format, origin] : line.runs) {
             if (lettering.letters.empty())
                 continue;
             // Leaning about its middle, a centred line stays centred.
-            const double lean = Slant(format.oblique) * format.height;
-            onPage.Add(PlacedText{std::move(lettering),
-                                  origin - Vec2{lean / 2, 0},
-                                  {format.height * format.widthFactor, 0},
-                                  {lean, format.height}},
-                       format.color);
+            const double lean = (Slant(format.oblique) + (format.italic ? kItalicSlant : 0)) * format.height;
+            const PlacedText placed{std::move(lettering),
+                                    origin - Vec2{lean / 2, 0},
+                                    {format.height * format.widthFactor, 0},
+                                    {lean, format.height}};
+            if (format.bold) {
+                PlacedText shifted = placed;
+                shifted.origin = shifted.origin + Vec2{kBoldShift * format.height, 0};
+                onPage.Add(std::move(shifted), format.color);
+            }
+            onPage.Add(placed, format.color);
         }
     }
 }
@@ -140,7 +160,7 @@ void SketchEntity(const Sketch& sketch, const Database& drawing, const Record& e
     case Type::Line:
         return sketch.AddPath(std::array{entity.Point(10), entity.Point(11)});
     case Type::Point:
-        return sketch.AddPath(std::array{entity.Point(10)});
+        return SketchPoint(sketch, drawing, entity);
     case Type::Face:
         return sketch.AddPath(std::array{entity.Point(10), entity.Point(11), entity.Point(12),
                                          entity.Point(13), entity.Point(10)});

@@ -96,6 +96,30 @@ bool HangsOnAlignmentPoint(const Record& text)
     return !SpansItsPoints(text) && (HorizontalOf(text) != kLeft || VerticalOf(text) != kBaseLine);
 }
 
+// What the object embedded in an MTEXT says of its columns, and their width.
+std::pair<Columns, double> ColumnsOf(const Record& mtext)
+{
+    constexpr int kColumnType = 71;
+    constexpr int kColumnCount = 72;
+    constexpr int kColumnWidth = 44;
+    constexpr int kGutter = 45;
+    constexpr int kColumnHeight = 46;
+    const auto embedded = std::ranges::find(mtext.groups, code::kEmbeddedObject, &Group::code);
+    if (embedded == mtext.groups.end())
+        return {};
+    const Record object(Type::OtherObject, {embedded + 1, mtext.groups.end()});
+    if (object.Int(kColumnType) == 0)
+        return {};
+    Columns columns{std::max(object.Int(kColumnCount), 1), std::max(object.Real(kGutter), 0.0)};
+    for (const Group& group : object.groups) {
+        if (group.code == kColumnHeight && group.value.Real() > 0)
+            columns.heights.push_back(group.value.Real());
+    }
+    if (columns.heights.empty() && mtext.Real(kColumnHeight) > 0)
+        columns.heights.push_back(mtext.Real(kColumnHeight));
+    return {columns, object.Real(kColumnWidth)};
+}
+
 } // namespace
 
 double Slant(double oblique)
@@ -152,13 +176,15 @@ void FitIntoCell(const Database& drawing, Record& text, const Record& cell)
 std::vector<TextLine> LinesOf(const Database& drawing, const Record& mtext)
 {
     const Record& style = StyleOf(drawing, mtext);
+    auto [columns, columnWidth] = ColumnsOf(mtext);
     return LayOutParagraphs(
         mtext.Text(code::kText),
         {.font = &Font::Named(style.Text(kFontFile)),
          .format = {HeightOf(drawing, mtext), Positive(style.Real(kWidthFactor), 1), style.Real(50)},
-         .wrapWidth = mtext.Real(41),
+         .wrapWidth = Positive(columnWidth, mtext.Real(41)),
          .attachment = mtext.Int(71),
-         .lineSpacing = Positive(mtext.Real(44), 1)});
+         .lineSpacing = Positive(mtext.Real(44), 1),
+         .columns = std::move(columns)});
 }
 
 Matrix MTextFrame(const Record& mtext)

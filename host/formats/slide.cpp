@@ -37,7 +37,7 @@ public:
             const Vec2 from = points[i - 1];
             const Vec2 along = points[i] - from;
             if (const auto part = ClipSegment(from, points[i], m_frame))
-                Add({pen.color, false, {from + along * part->first, from + along * part->second}});
+                Add({IndexOf(pen), false, {from + along * part->first, from + along * part->second}});
         }
     }
 
@@ -47,17 +47,28 @@ public:
         if (kind == FillKind::solid && loops.size() == 1) {
             const Path corners = ClipLoop(loops.front(), m_frame);
             if (corners.size() >= 3 && corners.size() <= kMostCorners)
-                return Add({pen.color, true, corners});
+                return Add({IndexOf(pen), true, corners});
         }
         for (Path loop : loops) {
             loop.push_back(loop.front());
             Stroke(loop, pen);
         }
         const Hatching rows{loops, {{{}, {1, 0}, {0, kind == FillKind::tint ? 3.0 : 1.0}}}};
-        rows.Expand(m_frame, 0, [&](Vec2 from, Vec2 to) { Add({pen.color, false, {from, to}}); });
+        rows.Expand(m_frame, 0, [&](Vec2 from, Vec2 to) { Add({IndexOf(pen), false, {from, to}}); });
     }
 
 private:
+    // A slide has only the colours of the index.
+    int IndexOf(const Pen& pen)
+    {
+        if (!pen.trueColor)
+            return pen.color;
+        if (pen.trueColor != m_lastTrueColor)
+            m_lastIndex = NearestIndexedColor(*pen.trueColor);
+        m_lastTrueColor = pen.trueColor;
+        return m_lastIndex;
+    }
+
     void Add(Slide::Mark mark)
     {
         for (Vec2& point : mark.points)
@@ -68,6 +79,8 @@ private:
 
     Slide& m_slide;
     Rect m_frame;
+    std::optional<Rgb> m_lastTrueColor;
+    int m_lastIndex = kForegroundColor;
 };
 
 void Put(std::string& bytes, double number, int size = 2)

@@ -125,11 +125,66 @@ TEST_F(Dimensions, WhatDoesNotFitGoesOutsideAndWhatTheUserPlacedStays)
     EXPECT_EQ(Pieces(Drawn(Overridden(Horizontal(100), {{77, 0}})), Type::Line).size(), 4u);
 }
 
-TEST_F(Dimensions, OtherKindsKeepTheirBlock)
+TEST_F(Dimensions, AnOrdinateHasALeaderFromTheFeatureAndItsTextAtTheEnd)
+{
+    const Groups points{{10, At(100, 0)}, {13, At(150, 50)}, {14, At(150, 80)}};
+    const Object& ofX = Drawn(Dimension(6 | 64, points));
+    EXPECT_EQ(Label(ofX).Text(1), "50");
+    EXPECT_EQ(ofX.Real(42), 50);
+    EXPECT_NEAR(Label(ofX).Real(50), kPi / 2, 1e-9);
+    const std::vector<Record> leader = Pieces(ofX, Type::Line);
+    ASSERT_EQ(leader.size(), 1u);
+    EXPECT_THAT(InPlan(leader[0].Point(10)), IsAt(150, 50));
+    // The text stands on the leader, which runs on beneath it.
+    EXPECT_GT(leader[0].Point(11).y, 80 + 2 * 3.5);
+    EXPECT_LT(Label(ofX).Point(10).x, 150);
+    EXPECT_GT(Label(ofX).Point(10).y, 80);
+
+    const Object& ofY = Drawn(Dimension(6, {{10, At(100, 0)}, {13, At(160, 20)}, {14, At(190, 35)}}));
+    EXPECT_EQ(Label(ofY).Text(1), "20");
+    EXPECT_EQ(Label(ofY).Real(50), 0);
+    const std::vector<Record> jogged = Pieces(ofY, Type::Line);
+    ASSERT_EQ(jogged.size(), 3u);
+    EXPECT_THAT(InPlan(jogged[0].Point(11)), IsAt(178, 20));
+    EXPECT_THAT(InPlan(jogged[1].Point(11)), IsAt(184, 35));
+    EXPECT_GT(Label(ofY).Point(10).x, 190);
+
+    // Without its block it is drawn all the same, and counts in the extents.
+    const Rect box = BoxOf(Add(Dimension(6 | 64, points)));
+    EXPECT_THAT(box.min, IsAt(150 - 1 - 3.5, 50));
+    EXPECT_EQ(box.max.x, 150);
+    EXPECT_EQ(box.max.y, leader[0].Point(11).y);
+}
+
+TEST_F(Dimensions, OneInAMirroredPlaneIsLaidOutThereAndReadsFromAbove)
+{
+    const Record mirrored =
+        Dimension(0, {{13, At(0, 0)}, {14, At(-100, 0)}, {10, At(0, 20)}}).Set(210, -kZAxis);
+    const Object& shown = Add(mirrored);
+    EXPECT_THAT(BoxOf(shown), IsBox(-100, 0, 0, 24.5));
+    SpatialIndex index(drawing);
+    EXPECT_EQ(PickAt(index, At(-100, 10), 0.1).value().innermost, &shown);
+    drawing.Erase(shown);
+
+    const Object& drawn = Drawn(mirrored);
+    const Record label = Label(drawn);
+    EXPECT_EQ(label.Text(1), "100");
+    EXPECT_FALSE(label.Has(210));
+    EXPECT_EQ(label.Real(50), 0);
+    EXPECT_THAT(InPlan(label.Point(10)), IsAt(-50, 22.75));
+    // Group 11 is in the dimension's own coordinates, whose X axis points the other way.
+    EXPECT_THAT(InPlan(drawn.Point(11)), IsAt(50, 22.75));
+    const std::vector<Record> arrows = Pieces(drawn, Type::Solid);
+    ASSERT_EQ(arrows.size(), 2u);
+    EXPECT_THAT(InPlan(OcsToWorld(arrows[0].Point(210)).MapPoint(arrows[0].Point(12))), IsAt(0, 20));
+    EXPECT_THAT(BoxOf(drawn), IsBox(-100, 0, 0, 24.5));
+}
+
+TEST_F(Dimensions, WhatCannotBeLaidOutKeepsItsBlock)
 {
     Define("*D90", {Line(0, 0, 7, 7)});
     for (const Record& kept :
-         {Dimension(6, {}), Dimension(2, {{14, At(1, 0)}, {15, At(0, 1)}, {10, At(1, 1)}})})
+         {Dimension(7, {}), Dimension(2, {{14, At(1, 0)}, {15, At(0, 1)}, {10, At(1, 1)}})})
         EXPECT_THAT(BoxOf(Drawn(Record(kept).Set(2, "*D90"))), IsBox(0, 0, 7, 7));
 }
 

@@ -88,6 +88,22 @@ TEST_F(DisplayList, AFrozenLayerHidesAWholeReferenceAndOneThatIsOffOnlyItsOwnSha
     EXPECT_THAT(Shown(Add(Insert("block", 0, 0).Set(8, "frozen"))), IsEmpty());
 }
 
+TEST_F(DisplayList, ATrueColourComesFromTheEntityItsLayerOrItsReference)
+{
+    AddLayer("teal", {{62, 4}, {420, 0x00A050}});
+    const Record line = Line(0, 0, 1, 0);
+    Define("block",
+           {Record(line).Set(62, 0), Record(line).Set(62, 1), Record(line).Set(8, "teal"),
+            Record(line).Set(62, 256).Set(420, 0x123456), Record(Type::MText, {{1, "A{\\C1;B}"}, {62, 0}})});
+
+    const Object& insert = Add(Insert("block", 0, 0).Set(62, 5).Set(420, 0xFF8000));
+    std::vector<std::optional<Rgb>> colors;
+    ListPrimitives(drawing, insert, [&](const Primitive& shown) { colors.push_back(shown.pen.trueColor); });
+    EXPECT_THAT(colors, ElementsAre(0xFF8000, std::nullopt, 0x00A050, 0x123456, 0xFF8000, std::nullopt));
+    // The index stands in where a picture has only those.
+    EXPECT_THAT(Shown(insert), ElementsAre(5, 1, 4, NearestIndexedColor(0x123456), 5, 1));
+}
+
 TEST(Colors, TheIndexHasItsHuesShadesAndGreys)
 {
     const std::pair<int, Rgb> cases[] = {{1, 0xFF0000},   {11, 0xFF7F7F},  {30, 0xFF7F00}, {92, 0x00CC00},
@@ -95,6 +111,8 @@ TEST(Colors, TheIndexHasItsHuesShadesAndGreys)
     for (const auto& [index, color] : cases)
         EXPECT_EQ(IndexedColor(index), color) << index;
     EXPECT_EQ(ColorOnBackground(7, 0xF0F0F0), 0u);
+    EXPECT_EQ(NearestIndexedColor(0xFE8001), 30);
+    EXPECT_EQ(NearestIndexedColor(0x343434), 250);
 }
 
 } // namespace

@@ -43,6 +43,47 @@ TEST_F(Painting, DashesFollowTheLinetypeScalesAndReachBothEnds)
                 ElementsAre(IsBox(0, 50, 6, 50), IsBox(14, 50, 26, 50), IsBox(34, 50, 40, 50)));
 }
 
+TEST_F(Painting, PointsTakeTheFigureAndSizeOfThePointStyle)
+{
+    const Record point(Type::Point, {{10, At(50, 50)}});
+    EXPECT_THAT(Rendered(point).strokes, ElementsAre(IsBox(50, 50, 50, 50)));
+    drawing.SetVariable("PDMODE", 35);
+    drawing.SetVariable("PDSIZE", 10.0);
+    const Recorder circled = Rendered(point);
+    ASSERT_EQ(circled.strokes.size(), 3u);
+    EXPECT_THAT(circled.strokes[0], IsBox(45, 45, 55, 55));
+    EXPECT_THAT(circled.strokes[2], IsBox(45, 45, 55, 55));
+    EXPECT_THAT(BoxOf(Add(point)), IsBox(45, 45, 55, 55));
+
+    // Otherwise a share of the view's height, which here is 100.
+    const std::pair<int, double> cases[] = {{2, -20}, {64, 0}, {4, -20}};
+    const Rect figures[] = {{{40, 40}, {60, 60}}, {{47.5, 47.5}, {52.5, 52.5}}, {{50, 40}, {50, 50}}};
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        drawing.SetVariable("PDMODE", cases[i].first);
+        drawing.SetVariable("PDSIZE", cases[i].second);
+        Rect all;
+        for (const Rect& stroke : Rendered(point).strokes) {
+            all.Add(stroke.min);
+            all.Add(stroke.max);
+        }
+        EXPECT_THAT(all, IsBox(figures[i].min.x, figures[i].min.y, figures[i].max.x, figures[i].max.y))
+            << cases[i].first;
+    }
+    drawing.SetVariable("PDMODE", 1);
+    EXPECT_THAT(Rendered(point).strokes, testing::IsEmpty());
+}
+
+TEST_F(Painting, AFinerLinetypeThanTheViewCanShowStillLooksBroken)
+{
+    drawing.AddTableRecord({Type::Linetype, {{2, "dot"}, {73, 2}, {49, 0}, {49, -0.5}}});
+    drawing.SetVariable("LTSCALE", 0.1);
+    // Each repeat is stretched to two and a half pixels, and the dashes at the ends are halves.
+    EXPECT_EQ(Rendered(Line(0, 50, 40, 50).Set(6, "dashed")).strokes.size(), 17u);
+    const Recorder dots = Rendered(Line(0, 50, 40, 50).Set(6, "dot"));
+    ASSERT_EQ(dots.strokes.size(), 17u);
+    EXPECT_THAT(dots.strokes[1], IsBox(2.5, 50, 2.5, 50));
+}
+
 TEST_F(Painting, PatternLinesEndAtTheBoundary)
 {
     EXPECT_THAT(Rendered(HatchedSquare(20, 10)).strokes,
@@ -74,6 +115,7 @@ TEST_F(Painting, ThePainterGetsColoursHighlightsAndDraggedEntities)
     const Record square(Type::Solid, {{10, At(0, 0)}, {11, At(20, 0)}, {12, At(0, 20)}, {13, At(20, 20)}});
     const Handle handle = Add(square).GetHandle();
     Add(Line(0, 60, 100, 60).Set(62, 1).Set(370, 200));
+    Add(Line(0, 70, 100, 70).Set(62, 5).Set(420, 0xFF8000).Set(370, 200));
 
     QImage image(100, 100, QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -86,7 +128,17 @@ TEST_F(Painting, ThePainterGetsColoursHighlightsAndDraggedEntities)
     EXPECT_EQ(image.pixel(10, 90), qRgb(0, 0, 0));
     EXPECT_EQ(image.pixel(60, 90), qRgb(0, 0, 255));
     EXPECT_EQ(image.pixel(50, 42), qRgb(255, 0, 0));
+    EXPECT_EQ(image.pixel(50, 30), qRgb(255, 128, 0));
     EXPECT_EQ(image.pixel(50, 50), qRgb(255, 255, 255));
+
+    // A drawing saved with its lineweights hidden shows every line thin.
+    drawing.SetVariable("LWDISPLAY", 0);
+    image.fill(Qt::white);
+    QPainter again(&image);
+    PaintDrawing(again, index, kView, 0xFFFFFF);
+    again.end();
+    EXPECT_NE(image.pixel(50, 40), qRgb(255, 255, 255));
+    EXPECT_EQ(image.pixel(50, 42), qRgb(255, 255, 255));
 }
 
 } // namespace

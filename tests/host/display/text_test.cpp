@@ -112,6 +112,78 @@ TEST_F(Texts, MTextLiesAboutItsAttachmentPoint)
                 IsAt(7, 9));
 }
 
+TEST_F(Texts, MTextColumnsStandSideBySide)
+{
+    const auto columns = [](const char* value, double height) {
+        Groups groups = MText(value).Set(41, 40).Set(46, height).groups;
+        groups.insert(groups.end(), {{101, "Embedded Object"},
+                                     {70, 1},
+                                     {10, At(1, 0)},
+                                     {11, At(0, 0)},
+                                     {40, 40},
+                                     {41, height},
+                                     {71, 1},
+                                     {72, 2},
+                                     {44, 40},
+                                     {45, 10}});
+        return groups;
+    };
+    const auto origins = [&](const Groups& groups) {
+        std::vector<Vec2> places;
+        for (const TextLine& line : LinesOf(drawing, Record(Type::MText, groups)))
+            places.push_back(line.origin);
+        return places;
+    };
+    EXPECT_THAT(origins(columns("AB\\NCD", 60)), ElementsAre(IsAt(0, -3), IsAt(50, -3)));
+    // A full column goes on in the next, and the last one takes the rest.
+    EXPECT_THAT(origins(columns("AB\\PCD\\PEF", 4)), ElementsAre(IsAt(0, -3), IsAt(50, -3), IsAt(50, -8)));
+    EXPECT_THAT(origins(MText("AB\\NCD").groups), ElementsAre(IsAt(0, -3), IsAt(0, -8)));
+}
+
+TEST_F(Texts, MTextParagraphsAreAlignedAndIndented)
+{
+    const auto lefts = [&](const Record& mtext) {
+        std::vector<double> places;
+        for (const TextLine& line : LinesOf(drawing, mtext))
+            places.push_back(line.origin.x);
+        return places;
+    };
+    const double ab = WidthOf(Text("AB").Set(40, 3));
+    const double cd = WidthOf(Text("CD").Set(40, 3));
+    EXPECT_THAT(lefts(MText("\\pxqc;AB\\P\\pxqr;CD\\PAB").Set(41, 120)),
+                ElementsAre(60 - ab / 2, 120 - cd, 120 - ab));
+    EXPECT_THAT(lefts(MText("\\pxqc;AB\\P\\pq*;CD").Set(41, 120).Set(71, 3)), ElementsAre(-60 - ab / 2, -cd));
+    // The first line's indent is taken from that of the others. Each word here needs a line of its own.
+    EXPECT_THAT(lefts(MText("\\pxi-1,l3;AB CD AB\\P\\pi*,l*;AB").Set(41, 10)), ElementsAre(6, 9, 9, 0));
+}
+
+TEST_F(Texts, DiagonalFractionsAndBoldOrItalicFontsLookTheirPart)
+{
+    const std::vector<TextLine> lines = LinesOf(drawing, MText("\\S1#2;\\S1/2;"));
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].plainText, "1/21/2");
+    const std::vector<TextRun>& runs = lines[0].runs;
+    ASSERT_EQ(runs.size(), 5u);
+    // The numerator stands raised at the left, the denominator on the line beyond a slash, as high as both.
+    EXPECT_NEAR(runs[0].origin.y - runs[2].origin.y, 1.8, 1e-9);
+    EXPECT_LT(runs[0].origin.x, runs[1].origin.x);
+    EXPECT_LT(runs[1].origin.x, runs[2].origin.x);
+    EXPECT_EQ(runs[1].origin.y, runs[2].origin.y);
+    EXPECT_GT(runs[1].format.height, 3);
+    // One with a bar has the numerator above the denominator.
+    EXPECT_NEAR(runs[3].origin.x, runs[4].origin.x, 0.5);
+    EXPECT_GT(runs[3].origin.y, runs[4].origin.y + 3);
+
+    std::vector<PlacedText> texts;
+    ListPrimitives(drawing, Add(MText("\\fArial|b1;B\\fArial|i1;I\\fArial;R")),
+                   [&](const Primitive& shown) { texts.push_back(std::get<PlacedText>(shown.shape)); });
+    ASSERT_EQ(texts.size(), 4u);
+    EXPECT_NEAR(texts[1].origin.x - texts[0].origin.x, -0.18, 1e-9);
+    EXPECT_EQ(texts[1].v.x, 0);
+    EXPECT_GT(texts[2].v.x, 0.5);
+    EXPECT_EQ(texts[3].v.x, 0);
+}
+
 TEST_F(Texts, ExplodedMTextHasNoFormatCodes)
 {
     EXPECT_THAT(

@@ -46,12 +46,15 @@ TEST_F(Slides, ASlideHoldsWhatTheViewShows)
     Add(Line(0, 500, 100, 500));
     Add(Record(Type::Solid,
                {{62, 140}, {10, At(10, 10)}, {11, At(20, 10)}, {12, At(10, 20)}, {13, At(20, 20)}}));
+    // A true colour becomes the nearest index, whatever index the file gave.
+    Add(Line(0, 30, 100, 30).Set(62, 5).Set(420, 0xFF8000));
     SpatialIndex index(drawing);
 
     const Slide slide = ParseSlide(PrintSlide(MakeSlide(index, {{80, 40}, 1, {160, 80}})));
     EXPECT_EQ(slide.aspect, 2);
     EXPECT_THAT(slide.marks, ElementsAre(Mark{1, false, {{0, 100}, {1600, 100}}},
-                                         Mark{140, true, {{100, 100}, {200, 100}, {200, 200}, {100, 200}}}));
+                                         Mark{140, true, {{100, 100}, {200, 100}, {200, 200}, {100, 200}}},
+                                         Mark{30, false, {{0, 300}, {1000, 300}}}));
 }
 
 TEST_F(Slides, ADamagedSlideIsRefused)
