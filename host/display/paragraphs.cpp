@@ -9,6 +9,8 @@ namespace {
 
 constexpr double kLinePitch = 5.0 / 3.0;
 constexpr double kStackGap = 0.15;
+// The parts of a stack are this much smaller than the text, as a deviation or a fraction is written.
+constexpr double kStackScale = 0.7;
 constexpr int kByLayer = 256;
 
 // The smallest thing on a line: one character, or a stacked pair of texts.
@@ -18,6 +20,8 @@ struct Cell {
     char32_t character = 0;
     std::vector<TextRun> stack{};
     double width = 0;
+    // How far it reaches above the baseline.
+    double ascent = format.height;
 
     bool IsBlank() const { return plainText == " "; }
     bool IsIdeograph() const { return host::IsIdeograph(character); }
@@ -28,7 +32,7 @@ using Cells = std::vector<Cell>;
 class Parser {
 public:
     Parser(std::string_view text, const ParagraphLayout& layout)
-        : m_rest(text), m_font(*layout.font), m_format(layout.format)
+        : m_rest(text), m_font(*layout.font), m_format(layout.format), m_textHeight(layout.format.height)
     {
     }
 
@@ -132,7 +136,8 @@ private:
         m_paragraphs.back().push_back({m_format, std::string(plainText), character, {}, width});
     }
 
-    // "a^b" is a pair of tolerances; "a/b" and "a#b" are fractions.
+    // "a^b" is a pair of tolerances; "a/b" and "a#b" are fractions. The lower part stands on the baseline, as
+    // a lower deviation does, and the upper one above it.
     void AddStack(std::string_view argument)
     {
         const std::size_t split = std::min(argument.find_first_of("^/#"), argument.size());
@@ -142,15 +147,21 @@ private:
         if (!fraction && lower.starts_with(' '))
             lower.remove_prefix(1);
 
-        const double height = m_format.height;
-        Cell cell{m_format, CString(upper) + (upper.empty() || lower.empty() ? "" : "/") + CString(lower)};
-        cell.stack = {{SetText(upper, m_font), m_format, {0, height * (1 + 2 * kStackGap)}},
-                      {SetText(lower, m_font), m_format, {0, 0}}};
+        // A stack whose height a code has lowered already, as a dimension writes its tolerances, keeps it.
+        CharacterFormat part = m_format;
+        if (part.height >= m_textHeight)
+            part.height *= kStackScale;
+        const double height = part.height;
+        const char* between = upper.empty() || lower.empty() ? "" : fraction ? "/" : " ";
+        Cell cell{m_format, CString(upper) + between + CString(lower)};
+        cell.stack = {{SetText(upper, m_font), part, {0, height * (1 + 2 * kStackGap)}},
+                      {SetText(lower, m_font), part, {0, 0}}};
+        cell.ascent = height * (2 + 2 * kStackGap);
         const double width = std::max(cell.stack[0].lettering.width, cell.stack[1].lettering.width);
-        cell.width = width * height * m_format.widthFactor;
+        cell.width = width * height * part.widthFactor;
         if (fraction) {
             for (TextRun& run : cell.stack)
-                run.origin.x = (width - run.lettering.width) / 2 * height * m_format.widthFactor;
+                run.origin.x = (width - run.lettering.width) / 2 * height * part.widthFactor;
             Lettering& numerator = cell.stack[0].lettering;
             numerator.rules.push_back(
                 {(numerator.width - width) / 2, (numerator.width + width) / 2, -kStackGap});
@@ -161,6 +172,7 @@ private:
     std::string_view m_rest;
     const Font& m_font;
     CharacterFormat m_format;
+    double m_textHeight;
     std::vector<CharacterFormat> m_outerFormats;
     std::vector<Cells> m_paragraphs{1};
 };
@@ -196,6 +208,7 @@ TextLine SetLine(std::span<const Cell> cells, const ParagraphLayout& layout)
         cells = cells.first(cells.size() - 1);
     TextLine line;
     line.height = cells.empty() ? layout.format.height : 0;
+    line.ascent = line.height;
     const Cell* previous = nullptr;
     for (const Cell& cell : cells) {
         for (TextRun run : cell.stack) {
@@ -211,6 +224,7 @@ TextLine SetLine(std::span<const Cell> cells, const ParagraphLayout& layout)
         line.plainText += cell.plainText;
         line.width += cell.width;
         line.height = std::max(line.height, cell.format.height);
+        line.ascent = std::max(line.ascent, cell.ascent);
         previous = &cell;
     }
     return line;
@@ -222,7 +236,7 @@ void Arrange(std::vector<TextLine>& lines, const ParagraphLayout& layout)
     const int attachment = std::clamp(layout.attachment, 1, 9) - 1;
     double baseLine = 0;
     for (TextLine& line : lines) {
-        baseLine -= line.height * (&line == &lines.front() ? 1 : kLinePitch * layout.lineSpacing);
+        baseLine -= line.ascent * (&line == &lines.front() ? 1 : kLinePitch * layout.lineSpacing);
         line.origin = {-line.width * (attachment % 3) / 2, baseLine};
     }
     const int attachmentRow = attachment / 3;

@@ -35,6 +35,15 @@ class TableReading(TableScenario):
         self.assertEqual(rows_of(self.export(drawing).sheet_by_index(0)),
                          [["a2", "b", ""], ["c", "dacross", "across"]])
 
+    def test_a_stack_stays_in_its_row(self):
+        drawing = table_drawing([["", "shaft"], ["", ""]])
+        space = drawing.modelspace()
+        space.add_mtext(r"%%c20\S+0.021^0;", dxfattribs={"insert": (190, 106), "char_height": 2.5,
+                                                         "attachment_point": 5})
+        space.add_mtext(r"A\S1/2;", dxfattribs={"insert": (102, 111.8), "char_height": 2.5})
+
+        self.assertEqual(rows_of(self.export(drawing).sheet_by_index(0)), [["", "shaft"], ["A1/2", "Φ20+0.021 0"]])
+
     def test_the_drawing_its_ucs_and_its_variables_stay(self):
         drawing = table_drawing([[MText(r"甲\P乙"), MText("")], ["丙", MText("丁")]], left=-2, bottom=-22)
         drawing.modelspace().add_text("last", dxfattribs={"insert": (500, 500)})
