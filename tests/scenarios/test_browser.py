@@ -55,7 +55,7 @@ class Choosing(Browser):
         (self.library / "L(1).slb").write_bytes(slide_library({"DOOR": slide, "GATE(2)": slide}))
 
         shown = self.browse(*print_cells(3), "!click shwPictures(1)", "!print lblBlock", "!click cmdEnlarge",
-                            "!print ShwPicture", "!esc", "!click cmdDelBlock", "!click cmdOK")
+                            "!print ShwPicture", "!esc", "!click cmdDelBlock", "!click 6", "!click cmdOK")
 
         gate = "L(1).slb(gate(2)).slb"
         self.assertEqual(shown, ["L(1).slb(door).slb", gate, "显示图片文件出错：", chosen("gate(2).dwg"), gate])

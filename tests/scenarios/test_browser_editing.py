@@ -7,18 +7,20 @@ MOVE = ["!click cmdMoveBlock", "!click 1"]
 
 class Editing(Browser):
     def test_only_what_reached_the_folder_is_reported_as_added(self):
-        self.put_blocks(["locked", "old", "self"])
+        self.put_blocks(["kept", "locked", "old", "self"])
         (self.library / "locked.dwg").chmod(0o444)
-        for name in ["a.b.dwg", "locked.dwg", "old.dwg"]:
+        for name in ["a.b.dwg", "kept.dwg", "locked.dwg", "old.dwg"]:
             (self.folder / name).write_bytes(drawing(99))
 
         self.browse("!click cmdAddBlock", "!click 2", "!click cmdAddBlock",
-                    f"!file a.b.dwg|locked.dwg|old.dwg|{self.library / 'self.dwg'}")
+                    f"!file a.b.dwg|kept.dwg|locked.dwg|old.dwg|{self.library / 'self.dwg'}", "!click 7", "!click 6",
+                    "!click 6")
 
+        self.assertEqual(self.output.count("是否用所选的图形替换它？"), 3)
         self.assertEqual(self.answer(), f",,,{suite_path(self.library)},,,a.b.dwg,,,old.dwg,,,self.dwg")
-        self.assertEqual(self.index()[0], "locked.dwg,old.dwg,self.dwg,a.b.dwg")
+        self.assertEqual(self.index()[0], "kept.dwg,locked.dwg,old.dwg,self.dwg,a.b.dwg")
         radii = {path.stem: self.read(path).modelspace()[0].dxf.radius for path in self.library.glob("*.dwg")}
-        self.assertEqual(radii, {"a.b": 99, "locked": 10, "old": 99, "self": 10})
+        self.assertEqual(radii, {"a.b": 99, "kept": 10, "locked": 10, "old": 99, "self": 10})
 
     def test_deleting_takes_the_preview_along_but_a_protected_block_stays_listed(self):
         self.put_blocks("abc")
@@ -26,9 +28,11 @@ class Editing(Browser):
             (self.library / f"{title}.sld").touch()
         (self.library / "b.dwg").chmod(0o444)
 
-        shown = self.browse("!click cmdDelBlock", "!click cmdDelBlock", "!click shwPictures(0)", "!click cmdDelBlock",
+        shown = self.browse("!click cmdDelBlock", "!click 6", "!click cmdDelBlock", "!click shwPictures(0)",
+                            "!click cmdDelBlock", "!click 6", "!click shwPictures(1)", "!click cmdDelBlock", "!click 7",
                             *print_cells(3), "!click cmdCancel")
 
+        self.assertEqual(self.output.count("是否从图库中删除图块"), 3)
         self.assertEqual(shown[1:], ["c.dwg", ""])
         self.assertEqual(self.files(), ["b.dwg", "b.sld", "c.dwg"])
         self.assertEqual(self.index(), ("b.dwg,c.dwg", None))
