@@ -10,6 +10,7 @@
 #include "modulekit/selection_sets.h"
 #include "modulekit/string_table.h"
 #include "modulekit/ucs.h"
+#include "platform/system/paths.h"
 
 namespace {
 
@@ -26,6 +27,16 @@ CString ChooseDrawing()
     GetBlockFile(kAnyBlock, chosen, true);
     const HostString path(chosen);
     return path ? path.get() : "";
+}
+
+// The drawing's own block of the file's title is placed in its stead, which the user must know.
+void TellOfBlockInDrawing(const CString& path)
+{
+    const CString title = FileTitleOf(path);
+    if (!TableHasRecord("BLOCK", title))
+        return;
+    const CString chosen = FileNameOf(FolderOf(path)) + "\\" + FileNameOf(path);
+    sds_printf(LoadResString(kBlockInDrawingText).c_str(), title.c_str(), chosen.c_str());
 }
 
 // 1 with the new reference, RTCAN when cancelled, and else 0.
@@ -99,8 +110,11 @@ void Explode(const sds_name& reference)
 int InsertBlock()
 {
     const CString path = ChooseDrawing();
+    if (path.empty())
+        return RTERROR;
+    TellOfBlockInDrawing(path);
     sds_name reference;
-    if (path.empty() || InsertLibraryBlock(path, reference, kParkingPoint) != 1)
+    if (InsertLibraryBlock(path, reference, kParkingPoint) != 1)
         return RTERROR;
 
     sds_point stored;

@@ -34,6 +34,8 @@ class Insertion(BlockLibrary):
         self.assertEqual(drawing.header["$ORTHOMODE"], 1)
         self.assertIn("_DOT", drawing.blocks)
         self.assertEqual(self.output.count("图中已有块“plate”，沿用其定义。"), 2)
+        self.assertEqual(self.output.count("图中已有块“plate”：插入的是图中的这个块，而不是所选的图形“own\\plate.dwg”；"
+                                           "尺寸对话框中也是这个块的尺寸。"), 2)
 
     def test_the_fields_follow_each_other_but_the_one_in_use_is_left_alone(self):
         self.offer("plate", XSIZE=3000, YSIZE=500)
