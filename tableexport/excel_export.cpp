@@ -217,9 +217,14 @@ int WriteSheetRow(const COleDispatchDriver& cells, int sheetRow, const CStringAr
 
 int CreateEmptyWorkbook(const CString& path, const CString& sheetName)
 {
-    if (CSpreadSheet::IsWorkbookName(path)) {
+    const bool exists = FileExists(path);
+    if (CSpreadSheet::IsWorkbookName(path) && exists) {
+        // A workbook of the user's keeps its sheets as they are: the rows of the sheet of that name are only
+        // copied into the backup sheet, for the application may be about to fill it.
+        const CSpreadSheet backup(path, sheetName, true);
+    } else if (CSpreadSheet::IsWorkbookName(path)) {
         WriteHeaderSheet(path, sheetName);
-    } else if (!FileExists(path)) {
+    } else if (!exists) {
         // Under its own name it would be written as separated text. A failure shows when it is opened.
         const TemporaryFolder folder;
         const CString workbook = folder.Path() + "\\new.xls";

@@ -23,10 +23,10 @@ def formulas_of(path):
 
 
 class TableWorkbooks(TableScenario):
-    def save_workbook(self, name, protect=False):
+    def save_workbook(self, name, protect=False, costs="成本"):
         """A workbook of someone else's, which shows its second sheet."""
         book = xlwt.Workbook()
-        costs, shown = book.add_sheet("成本"), book.add_sheet("旧表")
+        costs, shown = book.add_sheet(costs), book.add_sheet("旧表")
         for row in range(600):
             costs.write(row, 0, f"零件的名称 {row}")
             costs.write(row, 1, row * 1.5)
@@ -62,15 +62,19 @@ class TableWorkbooks(TableScenario):
 
     def test_without_a_template_only_the_shown_sheet_is_replaced(self):
         self.remove_template()
-        path = self.save_workbook("a;b'c}.xls")
-        costs, formulas = rows_of(self.workbook(path).sheet_by_name("成本")), formulas_of(path)
-        book = self.export(table_drawing(TABLE), path.name)
-        shown = book.sheet_by_name("旧表")
+        # A sheet of the name that a new workbook gets is no different, but its rows are backed up.
+        for costs, sheets in [("成本", ["成本", "旧表"]), ("mxb", ["mxb", "旧表", "CSpreadSheetBackup"])]:
+            with self.subTest(costs):
+                path = self.save_workbook("a;b'c}.xls", costs=costs)
+                rows, formulas = rows_of(self.workbook(path).sheet_by_name(costs)), formulas_of(path)
+                book = self.export(table_drawing(TABLE), path.name)
+                shown = book.sheet_by_name("旧表")
 
-        self.assertEqual(book.sheet_names(), ["成本", "旧表", "mxb"])
-        self.assertEqual((rows_of(shown), shown.merged_cells, shown.colinfo_map[0].width), (TABLE, [], 5000))
-        self.assertEqual(rows_of(book.sheet_by_name("成本")), costs)
-        self.assertEqual((len(formulas), formulas_of(path)), (600, formulas))
+                self.assertEqual(book.sheet_names(), sheets)
+                self.assertEqual((rows_of(shown), shown.merged_cells, shown.colinfo_map[0].width),
+                                 (TABLE, [], 5000))
+                self.assertEqual(rows_of(book.sheet_by_name(costs)), rows)
+                self.assertEqual((len(formulas), formulas_of(path)), (600, formulas))
 
     def test_without_a_template_a_new_file_may_have_any_extension(self):
         self.remove_template()
