@@ -25,6 +25,9 @@ class TableReading(TableScenario):
         drawing = table_drawing([["a", "b"], ["c", "d"]])
         space = drawing.modelspace()
         space.add_line((160, 100), (160, 112))  # a piece of a line that is there already
+        space.add_line((160.001, 124), (160, 112))  # another, not quite in line
+        space.add_line((110, 105), (110, 105))  # a dot, and a stroke too short to lean either way
+        space.add_line((140, 103), (140.03, 103.03))
         space.add_line((100, 112.00005), (220, 112.00005))
         space.add_line((280, 100, 5), (280.03, 124, 5))  # nearly vertical, and at another elevation
         space.add_line((130, 100), (130.06, 124))  # slanted
