@@ -85,6 +85,8 @@ void ExportTable(const SelectionSet& selection, RowOrder order)
     int columns = 0;
     int rows = 0;
     grid.GetSize(columns, rows);
+    if (columns < 1 || rows < 1)
+        return PrintResString(kNoTableLines);
 
     CString path;
     if (!AskExportFile(path))

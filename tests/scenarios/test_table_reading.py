@@ -75,7 +75,18 @@ class TableReading(TableScenario):
         self.assertNotIn("正在导出", output)
         self.assertIn("Function HelloVelda called", output)
 
-    def test_a_selection_without_cells_gives_an_empty_sheet(self):
+    def test_a_selection_without_cells_asks_for_no_file(self):
         drawing = ezdxf.new("R2007")
-        drawing.modelspace().add_line((0, 0), (10, 0))
-        self.assertEqual(rows_of(self.export(drawing).sheet_by_name("mxb")), [[""]])
+        space = drawing.modelspace()
+        space.add_line((0, 0), (10, 0))
+        space.add_lwpolyline([(0, 0), (60, 0), (60, 20), (0, 20)], close=True)
+        space.add_line((30, 0), (30, 20))
+        space.add_text("A", dxfattribs={"insert": (2, 13), "height": 2.5})
+        space.add_line((100, 0), (130, 30))  # a table turned by 45°
+        space.add_line((100, 0), (130, -30))
+        (self.folder / "out.xls").write_bytes(b"kept")
+
+        output = self.play(["OT", "ALL", "", ""], drawing)
+        self.assertIn("所选对象中没有表格线：表格要用水平和竖直的直线画出，每个方向至少两条。", output)
+        self.assertNotIn(DONE, output)
+        self.assertEqual((self.folder / "out.xls").read_bytes(), b"kept")
