@@ -11,10 +11,12 @@ class TableReading(TableScenario):
         self.remove_template()
 
     def test_texts_arrive_as_texts_in_either_order(self):
-        drawing = table_drawing([["007", "=1+1", "%%c20%%P0.1 45%%D"],
+        drawing = table_drawing([[MText(r"GB/T 5782\PM8×20"), "%%u名称%%U 100%%%", MText("%%C8 30%%d%%p1")],
+                                 ["007", "=1+1", "%%c20%%P0.1 45%%D"],
                                  [MText(r"{\fSimSun|b1;深沟球}\P轴承"), MText("hex head bolt and nut"),
-                                  MText("%%C8 30%%d%%p1")]])
-        expected = [["007", "=1+1", "Φ20±0.1 45°"], ["深沟球轴承", "hex head bolt and nut", "Φ8 30°±1"]]
+                                  MText(r"材料\P{\L说明}%%o上%%k划%%O")]])
+        expected = [["GB/T 5782 M8×20", "名称 100%", "Φ8 30°±1"], ["007", "=1+1", "Φ20±0.1 45°"],
+                    ["深沟球轴承", "hex head bolt and nut", "材料说明上划"]]
         orders = {"enter.xls": "", "yes.xls": "y", "no.xls": "N", "other.xls": "yes"}
         self.play([line for name, order in orders.items() for line in self.export_lines(name, order)], drawing)
 
