@@ -117,8 +117,7 @@ int InsertBlock()
     if (InsertLibraryBlock(path, reference, kParkingPoint) != 1)
         return RTERROR;
 
-    sds_point stored;
-    GetBlockSizeAttributes(reference, stored.x, stored.y, stored.z);
+    const sds_point stored = GetBlockSize(reference);
     BlockSizeDialog dialog(stored.x, stored.y, sds_getmainhwnd());
     if (dialog.DoModal() != IDOK) {
         sds_entdel(reference);
