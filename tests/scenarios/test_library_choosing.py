@@ -77,7 +77,7 @@ class Choosing(BlockLibrary):
             self.assertEqual([log[2], log[10].removeprefix("CTukuDialog initial para:")], expected)
 
         (self.folder / "logging.log").mkdir()
-        self.assertEqual(self.play(["tkbj", *["!click 1"] * 6]).count("Can't open log file 'logging.log'."), 6)
+        self.assertEqual(self.play(["tkbj", "!click 1", "tkshch", "tkbj"]).count("Can't open log file 'logging.log'."), 1)
 
     def test_every_starter_block_is_listed_named_and_measured_and_has_a_slide(self):
         # A block takes its file's name in the drawing, so no two may share one.
