@@ -54,6 +54,7 @@ bool CopyUnlessSame(const CString& from, const CString& to)
 void BlockStore::LoadFolder(const CString& folder)
 {
     m_folder = folder;
+    m_orderChanged = m_namesChanged = false;
     const FolderListing listing(folder);
 
     ClearCollection(m_files);
@@ -107,6 +108,7 @@ void BlockStore::SetName(std::string_view block, const CString& name)
 {
     m_names.Remove(KeyOf(block));
     m_names.Add(KeyOf(block), name);
+    m_namesChanged = true;
 }
 
 bool BlockStore::AddBlock(const CString& target, const CString& picture, const CString& newName)
@@ -119,6 +121,7 @@ bool BlockStore::AddBlock(const CString& target, const CString& picture, const C
     const bool hasPreview = !picture.empty() && CopyUnlessSame(picture, preview);
     m_files.Add(KeyOf(file), file);
     m_pictures.Add(KeyOf(file), hasPreview ? preview : PathOf(file));
+    m_orderChanged = m_namesChanged = true;
     return true;
 }
 
@@ -133,6 +136,7 @@ bool BlockStore::DelBlock(std::string_view block)
         DeleteFile(preview);
     m_files.Remove(key);
     m_pictures.Remove(key);
+    m_orderChanged = true;
     return true;
 }
 
@@ -140,11 +144,12 @@ void BlockStore::Locate(std::string_view block, std::string_view before)
 {
     m_files.MoveBefore(KeyOf(block), KeyOf(before));
     m_pictures.MoveBefore(KeyOf(block), KeyOf(before));
+    m_orderChanged = true;
 }
 
 void BlockStore::SaveDisplayOrder() const
 {
-    if (m_folder.empty())
+    if (m_folder.empty() || !m_orderChanged)
         return;
     CStringArray files;
     for (int position = 1; position <= m_files.Count(); ++position)
@@ -154,7 +159,7 @@ void BlockStore::SaveDisplayOrder() const
 
 void BlockStore::SaveBlockNames() const
 {
-    if (m_files.Count() == 0)
+    if (m_files.Count() == 0 || !m_namesChanged)
         return;
     const auto stored = Index().GetStrings(kNameSection);
     std::vector<ProfileFile::Entry> entries;

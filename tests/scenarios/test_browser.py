@@ -39,7 +39,8 @@ class Choosing(Browser):
 
         self.assertEqual(shown, ["总平面图例", NOTHING_CHOSEN, "b.dwg", "c.dwg", "d.dwg", "", ""])
         self.assertEqual(self.answer(), suite_path(doors / "c.dwg"))
-        self.assertEqual(self.index(doors), ("b.dwg,c.dwg", {"b": "", "c": ""}))
+        self.play(["tkshch", "!choose Dir1 Tuku", "!click cmdCancel"])
+        self.assertEqual(list(self.folder.rglob("Blocks.ini")), [])
 
     def test_a_missing_folder_shows_and_writes_nothing(self):
         self.library.rmdir()

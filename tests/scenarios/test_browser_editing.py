@@ -56,7 +56,7 @@ class Editing(Browser):
 
         self.assertEqual(self.output.count("点取另一个图块后"), 2)
         self.assertEqual(self.output.count("先选择需要移动的图块！"), 1)
-        self.assertEqual(self.index()[0], "a.dwg,b.dwg,c.dwg")
+        self.assertFalse((self.library / "Blocks.ini").exists())
 
     def test_names_change_only_by_ok_and_none_is_lost(self):
         self.put_blocks("abcde")
@@ -70,5 +70,6 @@ class Editing(Browser):
                             *rename(1, "不改", 2), *rename(2, ""), "!click cmdOK")
 
         self.assertEqual(shown, ["丙", "丙", chosen("c.dwg", "北"), "甲", "乙"])
-        self.assertEqual(self.index(), ("c.dwg,a.dwg,b.dwg,d.dwg,e.dwg",
+        # Nothing was moved, added or deleted, so the order stays as it was stored.
+        self.assertEqual(self.index(), ("c.dwg,gone.dwg,a.dwg,b.dwg",
                                         {"a": "甲", "b": "", "c": "北", "d": "丁", "e": "", "gone": "无"}))
