@@ -135,9 +135,9 @@ bool RunExcel(const ExportJob& job)
         const bool written = WriteWorkbook(application, job);
         application.Call(excel::kQuit);
         return written;
-    } catch (const CComError&) {
+    } catch (const CComError& error) {
         QuitAfterFailure(application);
-        ReportExportFailure();
+        ReportExportFailure(error.what());
         return false;
     }
 }
@@ -158,7 +158,9 @@ bool RunExcelWithoutTemplate(const ExportJob& job, const CString& sheetName)
     if (RunExcel(job))
         return true;
 
-    if (before && before != ReadFileBytes(job.path) && !WriteFileBytes(job.path, *before))
+    if (!before)
+        DeleteFile(job.path);
+    else if (before != ReadFileBytes(job.path) && !WriteFileBytes(job.path, *before))
         sds_printf("\nError: Can't restore %s!", job.path.c_str());
     return false;
 }
@@ -200,9 +202,15 @@ bool FitsWorksheet(int columns, int rows)
     return columns <= Worksheet::kMaxColumns && rows <= Worksheet::kMaxRows;
 }
 
-void ReportExportFailure()
+CString TooLargeForWorksheet(int columns, int rows)
 {
-    sds_printf("\nExport xls failed");
+    return Format("The table has %d columns and %d rows; a sheet holds %d columns and %d rows.", columns,
+                  rows, Worksheet::kMaxColumns, Worksheet::kMaxRows);
+}
+
+void ReportExportFailure(const CString& reason)
+{
+    sds_printf("\nExport xls failed: %s", reason.c_str());
 }
 
 int WriteSheetRow(const COleDispatchDriver& cells, int sheetRow, const CStringArray& values)

@@ -93,7 +93,7 @@ void ExportTable(const SelectionSet& selection, RowOrder order)
         return;
     // A whole drawing, selected by mistake, can make millions of cells: they are refused unread.
     if (!FitsWorksheet(columns, rows))
-        return ReportExportFailure();
+        return ReportExportFailure(TooLargeForWorksheet(columns, rows));
 
     ExportHeaderSet headers;
     FillPartsListHeaders(headers.names, columns);

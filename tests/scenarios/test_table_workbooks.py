@@ -39,11 +39,12 @@ class TableWorkbooks(TableScenario):
         book.save(self.folder / name)
         return self.folder / name
 
-    def assertRefused(self, name, drawing=None):
+    def assertRefused(self, name, reason, drawing=None):
+        """The export fails, says why and leaves the file as it was, or leaves none."""
         path = self.folder / name
         before = path.read_bytes() if path.exists() else None
         output = self.play(self.export_lines(name), drawing or table_drawing(TABLE))
-        self.assertIn(FAILED, output)
+        self.assertIn(f"{FAILED}: {reason}", output)
         self.assertNotIn(DONE, output)
         self.assertEqual(path.read_bytes() if path.exists() else None, before)
 
@@ -91,18 +92,20 @@ class TableWorkbooks(TableScenario):
 
     def test_a_failed_export_with_a_template_leaves_the_file(self):
         path = self.save_workbook("out.xls")
-        self.assertRefused("out.xls", table_drawing([["x"] * 257]))
+        self.assertRefused("out.xls", "The table has 257 columns and 1 rows; a sheet holds 256 columns and 65536 rows.",
+                           table_drawing([["x"] * 257]))
         path.chmod(0o444)
-        self.assertRefused("out.xls")
+        self.assertRefused("out.xls", "Cannot write")
 
         template = self.suite / "template.xlt"
         template.write_bytes(template.read_bytes()[:2000])
-        self.assertRefused("new.xls")
+        self.assertRefused("new.xls", "The workbook is damaged.")
 
     def test_a_failed_export_without_a_template_leaves_the_file(self):
         self.remove_template()
         self.save_workbook("protected.xls", protect=True)
-        self.assertRefused("protected.xls")
+        self.assertRefused("protected.xls", "The sheet is protected.")
         for name in ("letter.xls", "letter.txt"):
             (self.folder / name).write_text("no workbook\n")
-            self.assertRefused(name)
+            self.assertRefused(name, "The workbook is damaged.")
+        self.assertRefused("new.xls", "The text is too long for a cell.", table_drawing([["长" * 40000]]))
