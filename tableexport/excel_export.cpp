@@ -123,22 +123,24 @@ void QuitAfterFailure(const COleDispatchDriver& application)
     }
 }
 
-bool RunExcel(const ExportJob& job)
+enum class Outcome { Written, NotStarted, Refused };
+
+Outcome RunExcel(const ExportJob& job)
 {
     const ComInitGuard com;
     PrintResString(kExporting);
     COleDispatchDriver application;
     if (!StartExcel(application))
-        return false;
+        return Outcome::NotStarted;
 
     try {
         const bool written = WriteWorkbook(application, job);
         application.Call(excel::kQuit);
-        return written;
+        return written ? Outcome::Written : Outcome::Refused;
     } catch (const CComError& error) {
         QuitAfterFailure(application);
         ReportExportFailure(error.what());
-        return false;
+        return Outcome::Refused;
     }
 }
 
@@ -155,12 +157,14 @@ bool RunExcelWithoutTemplate(const ExportJob& job, const CString& sheetName)
 {
     const auto before = ReadFileBytes(job.path);
     CreateEmptyWorkbook(job.path, sheetName);
-    if (RunExcel(job))
+    const Outcome outcome = RunExcel(job);
+    if (outcome == Outcome::Written)
         return true;
 
-    if (!before)
+    // Without the application the empty workbook stays, ready for the next try.
+    if (!before && outcome == Outcome::Refused)
         DeleteFile(job.path);
-    else if (before != ReadFileBytes(job.path) && !WriteFileBytes(job.path, *before))
+    else if (before && before != ReadFileBytes(job.path) && !WriteFileBytes(job.path, *before))
         sds_printf("\nError: Can't restore %s!", job.path.c_str());
     return false;
 }
@@ -191,7 +195,7 @@ int ExportHeaderSet::ExportToExcel(const CellTextTable& table, const CString& pa
                                    RowOrder order) const
 {
     const ExportJob job{table, path, order, FindTemplate()};
-    if (!(job.templatePath ? RunExcel(job) : RunExcelWithoutTemplate(job, sheetName)))
+    if (!(job.templatePath ? RunExcel(job) == Outcome::Written : RunExcelWithoutTemplate(job, sheetName)))
         return 0;
     PrintResString(kExportDone);
     return 1;
