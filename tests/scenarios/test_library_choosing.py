@@ -66,6 +66,8 @@ class Choosing(BlockLibrary):
         self.assertEqual([line for line in log if line.startswith("Get")], ["GetWinBlock", "GetDoorBlock"])
         self.assertEqual(set(self.answers()), {(5100, "null")})
         self.assertIn("CreateDispatch return = 0  ", log)
+        self.assertEqual(self.output.count("无法启动图库浏览组件 Tessary.dll，图库没有打开。"),
+                         len(CATEGORIES) + len(EXPORTS))
 
     def test_stored_paths_are_logged_whole_and_a_missing_log_stops_nothing(self):
         (self.suite / "Tessary.dll").unlink()
