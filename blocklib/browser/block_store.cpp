@@ -44,6 +44,26 @@ std::optional<CString> FindOwnPreview(const FolderListing& listing, const CStrin
     return std::nullopt;
 }
 
+// The names are joined by commas, which a file's name may hold too: a piece that names no file is joined
+// with those after it until they name one.
+CStringArray OrderEntries(const FolderListing& listing, std::string_view order)
+{
+    const CStringArray pieces = Split(order, ',');
+    CStringArray entries;
+    for (std::size_t first = 0; first < pieces.size(); ++first) {
+        CString joined;
+        for (std::size_t last = first; last < pieces.size(); ++last) {
+            joined += (last == first ? "" : ",") + pieces[last];
+            if (const CString entry = Trim(joined); !entry.empty() && !listing.Matching(entry).empty()) {
+                entries.push_back(entry);
+                first = last;
+                break;
+            }
+        }
+    }
+    return entries;
+}
+
 bool CopyUnlessSame(const CString& from, const CString& to)
 {
     return ToSuitePath(from) == ToSuitePath(to) ? FileExists(from) : CopyFile(from, to);
@@ -58,7 +78,7 @@ void BlockStore::LoadFolder(const CString& folder)
     const FolderListing listing(folder);
 
     ClearCollection(m_files);
-    for (const CString& entry : CommaList(UpToNul(Index().GetString(kOrderSection, kOrderKey))))
+    for (const CString& entry : OrderEntries(listing, UpToNul(Index().GetString(kOrderSection, kOrderKey))))
         AddFiles(listing, entry);
     ReadBlockNames();
     for (const CString& extension : CommaList(TargetType))

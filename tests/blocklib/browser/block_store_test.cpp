@@ -42,6 +42,17 @@ TEST_F(Store, ListsWhatTheOrderNamesThenDrawingsThenExchangeFiles)
     EXPECT_THAT(Names(store.Files()), ElementsAre("z.dwg", "m1.dwg", "m2.dwg", "b.dwg", "c.DWG", "a.dxf"));
 }
 
+TEST_F(Store, TakesANameInTheOrderWholeThoughItHoldsACommaAndKeepsItsDisplayName)
+{
+    Load({"c.dwg", "door,window.dwg", "d.dwg", "x,.dwg"});
+    Put("lib/blocks.ini",
+        "[ORDER]\nFiles=d.dwg,gone,x,.dwg,door,window.dwg,c.dwg\n[BLOCK NAME]\ndoor,window=both\n");
+    Load({});
+
+    EXPECT_THAT(Names(store.Files()), ElementsAre("d.dwg", "x,.dwg", "door,window.dwg", "c.dwg"));
+    EXPECT_EQ(store.NameOf("door,window.dwg"), "both");
+}
+
 TEST_F(Store, PrefersAnOwnPreviewThenASlideLibraryThenTheDrawing)
 {
     Load({"a.dwg", "a.jpg", "A.SLD", "b.dwg", "b.jpg", "c.dwg"});
