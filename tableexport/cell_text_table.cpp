@@ -43,16 +43,57 @@ std::vector<sds_name> ExplodeLastEntity(const sds_name& entity)
     return EntitiesAfter(entity);
 }
 
+char32_t FirstCharacter(std::string_view text)
+{
+    const auto lead = static_cast<unsigned char>(text.front());
+    if (lead < 0x80)
+        return lead;
+    const std::size_t length = lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    char32_t character = lead & (0x3F >> (length - 1));
+    for (std::size_t i = 1; i < std::min(length, text.size()); ++i)
+        character = character << 6 | (static_cast<unsigned char>(text[i]) & 0x3F);
+    return character;
+}
+
+char32_t LastCharacter(std::string_view text)
+{
+    std::size_t start = text.size() - 1;
+    while (start > 0 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80)
+        --start;
+    return FirstCharacter(text.substr(start));
+}
+
+// Chinese characters and their punctuation, which run on from line to line without a blank.
+bool IsIdeograph(char32_t character)
+{
+    const auto in = [character](char32_t first, char32_t last) {
+        return first <= character && character <= last;
+    };
+    return in(0x2E80, 0xD7AF) || in(0xF900, 0xFAFF) || in(0xFE30, 0xFE4F) || in(0xFF00, 0xFFEF) ||
+           in(0x20000, 0x3FFFF);
+}
+
+// The lines of a text are words of one cell; Chinese runs on without a blank.
+void AppendLine(CString& text, const CString& line)
+{
+    if (line.empty())
+        return;
+    if (!text.empty() && !(IsIdeograph(LastCharacter(text)) && IsIdeograph(FirstCharacter(line))))
+        text += ' ';
+    text += line;
+}
+
 // Empty for anything but a TEXT or an MTEXT.
 CString PlainTextOf(const sds_name& name)
 {
     const ResbufList entity = ReadEntity(name);
     CString text;
-    if (HasType(entity.get(), "TEXT"))
+    if (HasType(entity.get(), "TEXT")) {
         text = TextOf(entity.get(), dxf::kText);
-    else if (HasType(entity.get(), "MTEXT"))
+        ReplaceSpecialCodes(text);
+    } else if (HasType(entity.get(), "MTEXT")) {
         ExplodeMTextToString(name, text);
-    ReplaceSpecialCodes(text);
+    }
     return text;
 }
 
@@ -88,12 +129,34 @@ void CellTextTable::GetExtent(int& columns, int& rows) const
 
 void ReplaceSpecialCodes(CString& text)
 {
-    constexpr std::pair<const char*, StringId> kCodes[] = {
-        {"%%c", kDiameterSign}, {"%%d", kDegreeSign}, {"%%p", kPlusMinusSign},
-        {"%%C", kDiameterSign}, {"%%D", kDegreeSign}, {"%%P", kPlusMinusSign},
-    };
-    for (const auto& [code, sign] : kCodes)
-        text = ReplaceAll(text, code, LoadResString(sign));
+    CString plain;
+    for (std::string_view rest = text; !rest.empty();) {
+        const char code = rest.size() > 2 && rest.starts_with("%%") ? ToLower(rest.substr(2, 1)).front() : 0;
+        switch (code) {
+        case 'c':
+            plain += LoadResString(kDiameterSign);
+            break;
+        case 'd':
+            plain += LoadResString(kDegreeSign);
+            break;
+        case 'p':
+            plain += LoadResString(kPlusMinusSign);
+            break;
+        case '%':
+            plain += '%';
+            break;
+        case 'u':
+        case 'o':
+        case 'k':
+            break;
+        default:
+            plain += rest.front();
+            rest.remove_prefix(1);
+            continue;
+        }
+        rest.remove_prefix(3);
+    }
+    text = std::move(plain);
 }
 
 int ExplodeMTextToString(const sds_name& mtext, CString& text)
@@ -104,12 +167,15 @@ int ExplodeMTextToString(const sds_name& mtext, CString& text)
         return RTERROR;
 
     int status = RTNORM;
+    CString lines;
     for (const sds_name& piece : ExplodeLastEntity(copy)) {
         CString line;
         if (status == RTNORM)
             status = GetTypedString(line, ReadEntity(piece).get(), dxf::kText);
-        text += line;
+        ReplaceSpecialCodes(line);
+        AppendLine(lines, line);
         sds_entdel(piece);
     }
+    text += lines;
     return status;
 }

@@ -21,8 +21,10 @@ private:
     std::map<std::pair<int, int>, CString> m_entries;
 };
 
-// Turns %%c, %%d and %%p into the signs that they stand for.
+// Turns %%c, %%d, %%p and %%% into the signs that they stand for, and drops %%u, %%o and %%k, reading from
+// left to right as the drawing shows them.
 void ReplaceSpecialCodes(CString& text);
 
-// Appends the MTEXT's content without its format codes and line breaks. The drawing is left as it was.
+// Appends the MTEXT's content in plain words: without format codes or special codes, and its lines joined by
+// a blank, but for two Chinese characters. The drawing is left as it was.
 int ExplodeMTextToString(const sds_name& mtext, CString& text);

@@ -123,22 +123,24 @@ void QuitAfterFailure(const COleDispatchDriver& application)
     }
 }
 
-bool RunExcel(const ExportJob& job)
+enum class Outcome { Written, NotStarted, Refused };
+
+Outcome RunExcel(const ExportJob& job)
 {
     const ComInitGuard com;
     PrintResString(kExporting);
     COleDispatchDriver application;
     if (!StartExcel(application))
-        return false;
+        return Outcome::NotStarted;
 
     try {
         const bool written = WriteWorkbook(application, job);
         application.Call(excel::kQuit);
-        return written;
-    } catch (const CComError&) {
+        return written ? Outcome::Written : Outcome::Refused;
+    } catch (const CComError& error) {
         QuitAfterFailure(application);
-        ReportExportFailure();
-        return false;
+        ReportExportFailure(error.what());
+        return Outcome::Refused;
     }
 }
 
@@ -155,10 +157,14 @@ bool RunExcelWithoutTemplate(const ExportJob& job, const CString& sheetName)
 {
     const auto before = ReadFileBytes(job.path);
     CreateEmptyWorkbook(job.path, sheetName);
-    if (RunExcel(job))
+    const Outcome outcome = RunExcel(job);
+    if (outcome == Outcome::Written)
         return true;
 
-    if (before && before != ReadFileBytes(job.path) && !WriteFileBytes(job.path, *before))
+    // Without the application the empty workbook stays, ready for the next try.
+    if (!before && outcome == Outcome::Refused)
+        DeleteFile(job.path);
+    else if (before && before != ReadFileBytes(job.path) && !WriteFileBytes(job.path, *before))
         sds_printf("\nError: Can't restore %s!", job.path.c_str());
     return false;
 }
@@ -189,7 +195,7 @@ int ExportHeaderSet::ExportToExcel(const CellTextTable& table, const CString& pa
                                    RowOrder order) const
 {
     const ExportJob job{table, path, order, FindTemplate()};
-    if (!(job.templatePath ? RunExcel(job) : RunExcelWithoutTemplate(job, sheetName)))
+    if (!(job.templatePath ? RunExcel(job) == Outcome::Written : RunExcelWithoutTemplate(job, sheetName)))
         return 0;
     PrintResString(kExportDone);
     return 1;
@@ -200,9 +206,15 @@ bool FitsWorksheet(int columns, int rows)
     return columns <= Worksheet::kMaxColumns && rows <= Worksheet::kMaxRows;
 }
 
-void ReportExportFailure()
+CString TooLargeForWorksheet(int columns, int rows)
 {
-    sds_printf("\nExport xls failed");
+    return Format("The table has %d columns and %d rows; a sheet holds %d columns and %d rows.", columns,
+                  rows, Worksheet::kMaxColumns, Worksheet::kMaxRows);
+}
+
+void ReportExportFailure(const CString& reason)
+{
+    sds_printf("\nExport xls failed: %s", reason.c_str());
 }
 
 int WriteSheetRow(const COleDispatchDriver& cells, int sheetRow, const CStringArray& values)
@@ -217,9 +229,14 @@ int WriteSheetRow(const COleDispatchDriver& cells, int sheetRow, const CStringAr
 
 int CreateEmptyWorkbook(const CString& path, const CString& sheetName)
 {
-    if (CSpreadSheet::IsWorkbookName(path)) {
+    const bool exists = FileExists(path);
+    if (CSpreadSheet::IsWorkbookName(path) && exists) {
+        // A workbook of the user's keeps its sheets as they are: the rows of the sheet of that name are only
+        // copied into the backup sheet, for the application may be about to fill it.
+        const CSpreadSheet backup(path, sheetName, true);
+    } else if (CSpreadSheet::IsWorkbookName(path)) {
         WriteHeaderSheet(path, sheetName);
-    } else if (!FileExists(path)) {
+    } else if (!exists) {
         // Under its own name it would be written as separated text. A failure shows when it is opened.
         const TemporaryFolder folder;
         const CString workbook = folder.Path() + "\\new.xls";

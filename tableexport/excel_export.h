@@ -24,7 +24,9 @@ struct ExportHeaderSet {
 };
 
 bool FitsWorksheet(int columns, int rows);
-void ReportExportFailure();
+CString TooLargeForWorksheet(int columns, int rows);
+// Says why on the command line.
+void ReportExportFailure(const CString& reason);
 
 // Rows count from 1.
 int WriteSheetRow(const COleDispatchDriver& cells, int sheetRow, const CStringArray& values);

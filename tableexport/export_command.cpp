@@ -85,13 +85,15 @@ void ExportTable(const SelectionSet& selection, RowOrder order)
     int columns = 0;
     int rows = 0;
     grid.GetSize(columns, rows);
+    if (columns < 1 || rows < 1)
+        return PrintResString(kNoTableLines);
 
     CString path;
     if (!AskExportFile(path))
         return;
     // A whole drawing, selected by mistake, can make millions of cells: they are refused unread.
     if (!FitsWorksheet(columns, rows))
-        return ReportExportFailure();
+        return ReportExportFailure(TooLargeForWorksheet(columns, rows));
 
     ExportHeaderSet headers;
     FillPartsListHeaders(headers.names, columns);

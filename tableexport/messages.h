@@ -14,6 +14,7 @@ enum StringId : unsigned {
     kUnknownExcelVersion,
     kExportDone,
     kRowOrderPrompt,
+    kNoTableLines,
 };
 
 // Shows the text on the command line.

@@ -5,16 +5,21 @@
 
 namespace {
 
-constexpr double kSlantTolerance = 0.05;
-constexpr double kSameLineTolerance = 0.0001;
+// Lines that lean less than this are upright or level, and lines that lie less than this apart are one:
+// a line drawn in pieces seldom has them exactly in line, and a shorter segment is no table line at all.
+constexpr double kTolerance = 0.05;
 
 } // namespace
 
 void TableGrid::AddSegment(const sds_point& first, const sds_point& second)
 {
-    if (std::abs(first.x - second.x) < kSlantTolerance)
+    const double across = std::abs(first.x - second.x);
+    const double up = std::abs(first.y - second.y);
+    if (std::hypot(across, up) < kTolerance)
+        return;
+    if (across < kTolerance)
         m_verticals.push_back({first, second});
-    else if (std::abs(first.y - second.y) < kSlantTolerance)
+    else if (up < kTolerance)
         m_horizontals.push_back({first, second});
 }
 
@@ -31,7 +36,7 @@ void TableGrid::SortAndMerge(std::vector<Segment>& lines, double sds_point::*coo
 
     std::vector<Segment> distinct;
     for (const Segment& line : lines) {
-        if (distinct.empty() || position(line) - position(distinct.back()) >= kSameLineTolerance)
+        if (distinct.empty() || position(line) - position(distinct.back()) >= kTolerance)
             distinct.push_back(line);
     }
     lines = std::move(distinct);

@@ -52,6 +52,26 @@ std::optional<CString> FindOwnPreview(const FolderListing& listing, const CStrin
     return std::nullopt;
 }
 
+// The names are joined by commas, which a file's name may hold too: a piece that names no file is joined
+// with those after it until they name one.
+CStringArray OrderEntries(const FolderListing& listing, std::string_view order)
+{
+    const CStringArray pieces = Split(order, ',');
+    CStringArray entries;
+    for (std::size_t first = 0; first < pieces.size(); ++first) {
+        CString joined;
+        for (std::size_t last = first; last < pieces.size(); ++last) {
+            joined += (last == first ? "" : ",") + pieces[last];
+            if (const CString entry = Trim(joined); !entry.empty() && !listing.Matching(entry).empty()) {
+                entries.push_back(entry);
+                first = last;
+                break;
+            }
+        }
+    }
+    return entries;
+}
+
 bool CopyUnlessSame(const CString& from, const CString& to)
 {
     return ToSuitePath(from) == ToSuitePath(to) ? FileExists(from) : CopyFile(from, to);
@@ -62,10 +82,11 @@ bool CopyUnlessSame(const CString& from, const CString& to)
 void BlockStore::LoadFolder(const CString& folder)
 {
     m_folder = folder;
+    m_orderChanged = m_namesChanged = false;
     const FolderListing listing(folder);
 
     ClearCollection(m_files);
-    for (const CString& entry : CommaList(UpToNul(Index().GetString(kOrderSection, kOrderKey))))
+    for (const CString& entry : OrderEntries(listing, UpToNul(Index().GetString(kOrderSection, kOrderKey))))
         AddFiles(listing, entry);
     ReadBlockNames();
     for (const CString& extension : CommaList(TargetType))
@@ -124,6 +145,7 @@ void BlockStore::SetName(std::string_view block, const CString& name)
 {
     m_names.Remove(KeyOf(block));
     m_names.Add(KeyOf(block), name);
+    m_namesChanged = true;
 }
 
 bool BlockStore::AddBlock(const CString& target, const CString& picture, const CString& newName)
@@ -136,6 +158,7 @@ bool BlockStore::AddBlock(const CString& target, const CString& picture, const C
     const bool hasPreview = !picture.empty() && CopyUnlessSame(picture, preview);
     m_files.Add(KeyOf(file), file);
     m_pictures.Add(KeyOf(file), hasPreview ? preview : PathOf(file));
+    m_orderChanged = m_namesChanged = true;
     return true;
 }
 
@@ -150,6 +173,7 @@ bool BlockStore::DelBlock(std::string_view block)
         DeleteFile(preview);
     m_files.Remove(key);
     m_pictures.Remove(key);
+    m_orderChanged = true;
     return true;
 }
 
@@ -157,11 +181,12 @@ void BlockStore::Locate(std::string_view block, std::string_view before)
 {
     m_files.MoveBefore(KeyOf(block), KeyOf(before));
     m_pictures.MoveBefore(KeyOf(block), KeyOf(before));
+    m_orderChanged = true;
 }
 
 void BlockStore::SaveDisplayOrder() const
 {
-    if (m_folder.empty())
+    if (m_folder.empty() || !m_orderChanged)
         return;
     CStringArray files;
     for (int position = 1; position <= m_files.Count(); ++position)
@@ -176,7 +201,7 @@ bool BlockStore::CanKeepName(std::string_view block, const CString& name) const
 
 bool BlockStore::SaveBlockNames() const
 {
-    if (m_files.Count() == 0)
+    if (m_files.Count() == 0 || !m_namesChanged)
         return true;
     const auto stored = Index().GetStrings(kNameSection);
     std::vector<ProfileFile::Entry> entries;

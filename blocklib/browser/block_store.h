@@ -36,6 +36,7 @@ public:
     bool DelBlock(std::string_view block);
     void Locate(std::string_view block, std::string_view before);
 
+    // Each writes only what the user changed since the folder was loaded: a look leaves the folder as it was.
     void SaveDisplayOrder() const;
     // False when Blocks.ini could not be written.
     bool SaveBlockNames() const;
@@ -52,4 +53,7 @@ private:
     KeyedCollection m_files;
     KeyedCollection m_pictures;
     KeyedCollection m_names;
+    // Added, deleted or moved blocks; added blocks or new names.
+    bool m_orderChanged = false;
+    bool m_namesChanged = false;
 };

@@ -1,6 +1,8 @@
 #include "blocklib/browser/library_form.h"
 
 #include "blocklib/browser/pub_func.h"
+#include "platform/system/files.h"
+#include "platform/system/paths.h"
 #include "platform/ui/boxes.h"
 
 #include <QPushButton>
@@ -10,6 +12,11 @@ namespace {
 constexpr Twips InButtonRow(int left)
 {
     return {left, 5160, 975, 375};
+}
+
+bool Confirmed(const CString& question)
+{
+    return MessageBox(question, "图库浏览管理", MessageButtons::YesNo) == IDYES;
 }
 
 void SetCaptionOrHide(QPushButton& button, std::string_view caption)
@@ -56,7 +63,7 @@ void frmArchTuku::AddEditButtons()
 {
     m_editButtons = {
         &AddCommand("cmdAddBlock", "添加图块", InButtonRow(0), [this] { OnAddBlock(); }),
-        &AddCommand("cmdDelBlock", "删除图块", InButtonRow(960), [this] { m_blocks.DelBlock(); }),
+        &AddCommand("cmdDelBlock", "删除图块", InButtonRow(960), [this] { OnDelBlock(); }),
         &AddButton("cmdMoveBlock", "移动图块", InButtonRow(2400), [this] { OnMoveBlock(); }),
         &AddCommand("cmdBlockName", "图块名称", InButtonRow(3360), [this] { OnBlockName(); }),
     };
@@ -98,11 +105,27 @@ void frmArchTuku::OnAddBlock()
 {
     const CStringArray paths = AskFilesToOpen({.filter = "AutoCAD 图形文件(*.dwg)|*.dwg"});
     for (const CString& path : paths) {
-        if (m_blocks.AddBlock(path, "", ""))
+        if (MayReplace(path) && m_blocks.AddBlock(path, "", ""))
             m_addedBlockList += kFieldSeparator + PubFunc::GetFileName(path);
     }
     if (!paths.empty())
         OnOK();
+}
+
+// The folder's own drawing, chosen again, replaces nothing.
+bool frmArchTuku::MayReplace(const CString& path) const
+{
+    const CString file = PubFunc::GetFileName(path);
+    const CString existing = PubFunc::JoinPath(m_blocks.CurDir(), file);
+    return !FileExists(existing) || ToSuitePath(existing) == ToSuitePath(path) ||
+           Confirmed("图库中已有图块文件“" + file + "”，是否用所选的图形替换它？");
+}
+
+void frmArchTuku::OnDelBlock()
+{
+    const CString& file = m_blocks.CurBlockfile();
+    if (!file.empty() && Confirmed("是否从图库中删除图块“" + file + "”？它的图形文件和预览图片都将被删除。"))
+        m_blocks.DelBlock();
 }
 
 void frmArchTuku::OnMoveBlock()

@@ -28,6 +28,10 @@ private:
     void AddPagingButtons();
 
     void OnAddBlock();
+    // Asks before a drawing of the folder is replaced.
+    bool MayReplace(const CString& path) const;
+    // Asks first.
+    void OnDelBlock();
     void OnMoveBlock();
     void OnBlockName();
     void OnChangeBlock();

@@ -56,6 +56,35 @@ void StretchAttribute(const sds_name& attribute, const resbuf* reference, double
     sds_entmod(list.get());
 }
 
+// Along an axis without its attribute the size is 1, or with `measure` the reference's extent at scale 1.
+sds_point SizeOf(const sds_name& reference, bool measure)
+{
+    sds_point size{1, 1, 1};
+    std::vector<const SizeAttribute*> missing;
+    for (const SizeAttribute& known : kSizeAttributes)
+        missing.push_back(&known);
+    for (const sds_name& attribute : AttributesOf(reference)) {
+        const ResbufList list = ReadEntity(attribute);
+        if (const SizeAttribute* known = SizeAttributeOf(list.get())) {
+            size.*known->axis = LeadingReal(TextOf(list.get(), dxf::kText));
+            std::erase(missing, known);
+        }
+    }
+
+    sds_point lower;
+    sds_point upper;
+    if (!measure || missing.empty() || sds_entextent(reference, lower, upper) != RTNORM)
+        return size;
+    const ResbufList list = ReadEntity(reference);
+    const sds_point scale{RealOf(list.get(), dxf::kXScale), RealOf(list.get(), dxf::kYScale),
+                          RealOf(list.get(), dxf::kZScale)};
+    for (const SizeAttribute* axis : missing) {
+        const double factor = std::abs(scale.*axis->axis);
+        size.*axis->axis = factor == 0 ? 0 : (upper.*axis->axis - lower.*axis->axis) / factor;
+    }
+    return size;
+}
+
 } // namespace
 
 std::vector<sds_name> MakeSizeAttributes(const sds_point& base, const sds_point& size)
@@ -80,16 +109,16 @@ int GetBlockSizeAttributes(const sds_name& reference, double& x, double& y, doub
     x = y = z = 1;
     if (!HasType(ReadEntity(reference).get(), "INSERT"))
         return 0;
-    sds_point size{x, y, z};
-    for (const sds_name& attribute : AttributesOf(reference)) {
-        const ResbufList list = ReadEntity(attribute);
-        if (const SizeAttribute* known = SizeAttributeOf(list.get()))
-            size.*known->axis = LeadingReal(TextOf(list.get(), dxf::kText));
-    }
+    const sds_point size = SizeOf(reference, false);
     x = size.x;
     y = size.y;
     z = size.z;
     return 1;
+}
+
+sds_point GetBlockSize(const sds_name& reference)
+{
+    return SizeOf(reference, true);
 }
 
 int SetInsertScale(const sds_name& reference, double x, double y, double z)
@@ -117,7 +146,6 @@ double ScaleFactor(double size, double storedSize)
 
 void ApplyBlockSize(const sds_name& reference, double sizeX, double sizeY)
 {
-    sds_point stored;
-    GetBlockSizeAttributes(reference, stored.x, stored.y, stored.z);
+    const sds_point stored = GetBlockSize(reference);
     SetInsertScale(reference, ScaleFactor(sizeX, stored.x), ScaleFactor(sizeY, stored.y), 1);
 }

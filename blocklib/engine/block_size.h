@@ -12,6 +12,9 @@ bool IsSizeDefinition(const sds_name& entity);
 // A size without its attribute is 1. These two answer 0 for what is no block reference, and else 1.
 int GetBlockSizeAttributes(const sds_name& reference, double& x, double& y, double& z);
 int SetInsertScale(const sds_name& reference, double x, double y, double z);
+// The stored size; along an axis without its attribute, as of a drawing added to the library as it was, the
+// extent of the reference at scale 1.
+sds_point GetBlockSize(const sds_name& reference);
 
 // The factor that turns the stored size into the wanted one; 1 along an axis on which the block is flat.
 double ScaleFactor(double size, double storedSize);

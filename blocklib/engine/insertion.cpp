@@ -30,6 +30,16 @@ CString ChooseDrawing()
     return path ? path.get() : "";
 }
 
+// The drawing's own block of the file's title is placed in its stead, which the user must know.
+void TellOfBlockInDrawing(const CString& path)
+{
+    const CString title = FileTitleOf(path);
+    if (!TableHasRecord("BLOCK", title))
+        return;
+    const CString chosen = FileNameOf(FolderOf(path)) + "\\" + FileNameOf(path);
+    sds_printf(LoadResString(kBlockInDrawingText).c_str(), title.c_str(), chosen.c_str());
+}
+
 // 1 with the new reference, RTCAN when cancelled, and else 0.
 int InsertLibraryBlock(const CString& path, sds_name& reference, const sds_point& point)
 {
@@ -105,12 +115,14 @@ void Explode(const sds_name& reference)
 int InsertBlock()
 {
     const CString path = ChooseDrawing();
+    if (path.empty())
+        return RTERROR;
+    TellOfBlockInDrawing(path);
     sds_name reference;
-    if (path.empty() || InsertLibraryBlock(path, reference, kParkingPoint) != 1)
+    if (InsertLibraryBlock(path, reference, kParkingPoint) != 1)
         return RTERROR;
 
-    sds_point stored;
-    GetBlockSizeAttributes(reference, stored.x, stored.y, stored.z);
+    const sds_point stored = GetBlockSize(reference);
     BlockSizeDialog dialog(stored.x, stored.y, sds_getmainhwnd());
     if (dialog.DoModal() != IDOK) {
         sds_entdel(reference);

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <utility>
 
 namespace {
 
@@ -37,6 +38,9 @@ bool LogFile::AppendLogLine(const CString& fileName, const CString& message)
 {
     if (AppendTextFile(fileName, TimeStamp() + " " + message + "\n"))
         return true;
-    MessageBox("Can't open log file '" + fileName + "'.", {}, MessageButtons::OkStop);
+    // Once is enough: a log that cannot be written now will not be written by the next line either.
+    static bool told = false;
+    if (!std::exchange(told, true))
+        MessageBox("Can't open log file '" + fileName + "'.", {}, MessageButtons::OkStop);
     return false;
 }

@@ -8,7 +8,7 @@ public:
     [[gnu::format(printf, 2, 3)]] bool WriteLog(const char* format, ...) const;
 
 private:
-    // Tells the user when the file cannot be written.
+    // Tells the user the first time that the file cannot be written.
     static bool AppendLogLine(const CString& fileName, const CString& message);
 
     const char* m_fileName = "logging.log";

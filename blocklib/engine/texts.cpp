@@ -20,6 +20,8 @@ constexpr StringResource kSimplified[] = {
     {kKeepRatioText, "保持等比例缩放"},
     {kExplodeText, "炸开图块"},
     {kUnfitSizeText, "请输入一个不为 0 的尺寸。"},
+    {kBlockInDrawingText,
+     "\n图中已有块“%s”：插入的是图中的这个块，而不是所选的图形“%s”；尺寸对话框中也是这个块的尺寸。"},
 };
 
 constexpr StringResource kTraditional[] = {
@@ -37,6 +39,8 @@ constexpr StringResource kTraditional[] = {
     {kKeepRatioText, "保持等比例縮放"},
     {kExplodeText, "炸開圖塊"},
     {kUnfitSizeText, "請輸入一個不為 0 的尺寸。"},
+    {kBlockInDrawingText,
+     "\n圖中已有塊“%s”：插入的是圖中的這個塊，而不是所選的圖形“%s”；尺寸對話框中也是這個塊的尺寸。"},
 };
 
 constexpr StringResource kEnglish[] = {
@@ -54,6 +58,9 @@ constexpr StringResource kEnglish[] = {
     {kKeepRatioText, "Consistent factor"},
     {kExplodeText, "Explode block"},
     {kUnfitSizeText, "Please enter a size other than 0."},
+    {kBlockInDrawingText,
+     "\nThe drawing has a block \"%s\" already: that block is inserted, not the chosen drawing "
+     "\"%s\", and the size shown is its size."},
 };
 
 } // namespace

@@ -7,6 +7,9 @@ enum InsertBlockPrompts : unsigned {
     kRotationPrompt,
 };
 
+// A format of the block's name and of the drawing chosen, in this order.
+constexpr unsigned kBlockInDrawingText = 100;
+
 enum SizeDialogTexts : unsigned {
     kSizeCaption = kRotationPrompt + 1,
     kOkText,

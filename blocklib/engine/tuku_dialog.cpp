@@ -63,8 +63,11 @@ CString CTukuDialog::DoModal(bool showTree) const
     MechTukuDispatch browser;
     const bool created = browser.CreateDispatch("Tessary.MechTuku");
     kLog.WriteLog("CreateDispatch return = %d  ", created);
-    if (!created)
+    if (!created) {
+        // A box would stop a run that nobody watches; the caller sees nothing chosen, as after Cancel.
+        sds_printf("\n无法启动图库浏览组件 Tessary.dll，图库没有打开。");
         return {};
+    }
     try {
         browser.SetPictureRowCol(m_rows, m_cols);
         browser.AllowEdit(m_allowEdit);

@@ -46,7 +46,7 @@ DimensionLabel DimensionParts::Measure(std::string text) const
     Rect box = Rect::Around({}, 0);
     for (const TextLine& line : LinesOf(m_drawing, MText(text))) {
         box.Add(line.origin);
-        box.Add(line.origin + Vec2{line.width, line.height});
+        box.Add(line.origin + Vec2{line.width, line.ascent});
     }
     return {std::move(text), box.Size()};
 }

@@ -12,6 +12,8 @@ constexpr double kStackGap = 0.15;
 // Of a diagonal fraction, in text heights: how far the numerator is raised, and how high the slash is.
 constexpr double kRaisedNumerator = 0.6;
 constexpr double kSlashHeight = 1.6;
+// The parts of a stack are this much smaller than the text, as a deviation or a fraction is written.
+constexpr double kStackScale = 0.7;
 constexpr int kByLayer = 256;
 
 // The smallest thing on a line: one character, or a stacked pair of texts.
@@ -21,6 +23,8 @@ struct Cell {
     char32_t character = 0;
     std::vector<TextRun> stack{};
     double width = 0;
+    // How far it reaches above the baseline.
+    double ascent = format.height;
 
     bool IsBlank() const { return plainText == " "; }
     bool IsIdeograph() const { return host::IsIdeograph(character); }
@@ -49,8 +53,8 @@ struct Paragraph {
 class Parser {
 public:
     Parser(std::string_view text, const ParagraphLayout& layout)
-        : m_rest(text), m_font(*layout.font), m_format(layout.format), m_indentUnit(layout.format.height),
-          m_hasColumns(layout.columns.count > 0)
+        : m_rest(text), m_font(*layout.font), m_format(layout.format), m_textHeight(layout.format.height),
+          m_indentUnit(layout.format.height), m_hasColumns(layout.columns.count > 0)
     {
     }
 
@@ -211,7 +215,9 @@ private:
         m_paragraphs.back().cells.push_back({m_format, std::string(plainText), character, {}, width});
     }
 
-    // "a^b" is a pair of tolerances; "a/b" is a fraction with a bar, and "a#b" one with a slash.
+    // "a^b" is a pair of tolerances; "a/b" is a fraction with a bar, and "a#b" one with a slash. The lower
+    // part of a pair or a fraction with a bar stands on the baseline, as a lower deviation does, and the
+    // upper one above it.
     void AddStack(std::string_view argument)
     {
         const std::size_t split = std::min(argument.find_first_of("^/#"), argument.size());
@@ -223,15 +229,21 @@ private:
         if (!fraction && lower.starts_with(' '))
             lower.remove_prefix(1);
 
-        const double height = m_format.height;
-        Cell cell{m_format, CString(upper) + (upper.empty() || lower.empty() ? "" : "/") + CString(lower)};
-        cell.stack = {{SetText(upper, m_font), m_format, {0, height * (1 + 2 * kStackGap)}},
-                      {SetText(lower, m_font), m_format, {0, 0}}};
+        // A stack whose height a code has lowered already, as a dimension writes its tolerances, keeps it.
+        CharacterFormat part = m_format;
+        if (part.height >= m_textHeight)
+            part.height *= kStackScale;
+        const double height = part.height;
+        const char* between = upper.empty() || lower.empty() ? "" : fraction ? "/" : " ";
+        Cell cell{m_format, CString(upper) + between + CString(lower)};
+        cell.stack = {{SetText(upper, m_font), part, {0, height * (1 + 2 * kStackGap)}},
+                      {SetText(lower, m_font), part, {0, 0}}};
+        cell.ascent = height * (2 + 2 * kStackGap);
         const double width = std::max(cell.stack[0].lettering.width, cell.stack[1].lettering.width);
-        cell.width = width * height * m_format.widthFactor;
+        cell.width = width * height * part.widthFactor;
         if (fraction) {
             for (TextRun& run : cell.stack)
-                run.origin.x = (width - run.lettering.width) / 2 * height * m_format.widthFactor;
+                run.origin.x = (width - run.lettering.width) / 2 * height * part.widthFactor;
             Lettering& numerator = cell.stack[0].lettering;
             numerator.rules.push_back(
                 {(numerator.width - width) / 2, (numerator.width + width) / 2, -kStackGap});
@@ -262,6 +274,7 @@ private:
     std::string_view m_rest;
     const Font& m_font;
     CharacterFormat m_format;
+    double m_textHeight;
     std::vector<CharacterFormat> m_outerFormats;
     double m_indentUnit;
     bool m_hasColumns;
@@ -308,6 +321,7 @@ TextLine SetLine(std::span<const Cell> cells, const ParagraphLayout& layout)
         cells = cells.first(cells.size() - 1);
     TextLine line;
     line.height = cells.empty() ? layout.format.height : 0;
+    line.ascent = line.height;
     const Cell* previous = nullptr;
     for (const Cell& cell : cells) {
         for (TextRun run : cell.stack) {
@@ -323,6 +337,7 @@ TextLine SetLine(std::span<const Cell> cells, const ParagraphLayout& layout)
         line.plainText += cell.plainText;
         line.width += cell.width;
         line.height = std::max(line.height, cell.format.height);
+        line.ascent = std::max(line.ascent, cell.ascent);
         previous = &cell;
     }
     return line;
@@ -374,7 +389,7 @@ private:
     void PlaceVertically(const PlacedLine& line)
     {
         const auto below = [&] {
-            return m_baseLine - line.line.height * (m_firstInColumn ? 1 : kLinePitch * m_layout.lineSpacing);
+            return m_baseLine - line.line.ascent * (m_firstInColumn ? 1 : kLinePitch * m_layout.lineSpacing);
         };
         const bool mayGoOn = m_column + 1 < m_layout.columns.count && !m_firstInColumn;
         if (mayGoOn && (line.opensColumn || (ColumnHeight() > 0 && -below() > ColumnHeight() * (1 + 1e-9)))) {

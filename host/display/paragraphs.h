@@ -32,7 +32,10 @@ struct TextLine {
     std::string plainText;
     Vec2 origin;
     double width = 0;
+    // That of its largest characters, which an exploded line takes.
     double height = 0;
+    // How far it reaches above its baseline: its height, or more where a stack stands on it.
+    double ascent = 0;
 };
 
 // Text set in columns side by side, each as wide as the wrapping width.

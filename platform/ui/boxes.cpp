@@ -89,10 +89,12 @@ std::optional<CString> First(const CStringArray& paths)
 
 int MessageBox(std::string_view text, std::string_view title, MessageButtons buttons)
 {
-    const bool asks = buttons == MessageButtons::YesNoCancel;
+    const bool asks = buttons == MessageButtons::YesNoCancel || buttons == MessageButtons::YesNo;
     const auto alarm = buttons == MessageButtons::OkStop ? QMessageBox::Critical : QMessageBox::Warning;
-    QMessageBox box(asks ? QMessageBox::Question : alarm, TitleOrProgramName(title), ToQString(text),
-                    asks ? QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel : QMessageBox::Ok,
+    QMessageBox::StandardButtons choices = asks ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok;
+    if (buttons == MessageButtons::YesNoCancel)
+        choices |= QMessageBox::Cancel;
+    QMessageBox box(asks ? QMessageBox::Question : alarm, TitleOrProgramName(title), ToQString(text), choices,
                     TopWindow());
     box.setTextFormat(Qt::PlainText);
     NameButtons(box);

@@ -6,7 +6,7 @@
 #include <optional>
 
 // Each has its icon: a warning, a stop sign, a question mark.
-enum class MessageButtons { Ok, OkStop, YesNoCancel };
+enum class MessageButtons { Ok, OkStop, YesNoCancel, YesNo };
 
 // Gives the id of the button, which is also its object name. Without a title it bears the program's name.
 int MessageBox(std::string_view text, std::string_view title = {},

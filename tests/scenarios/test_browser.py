@@ -39,7 +39,8 @@ class Choosing(Browser):
 
         self.assertEqual(shown, ["总平面图例", NOTHING_CHOSEN, "b.dwg", "c.dwg", "d.dwg", "", ""])
         self.assertEqual(self.answer(), suite_path(doors / "c.dwg"))
-        self.assertEqual(self.index(doors), ("b.dwg,c.dwg", {"b": "", "c": ""}))
+        self.play(["tkshch", "!choose Dir1 Tuku", "!click cmdCancel"])
+        self.assertEqual(list(self.folder.rglob("Blocks.ini")), [])
 
     def test_a_folder_whose_name_would_lead_out_of_the_library_is_not_listed(self):
         outside = self.folder / "lib"
@@ -77,7 +78,7 @@ class Choosing(Browser):
         (self.library / "L(1).slb").write_bytes(slide_library({"DOOR": slide, "GATE(2)": slide}))
 
         shown = self.browse(*print_cells(3), "!click shwPictures(1)", "!print lblBlock", "!click cmdEnlarge",
-                            "!print ShwPicture", "!esc", "!click cmdDelBlock", "!click cmdOK")
+                            "!print ShwPicture", "!esc", "!click cmdDelBlock", "!click 6", "!click cmdOK")
 
         gate = "L(1).slb(gate(2)).slb"
         self.assertEqual(shown, ["L(1).slb(door).slb", gate, "显示图片文件出错：", chosen("gate(2).dwg"), gate])

@@ -7,19 +7,21 @@ MOVE = ["!click cmdMoveBlock", "!click 1"]
 
 class Editing(Browser):
     def test_only_what_reached_the_folder_is_reported_as_added(self):
-        self.put_blocks(["locked", "old", "self"])
+        self.put_blocks(["kept", "locked", "old", "self"])
         (self.library / "locked.dwg").chmod(0o444)
-        for name in ["a.b.dwg", "locked.dwg", "old.dwg"]:
+        for name in ["a.b.dwg", "kept.dwg", "locked.dwg", "old.dwg"]:
             (self.folder / name).write_bytes(drawing(99))
 
         self.browse("!click cmdAddBlock", "!click 2", "!click cmdAddBlock",
-                    f"!file a.b.dwg|locked.dwg|old.dwg|{self.library / 'self.dwg'}", "!click 1")
+                    f"!file a.b.dwg|kept.dwg|locked.dwg|old.dwg|{self.library / 'self.dwg'}", "!click 7", "!click 6",
+                    "!click 1", "!click 6")
 
         self.assertIn(f"无法添加图块：{self.library / 'locked.dwg'}：文件被写保护，或没有写入权限。", self.output)
+        self.assertEqual(self.output.count("是否用所选的图形替换它？"), 3)
         self.assertEqual(self.answer(), f",,,{suite_path(self.library)},,,a.b.dwg,,,old.dwg,,,self.dwg")
-        self.assertEqual(self.index()[0], "locked.dwg,old.dwg,self.dwg,a.b.dwg")
+        self.assertEqual(self.index()[0], "kept.dwg,locked.dwg,old.dwg,self.dwg,a.b.dwg")
         radii = {path.stem: self.read(path).modelspace()[0].dxf.radius for path in self.library.glob("*.dwg")}
-        self.assertEqual(radii, {"a.b": 99, "locked": 10, "old": 99, "self": 10})
+        self.assertEqual(radii, {"a.b": 99, "kept": 10, "locked": 10, "old": 99, "self": 10})
 
     def test_a_drawing_whose_name_holds_the_answers_separator_is_refused(self):
         self.put_blocks(["plain"])
@@ -39,10 +41,12 @@ class Editing(Browser):
             (self.library / f"{title}.sld").touch()
         (self.library / "b.dwg").chmod(0o444)
 
-        shown = self.browse("!click cmdDelBlock", "!click cmdDelBlock", "!click shwPictures(0)", "!click cmdDelBlock",
-                            "!click 1", *print_cells(3), "!click cmdCancel")
+        shown = self.browse("!click cmdDelBlock", "!click 6", "!click cmdDelBlock", "!click shwPictures(0)",
+                            "!click cmdDelBlock", "!click 6", "!click 1", "!click shwPictures(1)", "!click cmdDelBlock",
+                            "!click 7", *print_cells(3), "!click cmdCancel")
 
         self.assertIn(f"无法删除图块：{self.library / 'b.dwg'}：文件被写保护，或没有写入权限。", self.output)
+        self.assertEqual(self.output.count("是否从图库中删除图块"), 3)
         self.assertEqual(shown[1:], ["c.dwg", ""])
         self.assertEqual(self.files(), ["b.dwg", "b.sld", "c.dwg"])
         self.assertEqual(self.index(), ("b.dwg,c.dwg", None))
@@ -66,7 +70,7 @@ class Editing(Browser):
 
         self.assertEqual(self.output.count("点取另一个图块后"), 2)
         self.assertEqual(self.output.count("先选择需要移动的图块！"), 1)
-        self.assertEqual(self.index()[0], "a.dwg,b.dwg,c.dwg")
+        self.assertFalse((self.library / "Blocks.ini").exists())
 
     def test_names_change_only_by_ok_and_none_is_lost(self):
         self.put_blocks("abcde")
@@ -80,7 +84,8 @@ class Editing(Browser):
                             *rename(1, "不改", 2), *rename(2, ""), "!click cmdOK")
 
         self.assertEqual(shown, ["丙", "丙", chosen("c.dwg", "北"), "甲", "乙"])
-        self.assertEqual(self.index(), ("c.dwg,a.dwg,b.dwg,d.dwg,e.dwg",
+        # Nothing was moved, added or deleted, so the order stays as it was stored.
+        self.assertEqual(self.index(), ("c.dwg,gone.dwg,a.dwg,b.dwg",
                                         {"a": "甲", "b": "", "c": "北", "d": "丁", "e": "", "gone": "无"}))
 
     def test_a_name_that_blocks_ini_cannot_keep_is_refused_when_given(self):

@@ -66,6 +66,8 @@ class Choosing(BlockLibrary):
         self.assertEqual([line for line in log if line.startswith("Get")], ["GetWinBlock", "GetDoorBlock"])
         self.assertEqual(set(self.answers()), {(5100, "null")})
         self.assertIn("CreateDispatch return = 0  ", log)
+        self.assertEqual(self.output.count("无法启动图库浏览组件 Tessary.dll，图库没有打开。"),
+                         len(CATEGORIES) + len(EXPORTS))
 
     def test_stored_paths_are_logged_whole_and_a_missing_log_stops_nothing(self):
         (self.suite / "Tessary.dll").unlink()
@@ -77,7 +79,7 @@ class Choosing(BlockLibrary):
             self.assertEqual([log[2], log[10].removeprefix("CTukuDialog initial para:")], expected)
 
         (self.folder / "logging.log").mkdir()
-        self.assertEqual(self.play(["tkbj", *["!click 1"] * 6]).count("Can't open log file 'logging.log'."), 6)
+        self.assertEqual(self.play(["tkbj", "!click 1", "tkshch", "tkbj"]).count("Can't open log file 'logging.log'."), 1)
 
     def test_every_starter_block_is_listed_named_and_measured_and_has_a_slide(self):
         # A block takes its file's name in the drawing, so no two may share one.

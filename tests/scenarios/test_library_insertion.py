@@ -34,6 +34,8 @@ class Insertion(BlockLibrary):
         self.assertEqual(drawing.header["$ORTHOMODE"], 1)
         self.assertIn("_DOT", drawing.blocks)
         self.assertEqual(self.output.count("图中已有块“plate”，沿用其定义。"), 2)
+        self.assertEqual(self.output.count("图中已有块“plate”：插入的是图中的这个块，而不是所选的图形“own\\plate.dwg”；"
+                                           "尺寸对话框中也是这个块的尺寸。"), 2)
 
     def test_a_title_that_is_no_block_name_gives_one(self):
         self.offer("M6;8")
@@ -57,17 +59,21 @@ class Insertion(BlockLibrary):
         self.play([*CHOOSE, *(line for lines, _ in steps for line in lines + FIELDS), "!click 2"])
         self.assertEqual(self.shown(), [fields for _, fields in steps])
 
-    def test_ok_refuses_what_is_no_size_but_takes_a_flat_or_unmeasured_block(self):
+    def test_ok_refuses_what_is_no_size_but_takes_a_flat_block_and_measures_one_without_a_size(self):
         self.offer("flat", XSIZE=100, YSIZE=0)
         drawing = self.draw([*CHOOSE, f"!type {SIZE_X} 0", "!click 1", "!click 1", f"!type {SIZE_X} 2x", "!click 1",
                              "!click 1", f"!type {SIZE_X} 200", "!click 1", "0,0", "0"])
         self.assertEqual(re.findall("请输入.*", self.output), ["请输入一个不为 0 的尺寸。", "请输入一个数。"])
         self.assertEqual(placement(drawing.modelspace()[0]), [0, 0, 2, 1, 1, 0])
 
+        # A drawing added to the library as it was carries no size: it is measured, a line and a half circle.
         self.offer("plain")
         drawing = self.draw([*CHOOSE, *FIELDS, f"!type {SIZE_Y} 5", "!click 1", "0,0", "0"])
-        self.assertEqual(self.shown(), ["1 1 1 1"])
-        self.assertEqual(placement(drawing.modelspace()[0]), [0, 0, 1, 5, 1, 0])
+        self.assertEqual(self.shown(), ["100 50 1 1"])
+        self.assertEqual(placement(drawing.modelspace()[0]), [0, 0, 1, 0.1, 1, 0])
+        self.offer("half", XSIZE=300)
+        self.play([*CHOOSE, *FIELDS, "!click 2"])
+        self.assertEqual(self.shown(), ["300 50 1 1"])
 
     def test_visible_attributes_follow_the_size(self):
         path = self.offer("level", XSIZE=100, YSIZE=50)

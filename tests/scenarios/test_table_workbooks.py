@@ -23,10 +23,10 @@ def formulas_of(path):
 
 
 class TableWorkbooks(TableScenario):
-    def save_workbook(self, name, protect=False):
+    def save_workbook(self, name, protect=False, costs="成本"):
         """A workbook of someone else's, which shows its second sheet."""
         book = xlwt.Workbook()
-        costs, shown = book.add_sheet("成本"), book.add_sheet("旧表")
+        costs, shown = book.add_sheet(costs), book.add_sheet("旧表")
         for row in range(600):
             costs.write(row, 0, f"零件的名称 {row}")
             costs.write(row, 1, row * 1.5)
@@ -39,11 +39,12 @@ class TableWorkbooks(TableScenario):
         book.save(self.folder / name)
         return self.folder / name
 
-    def assertRefused(self, name, drawing=None):
+    def assertRefused(self, name, reason, drawing=None):
+        """The export fails, says why and leaves the file as it was, or leaves none."""
         path = self.folder / name
         before = path.read_bytes() if path.exists() else None
         output = self.play(self.export_lines(name), drawing or table_drawing(TABLE))
-        self.assertIn(FAILED, output)
+        self.assertIn(f"{FAILED}: {reason}", output)
         self.assertNotIn(DONE, output)
         self.assertEqual(path.read_bytes() if path.exists() else None, before)
 
@@ -62,15 +63,19 @@ class TableWorkbooks(TableScenario):
 
     def test_without_a_template_only_the_shown_sheet_is_replaced(self):
         self.remove_template()
-        path = self.save_workbook("a;b'c}.xls")
-        costs, formulas = rows_of(self.workbook(path).sheet_by_name("成本")), formulas_of(path)
-        book = self.export(table_drawing(TABLE), path.name)
-        shown = book.sheet_by_name("旧表")
+        # A sheet of the name that a new workbook gets is no different, but its rows are backed up.
+        for costs, sheets in [("成本", ["成本", "旧表"]), ("mxb", ["mxb", "旧表", "CSpreadSheetBackup"])]:
+            with self.subTest(costs):
+                path = self.save_workbook("a;b'c}.xls", costs=costs)
+                rows, formulas = rows_of(self.workbook(path).sheet_by_name(costs)), formulas_of(path)
+                book = self.export(table_drawing(TABLE), path.name)
+                shown = book.sheet_by_name("旧表")
 
-        self.assertEqual(book.sheet_names(), ["成本", "旧表", "mxb"])
-        self.assertEqual((rows_of(shown), shown.merged_cells, shown.colinfo_map[0].width), (TABLE, [], 5000))
-        self.assertEqual(rows_of(book.sheet_by_name("成本")), costs)
-        self.assertEqual((len(formulas), formulas_of(path)), (600, formulas))
+                self.assertEqual(book.sheet_names(), sheets)
+                self.assertEqual((rows_of(shown), shown.merged_cells, shown.colinfo_map[0].width),
+                                 (TABLE, [], 5000))
+                self.assertEqual(rows_of(book.sheet_by_name(costs)), rows)
+                self.assertEqual((len(formulas), formulas_of(path)), (600, formulas))
 
     def test_without_a_template_a_new_file_may_have_any_extension(self):
         self.remove_template()
@@ -87,18 +92,20 @@ class TableWorkbooks(TableScenario):
 
     def test_a_failed_export_with_a_template_leaves_the_file(self):
         path = self.save_workbook("out.xls")
-        self.assertRefused("out.xls", table_drawing([["x"] * 257]))
+        self.assertRefused("out.xls", "The table has 257 columns and 1 rows; a sheet holds 256 columns and 65536 rows.",
+                           table_drawing([["x"] * 257]))
         path.chmod(0o444)
-        self.assertRefused("out.xls")
+        self.assertRefused("out.xls", "Cannot write")
 
         template = self.suite / "template.xlt"
         template.write_bytes(template.read_bytes()[:2000])
-        self.assertRefused("new.xls")
+        self.assertRefused("new.xls", "The workbook is damaged.")
 
     def test_a_failed_export_without_a_template_leaves_the_file(self):
         self.remove_template()
         self.save_workbook("protected.xls", protect=True)
-        self.assertRefused("protected.xls")
+        self.assertRefused("protected.xls", "The sheet is protected.")
         for name in ("letter.xls", "letter.txt"):
             (self.folder / name).write_text("no workbook\n")
-            self.assertRefused(name)
+            self.assertRefused(name, "The workbook is damaged.")
+        self.assertRefused("new.xls", "The text is too long for a cell.", table_drawing([["长" * 40000]]))

@@ -103,12 +103,13 @@ TEST_F(ExcelExport, AnErrorQuitsTheApplicationAndAnswersZero)
     Put("out.xls", "no workbook");
     EXPECT_EQ(ExportWithVersion("11.0"), 0);
     EXPECT_EQ(calls.back(), excel::kQuit);
-    EXPECT_EQ(TakeOutput(), "\n正在导出xls文件，请稍候...\nExport xls failed");
+    EXPECT_EQ(TakeOutput(), "\n正在导出xls文件，请稍候...\nExport xls failed: The workbook is damaged.");
 }
 
 TEST_F(ExcelExport, WithoutTheApplicationOnlyTheEmptyWorkbookIsMade)
 {
     EXPECT_EQ(Export(), 0);
+    std::printf("size %zu head %d\n", Get("out.xls").size(), Get("out.xls")[0]);
     EXPECT_EQ(message, "无法启动Excel服务器!");
     EXPECT_EQ(Workbook::Open(Suite("out.xls"))->FindSheet("mxb")->Text({0, 0}), "A1");
 }

@@ -51,6 +51,17 @@ TEST_F(Store, TakesFromTheOrderOnlyFilesOfTheBlockTypes)
     EXPECT_THAT(Names(store.Files()), ElementsAre("a.dxf", "b.dwg"));
 }
 
+TEST_F(Store, TakesANameInTheOrderWholeThoughItHoldsACommaAndKeepsItsDisplayName)
+{
+    Load({"c.dwg", "door,window.dwg", "d.dwg", "x,.dwg"});
+    Put("lib/blocks.ini",
+        "[ORDER]\nFiles=d.dwg,gone,x,.dwg,door,window.dwg,c.dwg\n[BLOCK NAME]\ndoor,window=both\n");
+    Load({});
+
+    EXPECT_THAT(Names(store.Files()), ElementsAre("d.dwg", "x,.dwg", "door,window.dwg", "c.dwg"));
+    EXPECT_EQ(store.NameOf("door,window.dwg"), "both");
+}
+
 TEST_F(Store, PrefersAnOwnPreviewThenASlideLibraryThenTheDrawing)
 {
     Load({"a.dwg", "a.jpg", "A.SLD", "b.dwg", "b.jpg", "c.dwg"});

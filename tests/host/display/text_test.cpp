@@ -172,7 +172,7 @@ TEST_F(Texts, DiagonalFractionsAndBoldOrItalicFontsLookTheirPart)
     EXPECT_GT(runs[1].format.height, 3);
     // One with a bar has the numerator above the denominator.
     EXPECT_NEAR(runs[3].origin.x, runs[4].origin.x, 0.5);
-    EXPECT_GT(runs[3].origin.y, runs[4].origin.y + 3);
+    EXPECT_GT(runs[3].origin.y, runs[4].origin.y + runs[4].format.height);
 
     std::vector<PlacedText> texts;
     ListPrimitives(drawing, Add(MText("\\fArial|b1;B\\fArial|i1;I\\fArial;R")),
@@ -182,6 +182,21 @@ TEST_F(Texts, DiagonalFractionsAndBoldOrItalicFontsLookTheirPart)
     EXPECT_EQ(texts[1].v.x, 0);
     EXPECT_GT(texts[2].v.x, 0.5);
     EXPECT_EQ(texts[3].v.x, 0);
+}
+
+TEST_F(Texts, AStackIsSmallerThanItsTextAndStaysInItsLine)
+{
+    // Parts of 0.7 × 3, the lower on the baseline and the upper above it, all below the insertion point.
+    const Rect stacked = BoxOf(Add(MText("%%c20\\S+0.021^0;")));
+    EXPECT_NEAR(stacked.max.y, 0, 0.15);
+    EXPECT_NEAR(stacked.min.y, -3 * 0.7 * 2.3, 0.15);
+    EXPECT_NEAR(BoxOf(Add(MText("%%c20\\S+0.021^0;").Set(71, 5))).Centre().y, 0, 0.15);
+    EXPECT_NEAR(BoxOf(Add(MText("A\\S1/2;"))).max.y, 0, 0.15);
+    // A dimension writes the height of its tolerances itself.
+    const Rect scaled = BoxOf(Add(MText("40\\S+0.2^ 0;")));
+    EXPECT_THAT(BoxOf(Add(MText("40{\\H0.7x;\\S+0.2^ 0;}"))),
+                IsBox(scaled.min.x, scaled.min.y, scaled.max.x, scaled.max.y));
+    EXPECT_THAT(PlainLines(MText("%%c20\\S+0.021^0;\\PA\\S1/2;")), ElementsAre("%%c20+0.021 0", "A1/2"));
 }
 
 TEST_F(Texts, ExplodedMTextHasNoFormatCodes)
