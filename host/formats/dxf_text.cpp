@@ -109,10 +109,28 @@ bool IsPlainText(std::string_view text)
                                [](unsigned char c) { return c >= ' ' && c < 0x80 && c != '^' && c != '\\'; });
 }
 
-std::string DecodeText(std::string_view line, int codePage)
+std::string TextDecoder::Decode(std::string_view line)
 {
     // The second byte of a character can be a caret or a backslash, so the code page comes first.
-    return ResolveEscapes(codePage == kUtf8CodePage ? RepairUtf8(line) : FromCodePage(line, codePage));
+    if (auto text = InCodePage(line, m_codePage))
+        return ResolveEscapes(*text);
+    if (auto text = InCodePage(line, m_otherCodePage)) {
+        ++m_misfits;
+        return ResolveEscapes(*text);
+    }
+    ++m_kept;
+    return ResolveEscapes(line);
+}
+
+std::optional<std::string> TextDecoder::InCodePage(std::string_view line, std::optional<int> codePage) const
+{
+    constexpr std::string_view kReplacement = "\uFFFD";
+    if (!codePage)
+        return std::nullopt;
+    if (*codePage == kUtf8CodePage)
+        return IsValidUtf8(line) ? std::optional(std::string(line)) : std::nullopt;
+    std::string text = FromCodePage(line, *codePage);
+    return Contains(text, kReplacement) ? std::nullopt : std::optional(std::move(text));
 }
 
 void AppendEncodedText(std::string& out, std::string_view text)
@@ -121,8 +139,8 @@ void AppendEncodedText(std::string& out, std::string_view text)
         out += text;
         return;
     }
-    const std::string valid = RepairUtf8(text);
-    for (std::string_view rest = valid; !rest.empty(); rest.remove_prefix(1)) {
+    // Bytes that are no UTF-8 came from a file that way, and go back as they came.
+    for (std::string_view rest = text; !rest.empty(); rest.remove_prefix(1)) {
         if (IsControl(rest.front()))
             out += {'^', static_cast<char>(rest.front() + kFirstControlLetter)};
         else if (StartsWithCaretLetter(rest))
