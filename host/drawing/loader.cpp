@@ -130,7 +130,7 @@ std::unique_ptr<Database> Loader::Finish()
     m_drawing->AddStandardContent();
     DefineMissingSymbols();
     MendPointers();
-    // ezdxf gives the last handle, not the next one.
+    // Some writers give the last handle, not the next one.
     if (m_highestHandle && m_seed < m_highestHandle)
         m_mends.Add(Mend::HandleSeed);
     CloseBlocks();
