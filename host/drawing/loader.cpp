@@ -33,7 +33,7 @@ bool IsPointer(const Group& group)
 // Whether the pointer may need mending: it holds a name, or a handle that may be of nothing.
 bool MayBeLost(const Group& group)
 {
-    return IsPointer(group) && (group.value.Holds<std::string>() || group.value.Pointer());
+    return group.value.Pointer() || (group.value.Holds<std::string>() && IsPointer(group));
 }
 
 // Lists of a type that the host understands, where nothing counts or pairs the pointers.

@@ -105,9 +105,10 @@ private:
 
     void ReadHeader(Groups groups)
     {
-        if (!m_decoder)
-            m_decoder.emplace(CodePageOfHeader(groups).value_or(GuessedCodePage()),
-                              DrawingCodePageOfHeader(groups));
+        if (!m_decoder) {
+            const std::optional<int> codePage = CodePageOfHeader(groups);
+            m_decoder.emplace(codePage ? *codePage : GuessedCodePage(), DrawingCodePageOfHeader(groups));
+        }
         DecodeTexts(groups, Decoder());
         for (Group& group : groups)
             m_header.push_back(std::move(group));

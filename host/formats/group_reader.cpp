@@ -161,9 +161,11 @@ Value GroupReader::ValueOfKind(sds_kind kind, bool loose) const
 {
     switch (kind) {
     case sds_kind::real:
-        if (const std::optional<double> real = ParseReal(m_value); loose && !real)
-            return m_value;
-        return Real();
+        if (const std::optional<double> real = ParseReal(m_value))
+            return *real;
+        if (!loose)
+            Fail("有限的数");
+        return m_value;
     case sds_kind::int16:
     case sds_kind::int32:
         if (const std::optional<std::int64_t> integer = Integer())
