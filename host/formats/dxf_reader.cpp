@@ -57,7 +57,8 @@ private:
             return m_loader.Mended().Add(Mend::StraySectionEnd);
         if (type != "SECTION" || groups.empty() || groups.front().code != code::kName)
             throw LineError(line, "此处应为段的开头 (SECTION)。");
-        const std::string name = Trim(groups.front().value.Text());
+        // Some writers spell the names in lower case.
+        const std::string name = ToUpper(Trim(groups.front().value.Text()));
         groups.erase(groups.begin());
         if (!m_sectionNames.insert(name).second)
             m_loader.Mended().Add(Mend::RepeatedSection);

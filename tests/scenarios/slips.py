@@ -143,6 +143,22 @@ def header_code_unexpected(document, text):
     return re.sub(r"  9\n\$LTSCALE\n 40\n[^\n]*\n", "  9\n$LTSCALE\n  1\nlarge\n", text)
 
 
+def block_without_end(document, text):
+    block = document.blocks.get("螺钉")
+    start, end = record_span(text, rf"  0\nENDBLK\n  5\n{handle_of(block.block_record.endblk)}\n")
+    return text[:start] + text[end:]
+
+
+def stray_vertex(document, text):
+    line = next(iter(document.modelspace().query("LINE")))
+    at = text.index(f"  0\nLINE\n  5\n{handle_of(line)}\n")
+    return text[:at] + group(0, "VERTEX") + group(8, "0") + group(10, 0) + group(20, 0) + text[at:]
+
+
+def lower_case_names(document, text):
+    return text.replace(group(2, "ENTITIES"), group(2, "entities")).replace(group(0, "CIRCLE"), group(0, "circle"))
+
+
 def r12_without_handles(document, text):
     text = re.sub(r"\n(  5|105)\n[0-9A-F]+\n", "\n", text)
     text = re.sub(r"  9\n\$HANDSEED\n  5\n[0-9A-F]+\n", "", text)
@@ -163,6 +179,9 @@ SLIPS = [
     ("section_twice", "R2007", section_twice, "重复的段 1 处"),
     ("unknown_section", "R2000", unknown_section, None),
     ("header_code_unexpected", "R2000", header_code_unexpected, "无效的系统变量 1 处"),
+    ("block_without_end", "R2000", block_without_end, "缺少的块结束 (ENDBLK) 1 处"),
+    ("stray_vertex", "R2013", stray_vertex, "位置不对的实体 1 处"),
+    ("lower_case_names", "R2000", lower_case_names, None),
     ("r12_without_handles", "R12", r12_without_handles, None),
 ]
 

@@ -140,6 +140,9 @@ TEST(Dxf, WhatWasMendedIsSavedAsItShouldBe)
     EXPECT_GT(circle.GetHandle(), (Handle{0xA1}));
     EXPECT_GT(handles->NextHandle(), circle.GetHandle());
 
+    const auto lowerCase = Parse("0|SECTION|2|entities|0|line|10|0|20|0|11|1|21|1|0|ENDSEC|0|EOF");
+    EXPECT_EQ(FirstEntity(*lowerCase).type, Type::Line);
+
     // Bytes that fit no code page come back as they were.
     const auto undecodable = Parse(Header("AC1015", "ANSI_936") + Entities("0|TEXT|1|\x80\xFF 图|"));
     EXPECT_THAT(PrintDxf(*undecodable), HasSubstr("\n\x80\xFF 图\n"));
