@@ -69,6 +69,16 @@ std::optional<std::string> TakeMultibyteEscape(std::string_view& text)
     return std::nullopt;
 }
 
+// Nothing where the line holds bytes that are no character of the code page.
+std::optional<std::string> InCodePage(std::string_view line, int codePage)
+{
+    constexpr std::string_view kReplacement = "\uFFFD";
+    if (codePage == kUtf8CodePage)
+        return IsValidUtf8(line) ? std::optional(std::string(line)) : std::nullopt;
+    std::string text = FromCodePage(line, codePage);
+    return Contains(text, kReplacement) ? std::nullopt : std::optional(std::move(text));
+}
+
 std::string ResolveEscapes(std::string_view text)
 {
     std::string result;
@@ -109,28 +119,30 @@ bool IsPlainText(std::string_view text)
                                [](unsigned char c) { return c >= ' ' && c < 0x80 && c != '^' && c != '\\'; });
 }
 
+TextDecoder::TextDecoder(int codePage, std::optional<int> drawingCodePage) : m_codePage(codePage)
+{
+    constexpr int kWesternCodePage = 1252;
+    if (codePage != kUtf8CodePage)
+        m_otherCodePages = {kUtf8CodePage};
+    else if (drawingCodePage == kWesternCodePage || !drawingCodePage)
+        m_otherCodePages = {kChineseCodePage, kWesternCodePage};
+    else
+        m_otherCodePages = {*drawingCodePage};
+}
+
 std::string TextDecoder::Decode(std::string_view line)
 {
     // The second byte of a character can be a caret or a backslash, so the code page comes first.
     if (auto text = InCodePage(line, m_codePage))
         return ResolveEscapes(*text);
-    if (auto text = InCodePage(line, m_otherCodePage)) {
-        ++m_misfits;
-        return ResolveEscapes(*text);
+    for (const int codePage : m_otherCodePages) {
+        if (auto text = InCodePage(line, codePage)) {
+            ++m_misfits;
+            return ResolveEscapes(*text);
+        }
     }
     ++m_kept;
     return ResolveEscapes(line);
-}
-
-std::optional<std::string> TextDecoder::InCodePage(std::string_view line, std::optional<int> codePage) const
-{
-    constexpr std::string_view kReplacement = "\uFFFD";
-    if (!codePage)
-        return std::nullopt;
-    if (*codePage == kUtf8CodePage)
-        return IsValidUtf8(line) ? std::optional(std::string(line)) : std::nullopt;
-    std::string text = FromCodePage(line, *codePage);
-    return Contains(text, kReplacement) ? std::nullopt : std::optional(std::move(text));
 }
 
 void AppendEncodedText(std::string& out, std::string_view text)

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace host {
 
@@ -16,15 +17,13 @@ std::optional<int> CodePageNamed(std::string_view name);
 bool IsPlainText(std::string_view text);
 
 // Turns the lines of one file into UTF-8, resolving \U+XXXX, \M+NXXXX and the control characters ^@ to ^Z.
-// A line that is not in the file's code page is read in the one that its writer may have meant: in a UTF-8
-// file the drawing's code page ($DWGCODEPAGE), else UTF-8. A line that fits neither is kept byte for byte,
-// so that a save gives it back as it came.
+// A line that is not in the file's code page is read in one that its writer may have meant: in a UTF-8 file
+// the drawing's code page ($DWGCODEPAGE), and first code page 936 where that is 1252, which many writers
+// name whatever their texts; else UTF-8. A line that fits none is kept byte for byte, so that a save gives
+// it back as it came.
 class TextDecoder {
 public:
-    explicit TextDecoder(int codePage, std::optional<int> drawingCodePage = std::nullopt)
-        : m_codePage(codePage), m_otherCodePage(codePage == kUtf8CodePage ? drawingCodePage : kUtf8CodePage)
-    {
-    }
+    explicit TextDecoder(int codePage, std::optional<int> drawingCodePage = std::nullopt);
 
     std::string Decode(std::string_view line);
     int CodePage() const { return m_codePage; }
@@ -33,10 +32,8 @@ public:
     int Kept() const { return m_kept; }
 
 private:
-    std::optional<std::string> InCodePage(std::string_view line, std::optional<int> codePage) const;
-
     int m_codePage;
-    std::optional<int> m_otherCodePage;
+    std::vector<int> m_otherCodePages;
     int m_misfits = 0;
     int m_kept = 0;
 };

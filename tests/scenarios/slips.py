@@ -199,10 +199,10 @@ def gbk_in_utf8_drawing():
     return r2007_drawing_holding("齿轮".encode("gbk"))
 
 
-def r2007_drawing_holding(text):
-    """A drawing of R2007 in code page 936, with a TEXT that holds these bytes."""
+def r2007_drawing_holding(text, code_page="ANSI_936"):
+    """A drawing of R2007 in the code page, with a TEXT that holds these bytes."""
     document = ezdxf.new("R2007")
     document.modelspace().add_text("ZZZZ", dxfattribs={"insert": (0, 0), "height": 5})
     # ezdxf writes the code page of its own choice.
-    text_of_file = re.sub(r"(\$DWGCODEPAGE\n  3\n)[^\n]*", r"\g<1>ANSI_936", text_of(document))
+    text_of_file = re.sub(r"(\$DWGCODEPAGE\n  3\n)[^\n]*", rf"\g<1>{code_page}", text_of(document))
     return text_of_file.encode("utf-8").replace(b"ZZZZ", text)

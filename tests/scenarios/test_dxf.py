@@ -7,7 +7,7 @@ from ezdxf.lldxf.tagger import ascii_tags_loader, tag_compiler
 from ezdxf.lldxf.tags import group_tags
 
 from scenario import Scenario
-from slips import gbk_in_utf8_drawing, outline, r2007_drawing_holding, slipped_drawings
+from slips import outline, r2007_drawing_holding, slipped_drawings
 
 LONG_TEXT = "技术要求：未注倒角 C1，\\S+0.1^ -0.2;。\\P" * 30
 
@@ -160,10 +160,13 @@ class OtherWriters(Scenario):
                 self.assertEqual(outline(saved.modelspace()), outline(sound.modelspace()))
 
     def test_a_text_in_the_drawings_code_page_is_read_in_it(self):
-        (self.folder / "gbk.dxf").write_bytes(gbk_in_utf8_drawing())
-        saved = self.draw([], "gbk.dxf")
-        self.assertIn("已修复图形文件中的问题：不符合代码页的文字 1 处。", self.output)
-        self.assertEqual(saved.modelspace()[0].dxf.text, "齿轮")
+        # Many writers name code page 1252 whatever their texts are in.
+        for code_page in ("ANSI_936", "ANSI_1252"):
+            with self.subTest(code_page):
+                (self.folder / "gbk.dxf").write_bytes(r2007_drawing_holding("齿轮".encode("gbk"), code_page))
+                saved = self.draw([], "gbk.dxf")
+                self.assertIn("已修复图形文件中的问题：不符合代码页的文字 1 处。", self.output)
+                self.assertEqual(saved.modelspace()[0].dxf.text, "齿轮")
 
     def test_a_text_in_no_code_page_is_kept_as_it_came(self):
         (self.folder / "odd.dxf").write_bytes(r2007_drawing_holding(b"\xff\xfe"))
