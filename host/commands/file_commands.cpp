@@ -27,15 +27,20 @@ std::string AskPath(Prompter& prompter, bool forWriting)
     return forWriting && ExtensionOf(*path).empty() && !PathExists(*path) ? *path + ".dxf" : *path;
 }
 
-std::unique_ptr<Document> ReadDocument(std::string_view name)
+// Tells the session's user what was mended in the file, if anything.
+std::unique_ptr<Document> ReadDocument(std::string_view name, Session* telling = nullptr)
 {
     std::string path(name);
     for (const char* extension : {".dxf", ".dwg"}) {
         if (!FileExists(path) && FileExists(path + extension))
             path += extension;
     }
+    Mends mends;
     try {
-        return std::make_unique<Document>(ReadDrawing(path), ToSuitePath(path));
+        auto document = std::make_unique<Document>(ReadDrawing(path, &mends), ToSuitePath(path));
+        if (telling && mends.Any())
+            telling->User().Print("\n" + mends.Describe());
+        return document;
     } catch (const DrawingError& error) {
         throw FileError(error.what());
     }
@@ -93,7 +98,7 @@ bool HasDrawingExtension(std::string_view path)
 
 void OpenDrawing(Session& session, std::string_view path)
 {
-    session.ReplaceDocument(ReadDocument(path));
+    session.ReplaceDocument(ReadDocument(path, &session));
     ShowWhole(session);
 }
 
@@ -119,7 +124,7 @@ void NewCommand(Prompter& prompter)
 void OpenCommand(Prompter& prompter)
 {
     Session& session = prompter.GetSession();
-    std::unique_ptr<Document> document = ReadDocument(AskPath(prompter, false));
+    std::unique_ptr<Document> document = ReadDocument(AskPath(prompter, false), &session);
     if (prompter.IsCalledByModule()) {
         session.PushDocument(std::move(document));
         return ShowWhole(session);

@@ -11,31 +11,37 @@
 #pragma once
 
 #include "host/drawing/database.h"
+#include "host/drawing/mends.h"
 
 namespace host {
 
 // Builds a drawing from the records of a file, in file order. Its calls throw DrawingError for what no
-// drawing may hold: a value that is not finite, a block that contains itself, a record out of place.
+// drawing may hold: a value that is not finite, a block that contains itself. The slips of other writers
+// it puts right, and counts in Mended().
 class Loader {
 public:
     Loader();
 
     FileRemainder& Remainder() { return m_drawing->m_remainder; }
+    Mends& Mended() { return m_mends; }
     // The name has no "$", and an angle is in radians. False for a variable that the host does not keep in
     // drawings, or a value of the wrong kind.
     bool SetVariable(std::string_view name, const Value& value);
-    // New handles will not be lower than this.
+    // New handles will not be lower than this. A missing or low seed counts as a mend.
     void SetHandleSeed(Handle seed);
 
     // Takes the next record of TABLES, BLOCKS, ENTITIES or OBJECTS: TABLE heads (not ENDTAB), table
     // records, BLOCK, ENDBLK, entities, ATTRIB, VERTEX and SEQEND, objects. Their order says what belongs to
     // what; `owner` matters only for objects. A record without subclass markers (R12) gets them, and one
-    // without a handle, or with one that is taken, gets a new handle.
+    // without a handle, or with one that is taken, gets a new handle. A pointer may hold the name of its
+    // target instead of its handle, as a text.
     void Add(Record record, Handle handle, Handle owner);
+    // Closes what the section left open.
+    void EndSection();
 
     // Supplies what the file lacks: tables, standard records, the two spaces and their layouts, root
     // dictionaries, and the layers, linetypes, styles, applications and blocks that are named but not
-    // defined.
+    // defined. Resolves pointers that hold names, and drops those that lead nowhere.
     std::unique_ptr<Database> Finish();
 
 private:
@@ -44,8 +50,9 @@ private:
     Object& AddTableRecord(Record record, Handle handle);
     Object& BlockNamed(std::string_view name);
     void AddTable(Record record, Handle handle);
-    void AddEntity(Record record, Handle handle);
-    void AddPart(Record record, Handle handle);
+    void AddEntity(Record record, Handle handle, Handle ownerHandle);
+    void AddPart(Record record, Handle handle, Handle ownerHandle);
+    void NoteOwner(const Object& owner, Handle named);
     void BeginBlock(Record record, Handle handle);
     void EndBlock(Record record, Handle handle);
     void EndSequence();
@@ -56,13 +63,22 @@ private:
     void LinkEntries(Object& dictionary);
     void DefineMissingSymbols();
     void Define(Type table, const std::string& name);
+    void NotePointers(const Object& object);
+    void MendPointers();
+    bool MendPointers(Object& object, Groups& groups, bool mayDrop);
+    const Object* Named(const Object& object, int code, const std::string& name) const;
 
     std::unique_ptr<Database> m_drawing;
     Object* m_modelSpace = nullptr;
     Object* m_block = nullptr;                         // between BLOCK and ENDBLK
     Object* m_sequence = nullptr;                      // the INSERT or POLYLINE that parts go to
+    bool m_skippingBlock = false;                      // inside a second definition of a block
     std::vector<std::pair<Object*, Handle>> m_objects; // each with its owner
     std::vector<std::pair<std::string_view, Value>> m_variables;
+    std::vector<Object*> m_pointing; // those with pointers that may need mending
+    Handle m_seed;
+    Handle m_highestHandle;
+    Mends m_mends;
 };
 
 // The object as a file of R2007 or later has it, which is mostly the object itself, and else `scratch`:

@@ -15,11 +15,6 @@ namespace {
 // Leaves room for every handle that the drawing may still give out.
 constexpr std::uint64_t kHandleLimit = std::uint64_t{1} << 62;
 
-[[noreturn]] void RefusePlace(const Record& record)
-{
-    throw DrawingError(Format("%s 不应出现在此处。", std::string(record.TypeName()).c_str()));
-}
-
 // R12 writes the names of the two spaces with a dollar, and some programs in upper case.
 std::string CanonicalBlockName(const std::string& name)
 {
@@ -28,6 +23,36 @@ std::string CanonicalBlockName(const std::string& name)
             return std::string(space);
     }
     return name;
+}
+
+bool IsPointer(const Group& group)
+{
+    return sds_kindof(group.code) == sds_kind::name;
+}
+
+// Whether the pointer may need mending: it holds a name, or a handle that may be of nothing.
+bool MayBeLost(const Group& group)
+{
+    return group.value.Pointer() || (group.value.Holds<std::string>() && IsPointer(group));
+}
+
+// Lists of a type that the host understands, where nothing counts or pairs the pointers.
+bool MayDropPointers(Type type)
+{
+    return type != Type::OtherEntity && type != Type::OtherObject && type != Type::XRecord &&
+           type != Type::Hatch && type != Type::Dictionary;
+}
+
+// Takes out the (102 "{NAME") (102 "}") pairs that hold nothing.
+void DropEmptyLists(Groups& attachments)
+{
+    for (auto group = attachments.begin(); group != attachments.end() && group + 1 != attachments.end();) {
+        if (group->code == code::kAttachment && group[1].code == code::kAttachment &&
+            group[1].value.Text() == "}")
+            group = attachments.erase(group, group + 2);
+        else
+            ++group;
+    }
 }
 
 void CheckOwnerChain(const Object& object)
@@ -61,6 +86,7 @@ bool Loader::SetVariable(std::string_view name, const Value& value)
 
 void Loader::SetHandleSeed(Handle seed)
 {
+    m_seed = seed;
     if (seed.value < kHandleLimit)
         m_drawing->m_nextHandle = std::max(m_drawing->m_nextHandle, seed);
 }
@@ -68,11 +94,13 @@ void Loader::SetHandleSeed(Handle seed)
 void Loader::Add(Record record, Handle handle, Handle owner)
 {
     const Type type = record.type;
+    if (m_skippingBlock && type != Type::Block && type != Type::EndBlk)
+        return;
     if (type == Type::Attrib || type == Type::Vertex || type == Type::SeqEnd)
-        return AddPart(std::move(record), handle);
+        return AddPart(std::move(record), handle, owner);
     EndSequence();
     if (IsMainEntity(type))
-        AddEntity(std::move(record), handle);
+        AddEntity(std::move(record), handle, owner);
     else if (type == Type::Block)
         BeginBlock(std::move(record), handle);
     else if (type == Type::EndBlk)
@@ -85,15 +113,26 @@ void Loader::Add(Record record, Handle handle, Handle owner)
         m_objects.emplace_back(&Keep(std::move(record), handle), owner);
 }
 
-std::unique_ptr<Database> Loader::Finish()
+void Loader::EndSection()
 {
     EndSequence();
-    if (m_block)
-        throw DrawingError(Format("块“%s”缺少 ENDBLK。", m_block->Name().c_str()));
+    if (m_block || m_skippingBlock)
+        m_mends.Add(Mend::MissingBlockEnd);
+    m_block = nullptr;
+    m_skippingBlock = false;
+}
+
+std::unique_ptr<Database> Loader::Finish()
+{
+    EndSection();
     LinkObjects();
     GiveHandles();
     m_drawing->AddStandardContent();
     DefineMissingSymbols();
+    MendPointers();
+    // Some writers give the last handle, not the next one.
+    if (m_highestHandle && m_seed < m_highestHandle)
+        m_mends.Add(Mend::HandleSeed);
     CloseBlocks();
     CheckNesting(*m_drawing);
     ApplyVariables();
@@ -118,7 +157,13 @@ Object& Loader::Keep(Record record, Handle handle)
     else
         Conform(record);
     record.groups.shrink_to_fit();
-    return m_drawing->Store(std::move(record), handle.value < kHandleLimit ? handle : Handle{});
+    Object& object = m_drawing->Store(std::move(record), handle.value < kHandleLimit ? handle : Handle{});
+    if (handle && object.GetHandle() != handle)
+        m_mends.Add(Mend::DuplicateHandle);
+    else if (handle)
+        m_highestHandle = std::max(m_highestHandle, handle);
+    NotePointers(object);
+    return object;
 }
 
 Object& Loader::TableFor(Type recordType)
@@ -156,7 +201,7 @@ Object& Loader::BlockNamed(std::string_view name)
     return AddTableRecord({Type::BlockRecord, {{code::kName, name}}}, {});
 }
 
-void Loader::AddEntity(Record record, Handle handle)
+void Loader::AddEntity(Record record, Handle handle, Handle ownerHandle)
 {
     if (!m_modelSpace)
         m_modelSpace = &BlockNamed(kModelSpaceName);
@@ -164,6 +209,7 @@ void Loader::AddEntity(Record record, Handle handle)
     Object& owner = m_block                     ? *m_block
                     : onPaper && onPaper->Int() ? BlockNamed(kPaperSpaceName)
                                                 : *m_modelSpace;
+    NoteOwner(owner, ownerHandle);
     if (record.type == Type::Insert && record.Name().empty())
         throw DrawingError("INSERT 没有块名。");
     Object& entity = Keep(std::move(record), handle);
@@ -172,13 +218,14 @@ void Loader::AddEntity(Record record, Handle handle)
         m_sequence = &entity;
 }
 
-void Loader::AddPart(Record record, Handle handle)
+void Loader::AddPart(Record record, Handle handle, Handle ownerHandle)
 {
     const bool isEnd = record.type == Type::SeqEnd;
     if (isEnd && (!m_sequence || (m_sequence->type == Type::Insert && m_sequence->ChildCount() == 0)))
         return EndSequence();
     if (!m_sequence || (!isEnd && (record.type == Type::Attrib) != (m_sequence->type == Type::Insert)))
-        RefusePlace(record);
+        return m_mends.Add(Mend::StrayPart);
+    NoteOwner(*m_sequence, ownerHandle);
     m_drawing->Attach(Keep(std::move(record), handle), *m_sequence);
     if (isEnd)
         EndSequence();
@@ -198,15 +245,27 @@ void Loader::EndSequence()
         Conform(entity->Set(code::kPartsFollow, hasParts));
 }
 
+// The owner that an entity names in a file is known before it, if at all.
+void Loader::NoteOwner(const Object& owner, Handle named)
+{
+    if (named && named != owner.GetHandle() && !m_drawing->FindEvenErased(named))
+        m_mends.Add(Mend::LostPointer);
+}
+
 void Loader::BeginBlock(Record record, Handle handle)
 {
-    if (m_block)
-        RefusePlace(record);
+    if (m_block || m_skippingBlock)
+        EndSection();
     if (record.Name().empty())
         throw DrawingError("BLOCK 没有名称。");
     m_block = &BlockNamed(record.Name());
-    if (m_block->GetFamily().begin)
-        throw DrawingError(Format("块“%s”重复定义。", record.Name().c_str()));
+    // The first definition holds, as of table records.
+    if (m_block->GetFamily().begin) {
+        m_mends.Add(Mend::RepeatedBlock);
+        m_block = nullptr;
+        m_skippingBlock = true;
+        return;
+    }
     record.Set(code::kName, m_block->Name());
     Object& begin = Keep(std::move(record), handle);
     m_drawing->Attach(begin, *m_block);
@@ -215,8 +274,10 @@ void Loader::BeginBlock(Record record, Handle handle)
 
 void Loader::EndBlock(Record record, Handle handle)
 {
+    if (std::exchange(m_skippingBlock, false))
+        return;
     if (!m_block)
-        RefusePlace(record);
+        return m_mends.Add(Mend::StrayPart);
     Object& end = Keep(std::move(record), handle);
     m_drawing->Attach(end, *m_block);
     std::exchange(m_block, nullptr)->GetFamily().end = &end;
@@ -248,6 +309,8 @@ void Loader::LinkObjects()
     }
     for (const auto& [object, ownerHandle] : m_objects) {
         const Object* owner = m_drawing->FindEvenErased(ownerHandle);
+        if (ownerHandle && !owner)
+            m_mends.Add(Mend::LostPointer);
         if (owner && !object->m_owner && object != m_drawing->m_namedObjects)
             m_drawing->Attach(*object, Database::Writable(*owner));
     }
@@ -262,12 +325,14 @@ void Loader::LinkEntries(Object& dictionary)
     Groups rest;
     const Groups groups = std::move(dictionary.groups);
     for (auto group = groups.begin(); group != groups.end(); ++group) {
-        if (group->code != kKey || group + 1 == groups.end() || !group[1].value.Holds<Handle>()) {
+        if (group->code != kKey || group + 1 == groups.end() || !IsPointer(group[1])) {
             rest.push_back(*group);
             continue;
         }
         const std::string& key = group++->value.Text();
         const Object* entry = m_drawing->FindEvenErased(group->value.Pointer());
+        if (!entry)
+            m_mends.Add(Mend::LostPointer);
         if (!entry || key.empty() || dictionary.Child(key))
             continue;
         if (entry->type > Type::Table && !entry->Owner() && entry != m_drawing->m_namedObjects) {
@@ -310,6 +375,79 @@ void Loader::Define(Type table, const std::string& name)
     if (table == Type::DimStyle)
         record.groups = Record(*m_drawing->Find(table, "Standard")).Set(code::kName, name).groups;
     AddTableRecord(std::move(record), m_drawing->NextHandle());
+}
+
+void Loader::NotePointers(const Object& object)
+{
+    if (std::ranges::any_of(object.groups, MayBeLost) || std::ranges::any_of(object.attachments, MayBeLost))
+        m_pointing.push_back(&Database::Writable(object));
+}
+
+void Loader::MendPointers()
+{
+    for (Object* object : m_pointing) {
+        MendPointers(*object, object->groups, MayDropPointers(object->type));
+        if (MendPointers(*object, object->attachments, true))
+            DropEmptyLists(object->attachments);
+    }
+    m_pointing.clear();
+}
+
+// True when a pointer was dropped.
+bool Loader::MendPointers(Object& object, Groups& groups, bool mayDrop)
+{
+    const std::size_t size = groups.size();
+    std::erase_if(groups, [&](Group& group) {
+        if (!MayBeLost(group))
+            return false;
+        if (group.value.Holds<std::string>()) {
+            if (const Object* target = Named(object, group.code, group.value.Text())) {
+                group.value = target->GetHandle();
+                m_mends.Add(Mend::NamedPointer);
+                return false;
+            }
+        } else if (m_drawing->FindEvenErased(group.value.Pointer())) {
+            return false;
+        }
+        if (mayDrop)
+            m_mends.Add(Mend::LostPointer);
+        return mayDrop;
+    });
+    return groups.size() != size;
+}
+
+// The record that a pointer of the object names, in the table or dictionary that the pointer goes to.
+const Object* Loader::Named(const Object& object, int code, const std::string& name) const
+{
+    const Database& drawing = *m_drawing;
+    const auto entry = [&](std::string_view dictionary) {
+        const Object* found = drawing.NamedObjects().Child(dictionary);
+        return found ? found->Child(name) : nullptr;
+    };
+    constexpr int kTextStyle = 340;
+    constexpr int kLinetypes = 345;
+    constexpr int kMaterial = 347;
+    constexpr int kVisualStyle = 348;
+    constexpr int kPlotStyle = 390;
+    if (object.type == Type::DimStyle && code == kTextStyle)
+        return drawing.Find(Type::Style, name);
+    if (object.type == Type::DimStyle && code > kTextStyle && code < kLinetypes)
+        return drawing.FindBlock(name) ? drawing.FindBlock(name) : drawing.FindBlock("_" + name);
+    if (object.type == Type::DimStyle && code >= kLinetypes && code <= kMaterial)
+        return drawing.Find(Type::Linetype, name);
+    if (object.type == Type::BlockRecord && code == kTextStyle)
+        return entry("ACAD_LAYOUT");
+    if (EqualsNoCase(object.otherType, "MLINE") && code == kTextStyle)
+        return entry("ACAD_MLINESTYLE");
+    if (EqualsNoCase(object.otherType, "MULTILEADER") && code == kTextStyle)
+        return entry("ACAD_MLEADERSTYLE");
+    if (code == kMaterial)
+        return entry("ACAD_MATERIAL");
+    if (code == kVisualStyle)
+        return entry("ACAD_VISUALSTYLE");
+    if (code == kPlotStyle)
+        return entry(kPlotStylesKey);
+    return nullptr;
 }
 
 // Comes last, for some variables name table records.

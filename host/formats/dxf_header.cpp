@@ -5,6 +5,7 @@
 #include "platform/system/text.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace host {
 namespace {
@@ -19,16 +20,43 @@ constexpr std::string_view kVersion2007 = "AC1021";
 
 using Variable = FileRemainder::Piece;
 
+// A variable that comes twice has the value that it has last, in the place where it comes first.
 std::vector<Variable> VariablesOf(const Groups& header)
 {
     std::vector<Variable> variables;
+    std::unordered_map<std::string, std::size_t> places;
+    Groups* value = nullptr;
     for (const Group& group : header) {
-        if (group.code == kVariableCode)
-            variables.push_back({Trim(group.value.Text()), {}});
-        else if (!variables.empty())
-            variables.back().groups.push_back(group);
+        if (group.code == kVariableCode) {
+            const auto [place, isNew] = places.try_emplace(Trim(group.value.Text()), variables.size());
+            if (isNew)
+                variables.push_back({place->first, {}});
+            value = &variables[place->second].groups;
+            value->clear();
+        } else if (value) {
+            value->push_back(group);
+        }
     }
     return variables;
+}
+
+bool IsNumber(sds_kind kind)
+{
+    return kind == sds_kind::real || kind == sds_kind::int16 || kind == sds_kind::int32;
+}
+
+// A loose reading leaves what is no number as a text.
+bool HoldsItsKind(const Group& group)
+{
+    return !IsNumber(sds_kindof(group.code)) || !group.value.Holds<std::string>();
+}
+
+// Some writers give an integer where a real belongs, or the other way round.
+bool Suits(const VariableInfo& info, const Group& group)
+{
+    const sds_kind expected = sds_kindof(info.headerCode);
+    const sds_kind given = sds_kindof(group.code);
+    return HoldsItsKind(group) && (given == expected || (IsNumber(given) && IsNumber(expected)));
 }
 
 std::string TextOf(const std::vector<Variable>& variables, std::string_view name)
@@ -88,6 +116,11 @@ std::optional<int> CodePageOfHeader(const Groups& header)
     return CodePageNamed(TextOf(variables, kCodePageVariable));
 }
 
+std::optional<int> DrawingCodePageOfHeader(const Groups& header)
+{
+    return CodePageNamed(TextOf(VariablesOf(header), kCodePageVariable));
+}
+
 void LoadHeader(const Groups& header, Loader& loader)
 {
     const std::vector<Variable> variables = VariablesOf(header);
@@ -97,9 +130,12 @@ void LoadHeader(const Groups& header, Loader& loader)
         if (variable.groups.empty() || variable.name == kVersionVariable ||
             variable.name == kHandleSeedVariable)
             continue;
-        if (const VariableInfo* info = SavedVariable(variable.name))
-            loader.SetVariable(info->name, FromFile(*info, variable.groups[0].value));
-        else
+        const Group& first = variable.groups[0];
+        const VariableInfo* info = SavedVariable(variable.name);
+        if (info ? !Suits(*info, first) || !loader.SetVariable(info->name, FromFile(*info, first.value))
+                 : !std::ranges::all_of(variable.groups, HoldsItsKind))
+            loader.Mended().Add(Mend::BadVariable);
+        else if (!info)
             loader.Remainder().headerVariables.push_back(variable);
     }
 }

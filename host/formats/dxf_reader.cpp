@@ -10,6 +10,7 @@
 #include "platform/system/paths.h"
 
 #include <algorithm>
+#include <set>
 #include <sstream>
 
 namespace host {
@@ -27,11 +28,22 @@ class Reader {
 public:
     explicit Reader(std::istream& file) : m_file(file), m_input(file) {}
 
-    std::unique_ptr<Database> Read()
+    std::unique_ptr<Database> Read(Mends* mends)
     {
         while (m_input.PeekType() != "EOF")
             ReadSection();
-        return m_loader.Finish();
+        LoadHeader(m_header, m_loader);
+        Mends& mended = m_loader.Mended();
+        if (m_input.LacksEnd())
+            mended.Add(Mend::MissingFileEnd);
+        if (m_decoder) {
+            mended.Add(Mend::TextInCodePage, m_decoder->Misfits());
+            mended.Add(Mend::UndecodableText, m_decoder->Kept());
+        }
+        std::unique_ptr<Database> drawing = m_loader.Finish();
+        if (mends)
+            *mends = mended;
+        return drawing;
     }
 
 private:
@@ -39,24 +51,51 @@ private:
     {
         const std::size_t line = m_input.Line();
         Groups groups;
-        const bool isSection = m_input.TakeType() == "SECTION";
-        m_input.TakeGroups(groups);
-        if (!isSection || groups.empty() || groups.front().code != code::kName)
+        const std::string type = m_input.TakeType();
+        m_input.TakeGroups(groups, true);
+        if (type == "ENDSEC")
+            return m_loader.Mended().Add(Mend::StraySectionEnd);
+        if (type != "SECTION" || groups.empty() || groups.front().code != code::kName)
             throw LineError(line, "此处应为段的开头 (SECTION)。");
-        const std::string name = Trim(groups.front().value.Text());
+        // Some writers spell the names in lower case.
+        const std::string name = ToUpper(Trim(groups.front().value.Text()));
         groups.erase(groups.begin());
+        if (!m_sectionNames.insert(name).second)
+            m_loader.Mended().Add(Mend::RepeatedSection);
 
         const auto known = std::ranges::find(kRecordSections, name, [](auto& row) { return row.first; });
-        if (name == "HEADER")
-            ReadHeader(std::move(groups));
-        else if (known != std::end(kRecordSections))
-            ReadRecords(known->second);
-        else
-            KeepSection(name, std::move(groups));
+        do {
+            if (name == "HEADER")
+                ReadHeader(std::move(groups));
+            else if (known != std::end(kRecordSections))
+                ReadRecords(known->second);
+            else
+                KeepSection(name, std::move(groups));
+            groups.clear();
+        } while (TakeSectionEnd(groups));
+        m_loader.EndSection();
+    }
 
-        if (m_input.PeekType() != "ENDSEC")
+    // True when the section goes on after it, and then `groups` has what follows it up to the next record.
+    bool TakeSectionEnd(Groups& groups)
+    {
+        const std::string_view type = m_input.PeekType();
+        // A file that ends inside a section has lost more than its end.
+        if (m_input.LacksEnd())
+            throw LineError(m_input.Line(), "文件不完整，图形尚未结束。");
+        if (type == "SECTION" || type == "EOF") {
+            m_loader.Mended().Add(Mend::MissingSectionEnd);
+            return false;
+        }
+        if (type != "ENDSEC")
             throw LineError(m_input.Line(), "此行之前的段没有结束 (ENDSEC)。");
         m_input.TakeType();
+        m_input.TakeGroups(groups, true);
+        const bool goesOn =
+            !groups.empty() || (m_input.PeekType() != "SECTION" && m_input.PeekType() != "EOF");
+        if (goesOn)
+            m_loader.Mended().Add(Mend::StraySectionEnd);
+        return goesOn;
     }
 
     bool InSection() const
@@ -67,9 +106,13 @@ private:
 
     void ReadHeader(Groups groups)
     {
-        m_codePage = CodePageOfHeader(groups);
-        DecodeTexts(groups, CodePage());
-        LoadHeader(groups, m_loader);
+        if (!m_decoder) {
+            const std::optional<int> codePage = CodePageOfHeader(groups);
+            m_decoder.emplace(codePage ? *codePage : GuessedCodePage(), DrawingCodePageOfHeader(groups));
+        }
+        DecodeTexts(groups, Decoder());
+        for (Group& group : groups)
+            m_header.push_back(std::move(group));
     }
 
     void ReadRecords(Type unknown)
@@ -83,7 +126,7 @@ private:
             if (name == "ENDTAB")
                 continue;
             try {
-                auto [record, handle, owner] = AssembleRecord(EmptyRecord(name, unknown), groups, CodePage());
+                auto [record, handle, owner] = AssembleRecord(EmptyRecord(name, unknown), groups, Decoder());
                 m_loader.Add(std::move(record), handle, owner);
             } catch (const DrawingError& error) {
                 throw LineError(line, error.what());
@@ -95,31 +138,42 @@ private:
     {
         Record record(TypeNamed(name, unknown));
         if (record.type == unknown)
-            record.otherType = DecodeText(name, CodePage());
+            record.otherType = Decoder().Decode(name);
         return record;
     }
 
+    // A section that comes again joins the first.
     void KeepSection(const std::string& name, Groups groups)
     {
         while (InSection()) {
             groups.emplace_back(kTypeCode, m_input.TakeType());
             m_input.TakeGroups(groups);
         }
-        DecodeTexts(groups, CodePage());
-        m_loader.Remainder().sections.push_back({name, std::move(groups)});
+        DecodeTexts(groups, Decoder());
+        std::vector<FileRemainder::Piece>& sections = m_loader.Remainder().sections;
+        const auto first = std::ranges::find(sections, name, &FileRemainder::Piece::name);
+        if (first == sections.end())
+            sections.push_back({name, std::move(groups)});
+        else
+            for (Group& group : groups)
+                first->groups.push_back(std::move(group));
     }
 
-    int CodePage()
+    TextDecoder& Decoder()
     {
-        if (!m_codePage)
-            m_codePage = IsValidUtf8(ContentOf(m_file)) ? kUtf8CodePage : kChineseCodePage;
-        return *m_codePage;
+        if (!m_decoder)
+            m_decoder.emplace(GuessedCodePage());
+        return *m_decoder;
     }
+
+    int GuessedCodePage() { return IsValidUtf8(ContentOf(m_file)) ? kUtf8CodePage : kChineseCodePage; }
 
     std::istream& m_file;
     GroupReader m_input;
     Loader m_loader;
-    std::optional<int> m_codePage;
+    std::optional<TextDecoder> m_decoder;
+    Groups m_header;
+    std::set<std::string> m_sectionNames;
 };
 
 // Refuses what is no text, and passes over a byte order mark.
@@ -140,11 +194,11 @@ void GoToFirstGroup(std::istream& file)
         throw DrawingError("这是二进制文件，不是 DXF 图形。");
 }
 
-std::unique_ptr<Database> Read(std::istream&& file, std::string_view fileName)
+std::unique_ptr<Database> Read(std::istream&& file, std::string_view fileName, Mends* mends)
 {
     try {
         GoToFirstGroup(file);
-        return Reader(file).Read();
+        return Reader(file).Read(mends);
     } catch (const LineError& error) {
         throw error.InFile(fileName);
     } catch (const DrawingError& error) {
@@ -154,14 +208,14 @@ std::unique_ptr<Database> Read(std::istream&& file, std::string_view fileName)
 
 } // namespace
 
-std::unique_ptr<Database> ParseDxf(std::string_view bytes, std::string_view fileName)
+std::unique_ptr<Database> ParseDxf(std::string_view bytes, std::string_view fileName, Mends* mends)
 {
-    return Read(std::istringstream(std::string(bytes)), fileName);
+    return Read(std::istringstream(std::string(bytes)), fileName, mends);
 }
 
-std::unique_ptr<Database> ReadDrawing(std::string_view path)
+std::unique_ptr<Database> ReadDrawing(std::string_view path, Mends* mends)
 {
-    return Read(OpenInputFile(path), ToNativePath(path));
+    return Read(OpenInputFile(path), ToNativePath(path), mends);
 }
 
 } // namespace host

@@ -90,22 +90,22 @@ Groups MovedFrom(std::span<Group> groups)
 
 } // namespace
 
-void DecodeTexts(Groups& groups, int codePage)
+void DecodeTexts(Groups& groups, TextDecoder& decoder)
 {
     for (Group& group : groups) {
         if (group.value.Holds<std::string>() && sds_kindof(group.code) != sds_kind::binary &&
             !IsPlainText(group.value.Text()))
-            group.value = DecodeText(group.value.Text(), codePage);
+            group.value = decoder.Decode(group.value.Text());
     }
 }
 
-FileRecord AssembleRecord(Record emptyRecord, Groups& groups, int codePage)
+FileRecord AssembleRecord(Record emptyRecord, Groups& groups, TextDecoder& decoder)
 {
     FileRecord result{std::move(emptyRecord), {}, {}};
     Record& record = result.record;
     if (record.type == Type::MText)
         JoinTextChunks(groups);
-    DecodeTexts(groups, codePage);
+    DecodeTexts(groups, decoder);
 
     const auto xdata = std::ranges::find(groups, code::kApplication, &Group::code);
     record.xdata = MovedFrom({xdata, groups.end()});

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "host/drawing/file_form.h"
+#include "host/formats/dxf_text.h"
 #include "host/formats/group_writer.h"
 
 namespace host {
@@ -13,11 +14,11 @@ struct FileRecord {
 };
 
 // Brings the texts among groups fresh from a file into the host's form.
-void DecodeTexts(Groups& groups, int codePage);
+void DecodeTexts(Groups& groups, TextDecoder& decoder);
 
 // Sorts groups fresh from a file into the record, and leaves them hollow. Throws DrawingError for a count
 // that cannot be true.
-FileRecord AssembleRecord(Record emptyRecord, Groups& groups, int codePage);
+FileRecord AssembleRecord(Record emptyRecord, Groups& groups, TextDecoder& decoder);
 
 void WriteRecord(const Database& drawing, const Object& object, GroupWriter& out);
 

@@ -69,6 +69,16 @@ std::optional<std::string> TakeMultibyteEscape(std::string_view& text)
     return std::nullopt;
 }
 
+// Nothing where the line holds bytes that are no character of the code page.
+std::optional<std::string> InCodePage(std::string_view line, int codePage)
+{
+    constexpr std::string_view kReplacement = "\uFFFD";
+    if (codePage == kUtf8CodePage)
+        return IsValidUtf8(line) ? std::optional(std::string(line)) : std::nullopt;
+    std::string text = FromCodePage(line, codePage);
+    return Contains(text, kReplacement) ? std::nullopt : std::optional(std::move(text));
+}
+
 std::string ResolveEscapes(std::string_view text)
 {
     std::string result;
@@ -109,10 +119,30 @@ bool IsPlainText(std::string_view text)
                                [](unsigned char c) { return c >= ' ' && c < 0x80 && c != '^' && c != '\\'; });
 }
 
-std::string DecodeText(std::string_view line, int codePage)
+TextDecoder::TextDecoder(int codePage, std::optional<int> drawingCodePage) : m_codePage(codePage)
+{
+    constexpr int kWesternCodePage = 1252;
+    if (codePage != kUtf8CodePage)
+        m_otherCodePages = {kUtf8CodePage};
+    else if (drawingCodePage == kWesternCodePage || !drawingCodePage)
+        m_otherCodePages = {kChineseCodePage, kWesternCodePage};
+    else
+        m_otherCodePages = {*drawingCodePage};
+}
+
+std::string TextDecoder::Decode(std::string_view line)
 {
     // The second byte of a character can be a caret or a backslash, so the code page comes first.
-    return ResolveEscapes(codePage == kUtf8CodePage ? RepairUtf8(line) : FromCodePage(line, codePage));
+    if (auto text = InCodePage(line, m_codePage))
+        return ResolveEscapes(*text);
+    for (const int codePage : m_otherCodePages) {
+        if (auto text = InCodePage(line, codePage)) {
+            ++m_misfits;
+            return ResolveEscapes(*text);
+        }
+    }
+    ++m_kept;
+    return ResolveEscapes(line);
 }
 
 void AppendEncodedText(std::string& out, std::string_view text)
@@ -121,8 +151,8 @@ void AppendEncodedText(std::string& out, std::string_view text)
         out += text;
         return;
     }
-    const std::string valid = RepairUtf8(text);
-    for (std::string_view rest = valid; !rest.empty(); rest.remove_prefix(1)) {
+    // Bytes that are no UTF-8 came from a file that way, and go back as they came.
+    for (std::string_view rest = text; !rest.empty(); rest.remove_prefix(1)) {
         if (IsControl(rest.front()))
             out += {'^', static_cast<char>(rest.front() + kFirstControlLetter)};
         else if (StartsWithCaretLetter(rest))

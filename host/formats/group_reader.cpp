@@ -68,17 +68,20 @@ std::string GroupReader::TakeType()
     return type;
 }
 
-void GroupReader::TakeGroups(Groups& groups)
+void GroupReader::TakeGroups(Groups& groups, bool loose)
 {
     while (!AtType())
-        groups.push_back(TakeGroup());
+        groups.push_back(TakeGroup(loose));
 }
 
 void GroupReader::Advance()
 {
     do {
-        ReadLine();
+        if (!TryReadLine())
+            return EndWithoutEof();
         const std::optional<int> code = Parse<int>(m_value);
+        if (!code && RestIsBlank())
+            return EndWithoutEof();
         if (!code || *code < 0 || *code > kLastCode)
             throw LineError(m_line, "此行应为 DXF 组码。");
         m_code = *code;
@@ -86,21 +89,51 @@ void GroupReader::Advance()
     } while (m_code == kCommentCode);
 }
 
+void GroupReader::EndWithoutEof()
+{
+    if (m_lacksEnd)
+        throw LineError(m_line, "文件不完整，图形尚未结束。");
+    m_lacksEnd = true;
+    m_code = kTypeCode;
+    m_value = "EOF";
+}
+
+// Whether the line and all after it hold nothing but blanks.
+bool GroupReader::RestIsBlank()
+{
+    const auto isBlank = [](const std::string& line) { return line.find_first_not_of(" \t\r") == line.npos; };
+    if (!isBlank(m_value))
+        return false;
+    std::string line;
+    while (std::getline(m_file, line, '\n')) {
+        if (!isBlank(line))
+            return false;
+    }
+    return true;
+}
+
 void GroupReader::ReadLine()
 {
-    if (!std::getline(m_file, m_value, '\n'))
+    if (!TryReadLine())
         throw LineError(m_line, "文件不完整，图形尚未结束。");
+}
+
+bool GroupReader::TryReadLine()
+{
+    if (!std::getline(m_file, m_value, '\n'))
+        return false;
     ++m_line;
     while (m_value.ends_with('\r'))
         m_value.pop_back();
+    return true;
 }
 
-Group GroupReader::TakeGroup()
+Group GroupReader::TakeGroup(bool loose)
 {
     const sds_kind kind = sds_kindof(m_code);
     if (kind == sds_kind::point)
         return TakePoint();
-    Group group(m_code, ValueOfKind(kind));
+    Group group(m_code, ValueOfKind(kind, loose));
     Advance();
     return group;
 }
@@ -110,6 +143,8 @@ Group GroupReader::TakePoint()
     const int code = m_code;
     Vec3 point{Real()};
     Advance();
+    if (m_lacksEnd)
+        throw LineError(m_line, "文件不完整，图形尚未结束。");
     if (m_code != code + 10)
         throw LineError(m_line - 1, Format("组码 %d 的点缺少 Y 坐标。", code));
     point.y = Real();
@@ -122,14 +157,22 @@ Group GroupReader::TakePoint()
     return {code, point, flat};
 }
 
-Value GroupReader::ValueOfKind(sds_kind kind) const
+Value GroupReader::ValueOfKind(sds_kind kind, bool loose) const
 {
     switch (kind) {
     case sds_kind::real:
-        return Real();
+        if (const std::optional<double> real = ParseReal(m_value))
+            return *real;
+        if (!loose)
+            Fail("有限的数");
+        return m_value;
     case sds_kind::int16:
     case sds_kind::int32:
-        return Integer();
+        if (const std::optional<std::int64_t> integer = Integer())
+            return *integer;
+        if (!loose)
+            Fail("有效范围内的整数");
+        return m_value;
     case sds_kind::name:
         return Pointer();
     case sds_kind::binary:
@@ -149,7 +192,7 @@ double GroupReader::Real() const
     return *real;
 }
 
-std::int64_t GroupReader::Integer() const
+std::optional<std::int64_t> GroupReader::Integer() const
 {
     // Files have flags and colours both signed and unsigned, and some have integers with decimals.
     const auto fits = [](double number) {
@@ -160,16 +203,16 @@ std::int64_t GroupReader::Integer() const
         return *integer;
     const std::optional<double> real = ParseReal(m_value);
     if (!real || !fits(*real))
-        Fail("有效范围内的整数");
+        return std::nullopt;
     return static_cast<std::int64_t>(*real);
 }
 
-Handle GroupReader::Pointer() const
+Value GroupReader::Pointer() const
 {
     const std::optional<std::uint64_t> number = Parse<std::uint64_t>(m_value, 16);
     if (!number && !WithoutBlanks(m_value).empty())
-        Fail("句柄");
-    return {number.value_or(0)};
+        return std::string(WithoutBlanks(m_value));
+    return Handle{number.value_or(0)};
 }
 
 std::string GroupReader::Binary() const

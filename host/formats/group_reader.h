@@ -13,7 +13,9 @@ constexpr int kTypeCode = 0;
 // The whole text as a finite number; blanks may surround it.
 std::optional<double> ParseReal(std::string_view text);
 
-// Its calls throw LineError. Texts are still as the file spells them: see DecodeText.
+// Its calls throw LineError. Texts are still as the file spells them: see DecodeText. A pointer that is no
+// handle is kept as a text, the name of its target perhaps. The file may end after any whole group but a
+// coordinate, which reads as an EOF.
 class GroupReader {
 public:
     explicit GroupReader(std::istream& file);
@@ -23,8 +25,10 @@ public:
     // The value of that group, without blanks around it.
     std::string_view PeekType() const;
     std::string TakeType();
-    // Appends the groups up to the next record.
-    void TakeGroups(Groups& groups);
+    // Appends the groups up to the next record. A loose reading keeps a number that cannot be read as a text.
+    void TakeGroups(Groups& groups, bool loose = false);
+    // Whether the file ended without its EOF.
+    bool LacksEnd() const { return m_lacksEnd; }
 
     // The line of the next group's value.
     std::size_t Line() const { return m_line; }
@@ -32,12 +36,15 @@ public:
 private:
     void Advance();
     void ReadLine();
-    Group TakeGroup();
+    bool TryReadLine();
+    void EndWithoutEof();
+    bool RestIsBlank();
+    Group TakeGroup(bool loose);
     Group TakePoint();
-    Value ValueOfKind(sds_kind kind) const;
+    Value ValueOfKind(sds_kind kind, bool loose) const;
     double Real() const;
-    std::int64_t Integer() const;
-    Handle Pointer() const;
+    std::optional<std::int64_t> Integer() const;
+    Value Pointer() const;
     std::string Binary() const;
     [[noreturn]] void Fail(std::string_view expected) const;
 
@@ -45,6 +52,7 @@ private:
     std::size_t m_line = 0;
     int m_code = 0;
     std::string m_value;
+    bool m_lacksEnd = false;
 };
 
 } // namespace host

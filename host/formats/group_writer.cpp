@@ -29,7 +29,11 @@ private:
 void GroupWriter::Write(const Group& group)
 {
     const Value& value = group.value;
-    switch (sds_kindof(group.code)) {
+    const sds_kind kind = sds_kindof(group.code);
+    // What a file held that is not of its code's kind goes back as it came.
+    if (value.Holds<std::string>() && kind != sds_kind::string && kind != sds_kind::binary)
+        return WriteText(group.code, value.Text());
+    switch (kind) {
     case sds_kind::point: {
         const Vec3 point = value.Point();
         WriteReal(group.code, point.x);

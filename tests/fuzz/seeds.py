@@ -14,6 +14,7 @@ import xlwt
 
 sys.path.append(str(Path(__file__).resolve().parents[1] / "scenarios"))
 from scenario import BUILD, VELDA
+from slips import gbk_in_utf8_drawing, slipped_drawings
 from test_dxf import plain_drawing, rich_drawing
 
 SUITE = BUILD / "suite"
@@ -89,6 +90,11 @@ def drawings():
     for entity in entities:
         yield small_drawing(HEADER=["9\n$ACADVER\n1\nAC1032\n9\n$LTSCALE\n40\n1\n9\n$PDMODE\n70\n35\n"],
                             TABLES=[tables, styles * ("EZDXF" in entity)], BLOCKS=[block], ENTITIES=[entity])
+
+    # The slips of other writers, which the reader mends.
+    for _, _, slipped, _ in slipped_drawings():
+        yield slipped
+    yield gbk_in_utf8_drawing()
 
 
 def slides():

@@ -7,6 +7,7 @@ from ezdxf.lldxf.tagger import ascii_tags_loader, tag_compiler
 from ezdxf.lldxf.tags import group_tags
 
 from scenario import Scenario
+from slips import outline, r2007_drawing_holding, slipped_drawings
 
 LONG_TEXT = "技术要求：未注倒角 C1，\\S+0.1^ -0.2;。\\P" * 30
 
@@ -146,6 +147,32 @@ class RoundTrips(Scenario):
         self.assertEqual(block.query("HATCH")[0].paths[0].source_boundary_objects,
                          [block.query("LWPOLYLINE")[0].dxf.handle])
         self.assertEqual(block.query("IMAGE")[0].image_def.dxf.filename, "图.png")
+
+
+class OtherWriters(Scenario):
+    def test_a_slip_of_another_writer_is_mended_told_once_and_saved_right(self):
+        for name, sound, slipped, mend in slipped_drawings():
+            with self.subTest(name):
+                (self.folder / "slipped.dxf").write_bytes(slipped)
+                saved = self.draw([], "slipped.dxf")
+                told = [line for line in self.output.splitlines() if "已修复" in line]
+                self.assertEqual(told, [f"已修复图形文件中的问题：{mend}。"] if mend else [])
+                self.assertEqual(outline(saved.modelspace()), outline(sound.modelspace()))
+
+    def test_a_text_in_the_drawings_code_page_is_read_in_it(self):
+        # Many writers name code page 1252 whatever their texts are in.
+        for code_page in ("ANSI_936", "ANSI_1252"):
+            with self.subTest(code_page):
+                (self.folder / "gbk.dxf").write_bytes(r2007_drawing_holding("齿轮".encode("gbk"), code_page))
+                saved = self.draw([], "gbk.dxf")
+                self.assertIn("已修复图形文件中的问题：不符合代码页的文字 1 处。", self.output)
+                self.assertEqual(saved.modelspace()[0].dxf.text, "齿轮")
+
+    def test_a_text_in_no_code_page_is_kept_as_it_came(self):
+        (self.folder / "odd.dxf").write_bytes(r2007_drawing_holding(b"\xff\xfe"))
+        self.draw([], "odd.dxf")
+        self.assertIn("无法解码、按原样保留的文字 1 处", self.output)
+        self.assertIn(b"\n\xff\xfe\n", (self.folder / "result.dxf").read_bytes())
 
 
 class Failures(Scenario):

@@ -51,8 +51,6 @@ TEST(LoaderTest, RefusesWhatWouldHangOrCrash)
     EXPECT_THROW(Load(nested(40, 2)), DrawingError);
     EXPECT_THROW(Load(nested(500, 1)), DrawingError);
     EXPECT_THROW(Load({Named(Type::Block, "a"), Named(Type::Insert, "A"), Type::EndBlk}), DrawingError);
-    EXPECT_THROW(Load({Named(Type::Block, "a")}), DrawingError);
-    EXPECT_THROW(Load({Line(), Type::Vertex}), DrawingError);
 
     Loader loader;
     loader.Add(Type::XRecord, {1}, {2});

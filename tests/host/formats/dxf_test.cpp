@@ -56,17 +56,16 @@ TEST(Dxf, BadFilesAreRefusedWithTheirNameAndLine)
         {"Dear reader|", "a.dxf:1: 此行应为 DXF 组码"},
         {"0|LINE|0|EOF", "a.dxf:2: 此处应为段的开头"},
         {"0|SECTION|2|ENTITIES|0|LINE|10|1", "a.dxf:8: 文件不完整"},
-        {"0|SECTION|2|ENTITIES|0|EOF", "a.dxf:6: 此行之前的段没有结束"},
+        {"0|SECTION|2|ENTITIES|0|LINE|8|0", "a.dxf:8: 文件不完整"},
+        {"0|SECTION|2|HEADER|9|$X|1|a|0|LINE|0|EOF", "a.dxf:10: 此行之前的段没有结束"},
         {Entities("0|LINE|10|nan|20|0|"), "a.dxf:8: 组码 10 的值应为有限的数"},
         {Entities("0|CIRCLE|40|1e999|"), "a.dxf:8: 组码 40 的值应为有限的数"},
         {Entities("0|LINE|10|1|11|1|"), "a.dxf:9: 组码 10 的点缺少 Y"},
         {Entities("0|LINE|62|red|"), "a.dxf:8: 组码 62 的值应为有效范围内的整数"},
-        {Entities("0|LINE|330|xyz|"), "a.dxf:8: 组码 330 的值应为句柄"},
         {Entities("0|LINE|310|ABC|"), "a.dxf:8: 组码 310 的值应为成对"},
         {Entities("0|LINE|102|{A|10|0|20|0|"), "a.dxf:6: 组码 102 的括号"},
         {Entities("0|LWPOLYLINE|90|2000000000|10|0|20|0|"), "a.dxf:6: LWPOLYLINE 中的个数 2000000000"},
         {Entities("0|INSERT|2|A|70|30000|71|30000|"), "重复过多"},
-        {Entities("0|VERTEX|10|0|20|0|"), "a.dxf:6: "},
         {Section("BLOCKS", BlockShowing("A", "B") + BlockShowing("B", "a")) + "0|EOF", "包含自身"},
     };
     for (const auto& [file, message] : cases)
@@ -74,14 +73,104 @@ TEST(Dxf, BadFilesAreRefusedWithTheirNameAndLine)
             << file;
 }
 
+TEST(Dxf, TheSlipsOfOtherWritersAreMendedAndCounted)
+{
+    const std::string line = "0|LINE|10|0|20|0|11|1|21|1|";
+    const std::string tables =
+        "0|SECTION|2|TABLES|0|TABLE|2|STYLE|0|STYLE|5|10|2|Slim|70|0|40|0|41|1|0|ENDTAB|"
+        "0|TABLE|2|DIMSTYLE|0|DIMSTYLE|105|20|2|Std|70|0|340|";
+    const std::string blockA = "0|BLOCK|2|A|70|0|10|0|20|0|0|CIRCLE|10|0|20|0|40|1|";
+    const struct {
+        std::string file;
+        Mend kind;
+        int count;
+    } cases[] = {
+        {tables + "Slim|0|ENDTAB|0|ENDSEC|0|EOF", Mend::NamedPointer, 1},
+        {tables + "Wide|0|ENDTAB|0|ENDSEC|0|EOF", Mend::LostPointer, 1},
+        {tables + "FFF|0|ENDTAB|0|ENDSEC|0|EOF", Mend::LostPointer, 1},
+        {Entities("0|LINE|5|A1|330|FFF|100|AcDbEntity|8|0|100|AcDbLine|10|0|20|0|11|1|21|1|"),
+         Mend::LostPointer, 1},
+        {"0|SECTION|2|HEADER|9|$LTSCALE|40|2|0|ENDSEC|9|$PDMODE|70|3|0|ENDSEC|0|EOF", Mend::StraySectionEnd,
+         1},
+        {Section("ENTITIES", line + "0|ENDSEC|" + line) + "0|ENDSEC|0|EOF", Mend::StraySectionEnd, 2},
+        {"0|SECTION|2|ENTITIES|" + line + "0|EOF", Mend::MissingSectionEnd, 1},
+        {Section("ENTITIES", line), Mend::MissingFileEnd, 1},
+        {Section("ENTITIES", line) + "|  |", Mend::MissingFileEnd, 1},
+        {Section("ENTITIES", line) + Section("ENTITIES", line) + "0|EOF", Mend::RepeatedSection, 1},
+        {Section("BLOCKS", blockA + "0|ENDBLK|" + blockA + "0|ENDBLK|") + "0|EOF", Mend::RepeatedBlock, 1},
+        {Section("BLOCKS", blockA + "0|BLOCK|2|B|10|0|20|0|0|ENDBLK|") + "0|EOF", Mend::MissingBlockEnd, 1},
+        {Section("BLOCKS", blockA) + Entities(line), Mend::MissingBlockEnd, 1},
+        {Entities("0|VERTEX|10|0|20|0|" + line + "0|ENDBLK|"), Mend::StrayPart, 2},
+        {Entities("0|LINE|5|A1|10|0|20|0|11|1|21|1|0|CIRCLE|5|a1|10|0|20|0|40|1|"), Mend::DuplicateHandle, 1},
+        {Section("HEADER", "9|$HANDSEED|5|2|") + Entities("0|LINE|5|A1|10|0|20|0|11|1|21|1|"),
+         Mend::HandleSeed, 1},
+        {Entities("0|LINE|5|A1|10|0|20|0|11|1|21|1|"), Mend::HandleSeed, 1},
+        {Section("HEADER", "9|$LTSCALE|1|large|9|$PDMODE|70|none|9|$OWN|40|x|9|$ANGBASE|50|1|") +
+             Entities(line),
+         Mend::BadVariable, 3},
+        {Header("AC1021", "ANSI_936") + Entities("0|TEXT|1|\xCD\xBC\xBF\xF2|"), Mend::TextInCodePage, 1},
+        {Header("AC1015", "ANSI_936") + Entities("0|TEXT|1|\x80\xFF|"), Mend::UndecodableText, 1},
+    };
+    for (const auto& [file, kind, count] : cases) {
+        Mends mends;
+        ParseDxf(ReplaceAll(file, "|", "\n"), "a.dxf", &mends);
+        EXPECT_EQ(mends.Count(kind), count) << file;
+        EXPECT_THAT(mends.Describe(), testing::StartsWith("已修复图形文件中的问题：")) << file;
+    }
+}
+
+TEST(Dxf, WhatWasMendedIsSavedAsItShouldBe)
+{
+    const auto styles =
+        Parse("0|SECTION|2|TABLES|0|TABLE|2|STYLE|0|STYLE|5|10|2|Slim|70|0|40|0|41|1|0|ENDTAB|"
+              "0|TABLE|2|DIMSTYLE|0|DIMSTYLE|105|20|2|Std|70|0|340|slim|341|FFF|0|ENDTAB|0|ENDSEC|0|EOF");
+    const Object& style = *styles->Find(Type::DimStyle, "Std");
+    EXPECT_EQ(style.Pointer(340), styles->Find(Type::Style, "Slim")->GetHandle());
+    EXPECT_FALSE(style.Has(341));
+
+    const auto header = Parse("0|SECTION|2|HEADER|9|$LTSCALE|40|2|0|ENDSEC|9|$PDMODE|70|3|9|$LTSCALE|40|4|"
+                              "9|$CELTSCALE|1|x|0|ENDSEC|0|EOF");
+    EXPECT_EQ(header->Variable("PDMODE").Int(), 3);
+    EXPECT_EQ(header->Variable("LTSCALE").Real(), 4);
+    EXPECT_EQ(header->Variable("CELTSCALE").Real(), 1);
+
+    const auto handles = Parse(Section("HEADER", "9|$HANDSEED|5|2|") +
+                               Entities("0|LINE|5|A1|10|0|20|0|11|1|21|1|0|CIRCLE|5|A1|10|0|20|0|40|1|"));
+    const Object& circle = *FirstEntity(*handles).NextSibling();
+    EXPECT_GT(circle.GetHandle(), (Handle{0xA1}));
+    EXPECT_GT(handles->NextHandle(), circle.GetHandle());
+
+    const auto lowerCase = Parse("0|SECTION|2|entities|0|line|10|0|20|0|11|1|21|1|0|ENDSEC|0|EOF");
+    EXPECT_EQ(FirstEntity(*lowerCase).type, Type::Line);
+
+    // Bytes that fit no code page come back as they were.
+    const auto undecodable = Parse(Header("AC1015", "ANSI_936") + Entities("0|TEXT|1|\x80\xFF 图|"));
+    EXPECT_THAT(PrintDxf(*undecodable), HasSubstr("\n\x80\xFF 图\n"));
+}
+
+TEST(Dxf, ASoundFileNeedsNoMending)
+{
+    Database drawing;
+    DefineBlock(drawing, Record(Type::Block, {{code::kName, "B"}}),
+                {Record(Type::Circle, {{10, Vec3{}}, {40, 1}})});
+    drawing.AddEntity(Record(Type::Insert, {{code::kName, "B"}, {10, Vec3{}}}));
+    drawing.AddEntity(Record(Type::Text, {{10, Vec3{}}, {40, 2.5}, {code::kText, "图框"}}));
+    Mends mends;
+    ParseDxf(PrintDxf(drawing), "a.dxf", &mends);
+    EXPECT_FALSE(mends.Any()) << mends.Describe();
+    EXPECT_EQ(mends.Describe(), "");
+}
+
 TEST(Dxf, TextsAreReadInEverySpelling)
 {
     const std::pair<std::string, std::string> cases[] = {
         {Header("AC1015", "ansi_936") + Entities("0|TEXT|1|\xCD\xBC\x81^J|"), "图乛J"},
         {Header("AC1009", "ANSI_1252") + Entities("0|TEXT|1|\xE9\\U+56FE\\M+5CDBC|"), "é图图"},
-        {Header("AC1032", "ANSI_936") + Entities("0|TEXT|1|图\xFF\\U+D842\\U+DFB7\\U+12|"),
-         "图\uFFFD𠮷\\U+12"},
+        {Header("AC1032", "ANSI_936") + Entities("0|TEXT|1|图\xFF\\U+D842\\U+DFB7\\U+12|"), "图\xFF𠮷\\U+12"},
         {Entities("0|TEXT|1|\xCD\xBC\xBF\xF2|"), "图框"},
+        {Header("AC1021", "ANSI_936") + Entities("0|TEXT|1|\xCD\xBC\xBF\xF2|"), "图框"},
+        {Header("AC1021", "ANSI_1252") + Entities("0|TEXT|1|\xCD\xBC\xBF\xF2|"), "图框"},
+        {Header("AC1021", "ANSI_1252") + Entities("0|TEXT|1|\xE9t\xE9|"), "été"},
         {"\xEF\xBB\xBF" + ReplaceAll(Entities("999|note|0|TEXT|1| 图框 |"), "|", "\r|"), " 图框 "},
         {Entities("0|TEXT|1|a^Jb^ J x^2|"), "a\nb^J x^2"},
         {Header("AC1015", "ANSI_936") + Entities("0|MTEXT|3|a\xCD|3|\xBC\\U+5|1|6FE\\\\U+0041|"),
