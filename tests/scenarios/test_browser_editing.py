@@ -102,11 +102,15 @@ class Editing(Browser):
 
     def test_names_that_cannot_be_saved_are_reported(self):
         self.put_blocks("a")
-        self.put_index("[ORDER]\nFiles=a.dwg\n")
+        self.put_index("[ORDER]\nFiles=a.dwg\n[BLOCK NAME]\na=甲\n")
         (self.library / "Blocks.ini").chmod(0o444)
+
+        # A protected library whose names stay as they are is used without a word.
+        self.browse("!click shwPictures(0)", "!click cmdOK")
+        self.assertNotIn("无法保存", self.output)
 
         self.browse("!click shwPictures(0)", "!click cmdBlockName", "!type input 北向", "!click 1", "!click cmdOK",
                     "!click 1")
 
         self.assertIn(f"无法保存图块的名称：{self.library / 'Blocks.ini'}：文件被写保护，或没有写入权限。", self.output)
-        self.assertEqual(self.index(), ("a.dwg", None))
+        self.assertEqual(self.index(), ("a.dwg", {"a": "甲"}))
