@@ -33,6 +33,19 @@ class Editing(Browser):
         self.assertEqual(self.files(), ["plain.dwg", "plain.sld"])
         self.assertEqual((self.library / "plain.sld").read_bytes(), b"old!")
 
+    def test_no_drawing_is_added_to_a_folder_whose_name_holds_the_answers_separator(self):
+        self.put_blocks(["new"], self.library.parent / "a")
+        (self.library.parent / "a" / "new.sld").write_bytes(b"old!")
+        (self.library.parent / "a,,,b").mkdir()
+        (self.folder / "new.dwg").write_bytes(drawing(99))
+
+        self.browse("!choose Dir1 a,,,b", "!click cmdAddBlock", "!file new.dwg", "!click 1")
+
+        self.assertIn(f"图库文件夹“{self.library.parent / 'a,,,b'}”的名称含有“,,,”，不能添加图块。",
+                      self.output)
+        self.assertEqual(list((self.library.parent / "a,,,b").glob("*.dwg")), [])
+        self.assertEqual((self.library.parent / "a" / "new.sld").read_bytes(), b"old!")
+
     def test_deleting_takes_the_preview_along_but_a_protected_block_stays_listed(self):
         self.put_blocks("abc")
         for title in "ab":
