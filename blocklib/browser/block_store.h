@@ -37,7 +37,7 @@ public:
     void Locate(std::string_view block, std::string_view before);
 
     void SaveDisplayOrder() const;
-    // False when Blocks.ini could not be written.
+    // False when Blocks.ini could not be written and so lacks a name that was given.
     bool SaveBlockNames() const;
 
 private:

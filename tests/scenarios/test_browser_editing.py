@@ -114,16 +114,18 @@ class Editing(Browser):
         self.assertEqual(self.files(), [";c.dwg", "[x].dwg", "k=v.dwg", "notes.txt", "plain.dwg"])
 
     def test_names_that_cannot_be_saved_are_reported(self):
-        self.put_blocks("a")
-        self.put_index("[ORDER]\nFiles=a.dwg\n[BLOCK NAME]\na=甲\n")
-        (self.library / "Blocks.ini").chmod(0o444)
-
-        # A protected library whose names stay as they are is used without a word.
-        self.browse("!click shwPictures(0)", "!click cmdOK")
-        self.assertNotIn("无法保存", self.output)
+        self.put_blocks("ab")
+        index = self.library / "Blocks.ini"
+        # A protected index that holds every name given, or lacks blank ones only, is used without a word.
+        for text in ("[ORDER]\nFiles=a.dwg,b.dwg\n[BLOCK NAME]\na=甲\nb=\n", "[ORDER]\nFiles=a.dwg,b.dwg\n"):
+            index.unlink(missing_ok=True)
+            self.put_index(text)
+            index.chmod(0o444)
+            self.browse("!click shwPictures(0)", "!click cmdOK")
+            self.assertNotIn("无法保存", self.output)
 
         self.browse("!click shwPictures(0)", "!click cmdBlockName", "!type input 北向", "!click 1", "!click cmdOK",
                     "!click 1")
 
-        self.assertIn(f"无法保存图块的名称：{self.library / 'Blocks.ini'}：文件被写保护，或没有写入权限。", self.output)
-        self.assertEqual(self.index(), ("a.dwg", {"a": "甲"}))
+        self.assertIn(f"无法保存图块的名称：{index}：文件被写保护，或没有写入权限。", self.output)
+        self.assertEqual(self.index(), ("a.dwg,b.dwg", None))
