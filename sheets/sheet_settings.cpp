@@ -47,7 +47,8 @@ bool WritePaperConfigFile(const SettingsMap& settings, const CString& path)
         if (fits(key, value))
             text += Format("%s=%s\n", key.c_str(), value.c_str());
     }
-    return WriteTextFile(path, text);
+    // A file that already says so is left alone: one that cannot be written then loses nothing.
+    return ReadTextFile(path) == text || WriteTextFile(path, text);
 }
 
 void ReportUnsavedSettings(const CString& path)

@@ -107,6 +107,12 @@ bool ArchBlocks::AddBlock(const CString& target, const CString& picture, const C
                    "图库浏览管理");
         return false;
     }
+    if (Contains(CurDir(), frmArchTuku::kFieldSeparator)) {
+        MessageBox("图库文件夹“" + ToNativePath(CurDir()) + "”的名称含有“" + frmArchTuku::kFieldSeparator +
+                       "”，不能添加图块。",
+                   "图库浏览管理");
+        return false;
+    }
     if (m_store.AddBlock(target, picture, newName))
         return true;
     if (!CurDir().empty())

@@ -213,7 +213,12 @@ bool BlockStore::SaveBlockNames() const
         if ((name || !stored.contains(title)) && CanKeepName(title, name.value_or("")))
             entries.emplace_back(title, name.value_or(""));
     }
-    return Index().WriteStrings(kNameSection, entries);
+    // A file that cannot be written loses nothing when it already holds every name that was given.
+    const auto isKept = [&](const ProfileFile::Entry& entry) {
+        const auto found = stored.find(entry.first);
+        return entry.second == UpToNul(found != stored.end() ? found->second : "");
+    };
+    return Index().WriteStrings(kNameSection, entries) || std::ranges::all_of(entries, isKept);
 }
 
 CString BlockStore::PathOf(std::string_view file) const

@@ -38,7 +38,7 @@ public:
 
     // Each writes only what the user changed since the folder was loaded: a look leaves the folder as it was.
     void SaveDisplayOrder() const;
-    // False when Blocks.ini could not be written.
+    // False when Blocks.ini could not be written and so lacks a name that was given.
     bool SaveBlockNames() const;
 
 private:

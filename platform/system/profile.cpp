@@ -76,8 +76,11 @@ bool Update(const CString& path, const std::function<void(Lines&)>& change)
     if (!old)
         return false;
     Lines lines = Parse(*old);
+    const std::string before = Print(lines);
     change(lines);
-    return WriteFileBytes(path, Print(lines));
+    // A file that already holds the change is left alone: one that cannot be written then loses nothing.
+    const std::string bytes = Print(lines);
+    return (FileExists(path) && bytes == before) || WriteFileBytes(path, bytes);
 }
 
 // From the section's heading to its last entry; the comments after that belong to what follows.

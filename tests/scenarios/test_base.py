@@ -164,6 +164,13 @@ class StartUp(Scenario):
         self.assertNotIn("planted", [drawing.linetypes.get(name).dxf.description for name in ("CENTER", "DASHED")])
         self.assertEqual(drawing.blocks.get("_DOT").query("CIRCLE[radius==77]").first, None)
 
+        # Without standard layers the sheet loads the linetypes of its frame itself.
+        (self.suite / "LayerDef.dat").unlink()
+        ezdxf.new("R2007").saveas(site / "part.dxf")
+        sheet = self.draw(["PaperSet", "!click 1"], "site/part.dxf")
+        self.assertEqual({name: sheet.linetypes.get(name).dxf.description[:6] for name in ("CENTER", "DASHED")},
+                         {"CENTER": "Centre", "DASHED": "Dashed"})
+
     def test_missing_empty_or_garbled_files_do_not_stop_the_start(self):
         names = ["Mechcofig.ini", "LayerDef.dat", "mech.dim", "txtstyle.dat", "_DOT.DWG", "Velda.LIN", "VELDA.PGP",
                  "Pelmar.dll"]

@@ -35,6 +35,19 @@ class Editing(Browser):
         self.assertEqual(self.files(), ["plain.dwg", "plain.sld"])
         self.assertEqual((self.library / "plain.sld").read_bytes(), b"old!")
 
+    def test_no_drawing_is_added_to_a_folder_whose_name_holds_the_answers_separator(self):
+        self.put_blocks(["new"], self.library.parent / "a")
+        (self.library.parent / "a" / "new.sld").write_bytes(b"old!")
+        (self.library.parent / "a,,,b").mkdir()
+        (self.folder / "new.dwg").write_bytes(drawing(99))
+
+        self.browse("!choose Dir1 a,,,b", "!click cmdAddBlock", "!file new.dwg", "!click 1")
+
+        self.assertIn(f"图库文件夹“{self.library.parent / 'a,,,b'}”的名称含有“,,,”，不能添加图块。",
+                      self.output)
+        self.assertEqual(list((self.library.parent / "a,,,b").glob("*.dwg")), [])
+        self.assertEqual((self.library.parent / "a" / "new.sld").read_bytes(), b"old!")
+
     def test_deleting_takes_the_preview_along_but_a_protected_block_stays_listed(self):
         self.put_blocks("abc")
         for title in "ab":
@@ -106,12 +119,18 @@ class Editing(Browser):
         self.assertEqual(self.files(), [";c.dwg", "[x].dwg", "k=v.dwg", "notes.txt", "plain.dwg"])
 
     def test_names_that_cannot_be_saved_are_reported(self):
-        self.put_blocks("a")
-        self.put_index("[ORDER]\nFiles=a.dwg\n")
-        (self.library / "Blocks.ini").chmod(0o444)
+        self.put_blocks("ab")
+        index = self.library / "Blocks.ini"
+        # A protected index that holds every name given, or lacks blank ones only, is used without a word.
+        for text in ("[ORDER]\nFiles=a.dwg,b.dwg\n[BLOCK NAME]\na=甲\nb=\n", "[ORDER]\nFiles=a.dwg,b.dwg\n"):
+            index.unlink(missing_ok=True)
+            self.put_index(text)
+            index.chmod(0o444)
+            self.browse("!click shwPictures(0)", "!click cmdOK")
+            self.assertNotIn("无法保存", self.output)
 
         self.browse("!click shwPictures(0)", "!click cmdBlockName", "!type input 北向", "!click 1", "!click cmdOK",
                     "!click 1")
 
-        self.assertIn(f"无法保存图块的名称：{self.library / 'Blocks.ini'}：文件被写保护，或没有写入权限。", self.output)
-        self.assertEqual(self.index(), ("a.dwg", None))
+        self.assertIn(f"无法保存图块的名称：{index}：文件被写保护，或没有写入权限。", self.output)
+        self.assertEqual(self.index(), ("a.dwg,b.dwg", None))

@@ -49,16 +49,22 @@ class Options(SheetScenario):
                 self.assertEqual(self.option("OutFrameLine"), new)
 
     def test_a_setting_that_cannot_be_saved_is_reported(self):
-        self.play(paper_set(A3))
+        self.play(["jxmxbconfig", OK, *paper_set(A3)])
         files = {name: self.suite / name for name in ("Mechcofig.ini", "PaperConfig.txt")}
         before = {name: path.read_bytes() for name, path in files.items()}
         for path in files.values():
             path.chmod(0o444)
 
-        self.play(["jxFrameColor", "3", "jxDimEdit", "0", "jxmxbconfig", OK, *paper_set(A4)])
+        # Settings that the files already hold lose nothing.
+        self.play(["jxFrameColor", "4", "jxDimEdit", "1", "jxmxbconfig", OK, *paper_set(A3)])
+        self.assertNotIn("无法保存设置", self.output)
 
-        for name in ("Mechcofig.ini", "Mechcofig.ini", "Mechcofig.ini", "PaperConfig.txt"):
-            self.assertShown(f"无法保存设置：{self.suite / name}：文件被写保护，或没有写入权限。")
+        self.play(["jxFrameColor", "3", "jxDimEdit", "0", "jxmxbconfig", "!click 1040", OK,
+                   *paper_set(A4)])
+
+        self.assertShown(*(f"{command}\n无法保存设置：{self.suite / name}：文件被写保护，或没有写入权限。"
+                           for command, name in (("3", "Mechcofig.ini"), ("0", "Mechcofig.ini"),
+                                                 ("jxmxbconfig", "Mechcofig.ini"), ("PaperSet", "PaperConfig.txt"))))
         self.assertEqual({name: path.read_bytes() for name, path in files.items()}, before)
 
     def test_parts_list_settings(self):

@@ -63,6 +63,16 @@ TEST_F(Profile, ManyKeysGoInOneWriteWithoutThoseThatCannot)
     EXPECT_EQ(m_profile.GetStrings("s").at("KEPT"), " 2");
 }
 
+TEST_F(Profile, AWriteThatChangesNothingSucceedsOnAProtectedFile)
+{
+    Put("a.ini", "[s]\nKey=1\n");
+    Protect("a.ini");
+
+    EXPECT_TRUE(m_profile.WriteString("s", "key", "1"));
+    EXPECT_FALSE(m_profile.WriteString("s", "key", "2"));
+    EXPECT_EQ(Get("a.ini"), "[s]\nKey=1\n");
+}
+
 TEST_F(Profile, StructsCarryACheckSum)
 {
     const std::array written{std::byte{0x01}, std::byte{0xFF}, std::byte{0x2A}};
