@@ -93,8 +93,8 @@ int GetArcEndPoints(const sds_name& entity, sds_point& centre, sds_point& start,
     if (GetArcEndVectors(entity, middle, from, to) != RTNORM)
         return RTERROR;
     centre = middle.Point();
-    start = InPlan(from.Point());
-    end = InPlan(to.Point());
+    start = from.Point();
+    end = to.Point();
     return RTNORM;
 }
 

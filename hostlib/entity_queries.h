@@ -9,7 +9,7 @@
 
 int GetLineEndPoints(const sds_name& entity, sds_point& start, sds_point& end);
 int GetLineEndVectors(const sds_name& entity, CVector3d& start, CVector3d& end);
-// The points of the ends lie at Z 0, while their vectors keep the centre's Z.
+// The ends lie at the centre's Z, as their vectors do.
 int GetArcEndPoints(const sds_name& entity, sds_point& centre, sds_point& start, sds_point& end);
 int GetArcEndVectors(const sds_name& entity, CVector3d& centre, CVector3d& start, CVector3d& end);
 // 0 for anything but a LINE or an ARC.

@@ -125,7 +125,8 @@ TEST_F(EntityTest, FindsTheEndsOfLinesArcsAndPolylines)
     EXPECT_EQ(GetLineEndPoints(arc, start, end), RTERROR);
     EXPECT_THAT(end, IsAt(9, 9, 9));
     EXPECT_EQ(GetEndPoints(arc, start, end), RTNORM);
-    EXPECT_THAT(end, IsAt(1, 3, 0));
+    EXPECT_THAT(start, IsAt(3, 1, 4));
+    EXPECT_THAT(end, IsAt(1, 3, 4));
     CVector3d from, to;
     EXPECT_EQ(GetEndVectors(arc, from, to), RTNORM);
     EXPECT_THAT(from.Point(), IsAt(3, 1, 4));
