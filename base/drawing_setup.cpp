@@ -15,7 +15,7 @@ int SetupDrawingStyles()
     return RTNORM;
 }
 
-void PrepareDrawing()
+void SetupDrawingStylesInCmdEnv()
 {
     const CCmdEnvGuard environment(SetupDrawingStyles);
 }

@@ -6,5 +6,6 @@ inline bool PendingDrawingSetup = false;
 
 int SetupDrawingStyles();
 
-// Runs that set-up in a command environment of its own.
-void PrepareDrawing();
+// Runs that set-up inside a CCmdEnvGuard: its own undo group, with CMDECHO, BLIPMODE, ATTDIA and ATTREQ set
+// around it.
+void SetupDrawingStylesInCmdEnv();

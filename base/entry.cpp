@@ -40,7 +40,7 @@ void OnLoad()
     // A load request follows each NEW and OPEN: only a drawing that is new has its styles overwritten.
     PendingDrawingSetup = GetSysVarShort("DWGTITLED") == 0;
     if (IsAutoInitStyle())
-        PrepareDrawing();
+        SetupDrawingStylesInCmdEnv();
 
     const CCmdEchoGuard cmdEcho;
     if (IsAutoInitLayer())

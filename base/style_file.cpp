@@ -1,5 +1,7 @@
 #include "base/style_file.h"
 
+#include "base/corvane.h"
+#include "base/standard_layers.h"
 #include "modulekit/module_frame.h"
 #include "platform/system/files.h"
 
@@ -100,4 +102,10 @@ bool ReadSectionTag(const CString& file, const char* section, const char* tag, C
     if (CString found = Trim(blank == CString::npos ? line : line.substr(blank)); !found.empty())
         value = std::move(found);
     return true;
+}
+
+int GetSectionTagName(const CString& file, const char* section, const char* tag, CString& value)
+{
+    InitStandardLayersOnDemand();
+    return ReadSectionTag(file, section, tag, value);
 }

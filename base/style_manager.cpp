@@ -1,7 +1,6 @@
 #include "base/corvane.h"
 #include "base/drawing_setup.h"
 #include "base/gb_styles.h"
-#include "base/standard_layers.h"
 #include "base/style_keys.h"
 #include "base/style_loader.h"
 #include "hostlib/group_codes.h"
@@ -34,18 +33,12 @@ int GetStyleByTag(const StyleKind& kind, const char* section, CString& name)
 {
     const int found = GetSectionTagName(kind.file.name, section, kind.file.nameKey, name);
     if (!TableHasRecord(kind.table, name))
-        PrepareDrawing();
+        SetupDrawingStylesInCmdEnv();
     name = ExistingOrCurrent(kind, name);
     return found;
 }
 
 } // namespace
-
-int GetSectionTagName(const CString& file, const char* section, const char* tag, CString& value)
-{
-    InitStandardLayersOnDemand();
-    return ReadSectionTag(file, section, tag, value);
-}
 
 int CMechStyleMgr::GetVLGBDimStyle(CString& name)
 {

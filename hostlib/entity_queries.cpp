@@ -61,14 +61,6 @@ int Modify(const sds_name& entity, Setter set, const Value& value, int code)
 
 } // namespace
 
-std::optional<ArcGeometry> ReadArcGeometry(const sds_name& entity)
-{
-    ArcGeometry arc;
-    if (GetArcData(entity, arc.centre, arc.radius, arc.start, arc.end) != RTNORM)
-        return std::nullopt;
-    return arc;
-}
-
 int GetLineEndPoints(const sds_name& entity, sds_point& start, sds_point& end)
 {
     const ResbufList list(sds_entgetII(entity));
@@ -93,8 +85,8 @@ int GetArcEndPoints(const sds_name& entity, sds_point& centre, sds_point& start,
     if (GetArcEndVectors(entity, middle, from, to) != RTNORM)
         return RTERROR;
     centre = middle.Point();
-    start = InPlan(from.Point());
-    end = InPlan(to.Point());
+    start = from.Point();
+    end = to.Point();
     return RTNORM;
 }
 
@@ -225,7 +217,7 @@ int GetArcPointToward(const sds_name& entity, const sds_point& point, sds_point&
         out = arc->PointAt(angle);
         return 1;
     }
-    if (mode != kOnArc || arc->start == arc->end)
+    if (mode != kOnArcOrOpposite || arc->start == arc->end)
         return 0;
     const bool fromStart = angle >= arc->start;
     const bool untilEnd = angle <= arc->end;

@@ -9,7 +9,7 @@
 
 int GetLineEndPoints(const sds_name& entity, sds_point& start, sds_point& end);
 int GetLineEndVectors(const sds_name& entity, CVector3d& start, CVector3d& end);
-// The points of the ends lie at Z 0, while their vectors keep the centre's Z.
+// The ends lie at the centre's Z, as their vectors do.
 int GetArcEndPoints(const sds_name& entity, sds_point& centre, sds_point& start, sds_point& end);
 int GetArcEndVectors(const sds_name& entity, CVector3d& centre, CVector3d& start, CVector3d& end);
 // 0 for anything but a LINE or an ARC.
@@ -36,13 +36,13 @@ bool GetArcMidPointTyped(const sds_name& entity, sds_point& out);
 
 // ---- Projections -----------------------------------------------------------------------------------------
 
-constexpr int kOnArc = 0;    // the opposite point of the circle when the direction misses the arc
-constexpr int kOnCircle = 1; // the point of the circle in that direction
+constexpr int kOnArcOrOpposite = 0; // the opposite point of the circle when the direction misses the arc
+constexpr int kOnCircle = 1;        // the point of the circle in that direction
 
 // In the XY plane, at Z 0.
 void GetLinePerpendicularFoot(const sds_name& entity, const sds_point& point, sds_point& foot);
-// 1, or 0 with the output unchanged for an entity that is no ARC, for an arc whose ends meet under kOnArc,
-// and for another mode.
+// 1, or 0 with the output unchanged for an entity that is no ARC, for an arc whose ends meet under
+// kOnArcOrOpposite, and for another mode.
 int GetArcPointToward(const sds_name& entity, const sds_point& point, sds_point& out, int mode);
 sds_point& GetPointOnCurve(const sds_name& entity, const sds_point& point, sds_point& out, int mode);
 

@@ -19,8 +19,8 @@ bool IsAtFoot(const sds_point& p, const sds_point& foot)
     return std::abs(p.x - foot.x) < kFineTolerance && std::abs(p.y - foot.y) < kFineTolerance;
 }
 
-// Whether the angle between two directions is a quarter turn to the left, one way round or the other.
-bool IsQuarterTurnLeft(double angle)
+// Whether a difference of two directions is +90 degrees, give or take a whole turn.
+bool IsPlusQuarterTurn(double angle)
 {
     constexpr double kAngularTolerance = 0.1;
     return std::abs(angle - kCoarseHalfPi) < kAngularTolerance ||
@@ -78,7 +78,7 @@ int SideOfLine(const sds_point& p, const sds_point& a, const sds_point& b)
 {
     sds_point foot;
     PerpendicularFootInters(p, a, b, foot);
-    return !IsAtFoot(p, foot) && IsQuarterTurnLeft(sds_angle(a, b) - sds_angle(foot, p)) ? -1 : 1;
+    return !IsAtFoot(p, foot) && IsPlusQuarterTurn(sds_angle(a, b) - sds_angle(foot, p)) ? -1 : 1;
 }
 
 int SideOfLine2(const sds_point& p, const sds_point& a, const sds_point& b)
@@ -87,7 +87,7 @@ int SideOfLine2(const sds_point& p, const sds_point& a, const sds_point& b)
     PerpendicularFoot(p, a, b, foot);
     if (IsAtFoot(p, foot))
         return 0;
-    return IsQuarterTurnLeft(sds_angle(foot, p) - sds_angle(a, b)) ? -1 : 1;
+    return IsPlusQuarterTurn(sds_angle(foot, p) - sds_angle(a, b)) ? -1 : 1;
 }
 
 int SideOfCurve(const sds_name& entity, const sds_point& p)

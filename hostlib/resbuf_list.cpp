@@ -68,15 +68,17 @@ resbuf* BuildAlike(const resbuf& source)
     case sds_kind::none:
         break;
     }
-    return sds_buildlist(type);
+    // The host keeps these types without a value and sds_buildlist takes none for them, so the node is made
+    // with its value zero.
+    return sds_newrb(type);
 }
 
 ResbufList RebuildResbuf(const resbuf& source)
 {
-    if (CanRebuild(source.restype))
-        return ResbufList(BuildAlike(source));
-    sds_printf("\n Sorry! Can not recongnize the pointer's type : [%d]!", source.restype);
-    return nullptr;
+    ResbufList node(CanRebuild(source.restype) ? BuildAlike(source) : nullptr);
+    if (!node)
+        sds_printf("\n Sorry! Can not recongnize the pointer's type : [%d]!", source.restype);
+    return node;
 }
 
 ResbufList CopyEach(const resbuf* chain, ResbufList (*copyNode)(const resbuf&))

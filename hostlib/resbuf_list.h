@@ -49,5 +49,5 @@ private:
 bool CopyResbufValue(resbuf& copy, const resbuf& source);
 ResbufList CopyResbuf(const resbuf& source);
 ResbufList CopyResbufList(const resbuf* chain);
-// Has the host build every node afresh. A node without a value, such as RTLB, stops it with a message.
+// Has the host build every node afresh. A type it cannot copy, such as RTLB, stops it with a message.
 ResbufList RebuildResbufList(const resbuf* chain);

@@ -4,8 +4,11 @@
 #include "modulekit/module_frame.h"
 #include "platform/system/files.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
+#include <optional>
+#include <string_view>
 
 namespace {
 
@@ -17,10 +20,17 @@ auto NumberFields(Looks& looks)
                       &looks.leader.lineWeight, &looks.symbol.lineWeight, &looks.text.lineWeight};
 }
 
-// The character 127 ends a line too.
-CStringArray ReadTextLines(const CString& text)
+// The next line, taken off the front of the text; nothing once the text is used up. A line feed or the
+// character 127 ends a line, and carriage returns are dropped.
+std::optional<CString> ReadTextLine(std::string_view& text)
 {
-    return SplitLines(ReplaceAll(text, "\x7f", "\n"));
+    if (text.empty())
+        return std::nullopt;
+    const std::size_t end = std::min(text.find_first_of("\n\x7f"), text.size());
+    CString line(text.substr(0, end));
+    text.remove_prefix(std::min(end + 1, text.size()));
+    std::erase(line, '\r');
+    return line;
 }
 
 bool TakeFields(const CString& line, DatumLooks& looks)
@@ -50,10 +60,11 @@ int ReadSettingsFile(DatumLooks& looks)
     if (!text)
         return RTERROR;
     int count = 0;
-    for (const CString& line : ReadTextLines(*text)) {
-        if (line.empty() || line.starts_with(';'))
+    std::string_view rest = *text;
+    while (const std::optional<CString> line = ReadTextLine(rest)) {
+        if (line->empty() || line->starts_with(';'))
             continue;
-        if (!TakeFields(line, looks))
+        if (!TakeFields(*line, looks))
             return RTERROR;
         ++count;
     }

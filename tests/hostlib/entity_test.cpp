@@ -125,7 +125,8 @@ TEST_F(EntityTest, FindsTheEndsOfLinesArcsAndPolylines)
     EXPECT_EQ(GetLineEndPoints(arc, start, end), RTERROR);
     EXPECT_THAT(end, IsAt(9, 9, 9));
     EXPECT_EQ(GetEndPoints(arc, start, end), RTNORM);
-    EXPECT_THAT(end, IsAt(1, 3, 0));
+    EXPECT_THAT(start, IsAt(3, 1, 4));
+    EXPECT_THAT(end, IsAt(1, 3, 4));
     CVector3d from, to;
     EXPECT_EQ(GetEndVectors(arc, from, to), RTNORM);
     EXPECT_THAT(from.Point(), IsAt(3, 1, 4));
@@ -148,13 +149,13 @@ TEST_F(EntityTest, FindsTheEndsOfLinesArcsAndPolylines)
 TEST_F(EntityTest, ProjectsOntoLinesAndOntoArcsThatPassAngleZero)
 {
     sds_point out;
-    EXPECT_THAT(GetPointOnCurve(Line({0, 0}, {10, 10}), {10, 0, 7}, out, kOnArc), IsAt(5, 5));
-    EXPECT_THAT(GetPointOnCurve(Line({3, 0}, {3, 1}), {10, 8}, out, kOnArc), IsAt(3, 8));
+    EXPECT_THAT(GetPointOnCurve(Line({0, 0}, {10, 10}), {10, 0, 7}, out, kOnArcOrOpposite), IsAt(5, 5));
+    EXPECT_THAT(GetPointOnCurve(Line({3, 0}, {3, 1}), {10, 8}, out, kOnArcOrOpposite), IsAt(3, 8));
     EXPECT_FALSE(GetArcMidPoint(Last(), out));
 
     const sds_name arc = Arc({}, 2, 300, 60);
-    EXPECT_THAT(GetPointOnCurve(arc, {5, 5}, out, kOnArc), IsAt(std::sqrt(2), std::sqrt(2)));
-    EXPECT_THAT(GetPointOnCurve(arc, {-5, 0}, out, kOnArc), IsAt(2, 0));
+    EXPECT_THAT(GetPointOnCurve(arc, {5, 5}, out, kOnArcOrOpposite), IsAt(std::sqrt(2), std::sqrt(2)));
+    EXPECT_THAT(GetPointOnCurve(arc, {-5, 0}, out, kOnArcOrOpposite), IsAt(2, 0));
     EXPECT_THAT(GetPointOnCurve(arc, {-5, 0}, out, kOnCircle), IsAt(-2, 0));
     EXPECT_TRUE(GetArcMidPoint(arc, out));
     EXPECT_THAT(out, IsAt(2, 0));
@@ -165,7 +166,7 @@ TEST_F(EntityTest, ProjectsOntoLinesAndOntoArcsThatPassAngleZero)
     EXPECT_EQ(GetArcPointToward(Line({0, 0}, {1, 0}), {5, 5}, out, kOnCircle), 0);
     const ResbufList closed(sds_buildlist(RTDXF0, "ARC", 10, sds_point{}, 40, 1.0, 50, 1.0, 51, 1.0));
     ASSERT_EQ(sds_entmake(closed.get()), RTNORM);
-    EXPECT_EQ(GetArcPointToward(Last(), {5, 5}, out, kOnArc), 0);
+    EXPECT_EQ(GetArcPointToward(Last(), {5, 5}, out, kOnArcOrOpposite), 0);
     EXPECT_THAT(out, IsAt(9, 9));
 }
 

@@ -197,11 +197,29 @@ TEST_F(ResbufTest, CopiesOwnEveryKindOfValue)
     }
 }
 
-TEST_F(ResbufTest, RebuildingStopsAtATypeWithoutAValue)
+TEST_F(ResbufTest, RebuildingKeepsGroupsTheHostStoresWithoutAValue)
 {
-    const ResbufList list(sds_buildlist(RTSTR, "a", RTLB));
-    EXPECT_EQ(RebuildResbufList(list.get()), nullptr);
-    EXPECT_EQ(TakeOutput(), "\n Sorry! Can not recongnize the pointer's type : [5016]!");
+    ResbufList text(sds_buildlist(RTDXF0, "TEXT", 1, "x"));
+    resbuf* last = text->rbnext;
+    for (const int type : {150, 200, 250, 500, -5})
+        last = last->rbnext = sds_newrb(type);
+    const ResbufList copy = RebuildResbufList(text.get());
+    EXPECT_THAT(Types(copy.get()), ElementsAre(0, 1, 150, 200, 250, 500, -5));
+    EXPECT_STREQ(FindDxfGroup(copy.get(), 1)->resval.rstring, "x");
+    EXPECT_EQ(TakeOutput(), "");
+}
+
+TEST_F(ResbufTest, RebuildingStopsWithAMessageAtATypeItCannotCopy)
+{
+    resbuf* badBinary = sds_newrb(310);
+    badBinary->resval.rbinary.length = -1;
+    for (resbuf* stopper : {sds_newrb(RTLB), badBinary}) {
+        ResbufList list(sds_buildlist(RTSTR, "a"));
+        list->rbnext = stopper;
+        EXPECT_EQ(RebuildResbufList(list.get()), nullptr);
+        EXPECT_EQ(TakeOutput(), "\n Sorry! Can not recongnize the pointer's type : [" +
+                                    std::to_string(stopper->restype) + "]!");
+    }
 }
 
 TEST_F(ResbufTest, PrintsAndDumpsByType)

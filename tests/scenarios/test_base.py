@@ -2,6 +2,7 @@
 
 import ezdxf
 
+from chamfers import Annotation, djbz, shaft
 from scenario import Scenario, draw_scale
 
 
@@ -17,16 +18,23 @@ def record_texts(drawing):
     return [tag.value for tag in drawing.rootdict["VELDA_TZCONFIG_DICTIONARY"]["TZCONFIG"].tags]
 
 
+# Name: colour, linetype, frozen.
+STANDARD_LAYERS = {
+    "1轮廓实线层": (7, "CONTINUOUS", False), "2细线层": (4, "CONTINUOUS", False), "轮廓虚线层": (7, "DASHED", False),
+    "4虚线层": (6, "DASHED", False), "3中心线层": (1, "CENTER", False), "9双点划线层": (6, "PHANTOM", False),
+    "7标注层": (4, "CONTINUOUS", False), "参考圆": (1, "CONTINUOUS", False), "5剖面线层": (2, "CONTINUOUS", False),
+    "6文字层": (3, "CONTINUOUS", False), "8符号标注层": (31, "CONTINUOUS", False),
+    **{f"用户自定义{number}": (7, "CONTINUOUS", False) for number in range(1, 10)},
+    "图框层": (7, "CONTINUOUS", False), "消隐层": (5, "CONTINUOUS", True),
+}
+
+
 class StartUp(Scenario):
     def test_a_new_drawing_has_the_standard_layers_and_styles(self):
         drawing = self.draw([])
 
-        for name, color, linetype in [("1轮廓实线层", 7, "CONTINUOUS"), ("3中心线层", 1, "CENTER"), ("4虚线层", 6, "DASHED"),
-                                      ("9双点划线层", 6, "PHANTOM"), ("8符号标注层", 31, "CONTINUOUS"),
-                                      ("用户自定义9", 7, "CONTINUOUS")]:
-            layer = drawing.layers.get(name)
-            self.assertEqual((layer.color, layer.dxf.linetype.upper()), (color, linetype), name)
-        self.assertTrue(drawing.layers.get("消隐层").is_frozen())
+        self.assertEqual({layer.dxf.name: (layer.color, layer.dxf.linetype.upper(), layer.is_frozen())
+                          for layer in drawing.layers if layer.dxf.name not in ("0", "Defpoints")}, STANDARD_LAYERS)
 
         text = drawing.styles.get("VL_TEXTSTYLE").dxf
         self.assertEqual((text.font, text.width), ("仿宋_GB2312.ttf", 0.707))
@@ -89,6 +97,23 @@ class StartUp(Scenario):
             drawing = self.draw(script)
             self.assertEqual(("图框层" in drawing.layers, "VL_GBDIM" in drawing.dimstyles), (prepared, prepared))
         self.assertEqual(drawing.dimstyles.get("VL_GBDIM").dxf.dimscale, 2)
+
+    def test_with_the_layer_switch_off_a_getter_makes_its_own_layer_or_all_of_them(self):
+        self.write_suite_file("Mechcofig.ini", "[INITSET]\nAutoInitLayer=0\nAutoInitStyle=0\n")
+        # The chamfer asks for the text and the dimension layer, the datum symbol for the outline layer too.
+        for script, made in [(["djbz", "!esc"], {"6文字层", "7标注层"}), (["pelmar", "!esc"], set(STANDARD_LAYERS))]:
+            drawing = self.draw(script)
+            self.assertEqual({layer.dxf.name for layer in drawing.layers} - {"0", "Defpoints"}, made, script)
+
+    def test_without_the_layer_definitions_an_annotation_goes_on_the_current_layer(self):
+        (self.suite / "LayerDef.dat").unlink()
+        start = shaft()
+        start.layers.add("mine")
+        start.header["$CLAYER"] = "mine"
+        drawing = self.draw(djbz("45,30"), start)
+        self.assertEqual([layer.dxf.name for layer in drawing.layers], ["0", "Defpoints", "mine"])
+        (chamfer,) = [Annotation(insert) for insert in drawing.modelspace().query('INSERT[name ? "VELDA_DJBZ_.*"]')]
+        self.assertEqual({piece.dxf.layer for piece in (*chamfer.texts, chamfer.shelf)}, {"mine"})
 
     def test_a_site_defines_its_own_layers_and_styles(self):
         self.write_suite_file("LayerDef.dat", "lonely\n\nDimension 旧 1\nDimension  尺寸\nHatch 剖面 2 NOSUCH 25\n")
@@ -241,3 +266,15 @@ class Commands(Scenario):
             self.play(script)
             registry = (self.config / "registry.txt").read_text(encoding="utf-8")
             self.assertIn(f'[HKEY_CLASSES_ROOT\\.dwg]\n""="{prog_id}"', registry, script)
+
+    def test_quitting_gives_the_host_its_default_profile_back(self):
+        registry = self.config / "registry.txt"
+        key = '[HKEY_CURRENT_USER\\Software\\Halvoren Yunzhan\\Velda 2009 Chs\\profiles]\n""='
+        self.play([])
+        text = registry.read_text(encoding="utf-8")
+        self.assertIn(key + '"Default"', text)
+        registry.write_text(text.replace(key + '"Default"', key + '"tamvo"'), encoding="utf-8")
+        self.play(["dwgtojx", "0"])
+        text = registry.read_text(encoding="utf-8")
+        self.assertIn(key + '"Default"', text)
+        self.assertIn('[HKEY_CLASSES_ROOT\\.dwg]\n""="Velda.Drawing"', text)
