@@ -28,7 +28,8 @@ public:
 
 private:
     Outcome AwaitUser();
-    Outcome RunAsCommand(const std::function<void()>& work);
+    // The work is one undo step of that name, also when it changes nothing.
+    Outcome RunAsCommand(std::string_view name, const std::function<void()>& work);
 
     Session& m_session;
     EditAction m_edit;
@@ -38,8 +39,8 @@ private:
 // Throws a std::runtime_error whose message names the file.
 void OpenDrawing(Session& session, std::string_view path);
 
-// Offers to save a changed drawing; false when the user cancels or the save fails.
-// For closing the window while the command line is idle.
+// Offers to save each changed drawing, the top one first, also those that lie under a module's drawing;
+// false when the user cancels or a save fails.
 bool ConfirmLeaving(Session& session);
 
 // Runs ATTEDIT on a block reference; does nothing when the entity has no attributes.

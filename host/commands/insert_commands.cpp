@@ -14,15 +14,6 @@ namespace {
 
 constexpr int kAttributePrompt = 3;
 
-std::optional<std::string> FindDrawingFile(const Session& session, const std::string& name)
-{
-    for (const char* extension : {".dwg", ".dxf"}) {
-        if (auto path = HasDrawingExtension(name) ? std::nullopt : session.FindFile(name + extension))
-            return path;
-    }
-    return session.FindFile(name);
-}
-
 // The block that "name", "name=path" or a path stands for; null when its file is missing.
 // Only the second form redefines a block.
 const Object* ObtainBlock(const Session& session, const std::string& answer)
@@ -33,7 +24,8 @@ const Object* ObtainBlock(const Session& session, const std::string& answer)
 
     const std::size_t mark = answer.find_first_of("=\\/");
     const bool isNamed = mark != std::string::npos && answer[mark] == '=';
-    const auto path = FindDrawingFile(session, isNamed ? answer.substr(mark + 1) : answer);
+    const auto path = FindDrawingFile(isNamed ? answer.substr(mark + 1) : answer,
+                                      [&session](const std::string& name) { return session.FindFile(name); });
     if (!path)
         return nullptr;
     const std::string name = isNamed ? answer.substr(0, mark) : FileTitleOf(*path);
