@@ -65,9 +65,12 @@ InputEvent Workbench::NextEvent()
 {
     while (!m_ending) {
         if (const auto event = TakeEvent()) {
-            if (event->kind == Kind::Line)
+            // At the idle prompt, the command that Enter or the right button repeats fills the line.
+            const bool repeats = IsIdle() && (event->kind == Kind::RightButton ||
+                                              (event->kind == Kind::Line && Trim(event->text).empty()));
+            if (!repeats && event->kind == Kind::Line)
                 Console().Echo(event->text);
-            else if (event->kind != Kind::Move)
+            else if (!repeats && event->kind != Kind::Move)
                 Console().MarkAnswered();
             return *event;
         }
@@ -113,7 +116,7 @@ void Workbench::Print(std::string_view text)
 void Workbench::ShowPrompt(std::string_view prompt, PromptKind kind)
 {
     m_promptKind = kind;
-    Console().ShowPrompt(prompt);
+    Console().ShowPrompt(prompt, kind != PromptKind::FreeText);
     DrawingArea().SetPromptKind(kind);
 }
 

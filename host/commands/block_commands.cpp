@@ -48,7 +48,7 @@ void BlockCommand(Prompter& prompter)
 
 void WriteBlockCommand(Prompter& prompter)
 {
-    std::string path = prompter.AskName({"输入输出文件名: ", RSG_NONULL});
+    std::string path = prompter.AskFileName({"输入输出文件名: ", RSG_NONULL});
     if (!HasDrawingExtension(path))
         path += ".dwg";
     if (!MayReplaceFile(prompter, path))

@@ -79,8 +79,15 @@ CommandLine::Outcome CommandLine::AwaitUser()
     m_session.User().ShowPrompt(kIdlePrompt, PromptKind::Command);
     while (!m_session.HasEnded()) {
         const InputEvent event = m_session.NextEvent();
-        if (event.kind == InputEvent::Kind::Line)
-            return Execute(event.text);
+        if (event.kind == InputEvent::Kind::Line || event.kind == InputEvent::Kind::RightButton) {
+            if (const std::string typed = Trim(event.text); !typed.empty())
+                m_lastCommand = typed;
+            else if (m_lastCommand.empty())
+                return {};
+            else
+                m_session.User().Print(m_lastCommand);
+            return Execute(m_lastCommand);
+        }
         if (event.kind == InputEvent::Kind::DoubleClick && m_edit) {
             const Vec3 point = WorldToUcs(m_session.CurrentDrawing()).MapPoint(event.point);
             const Object* picked = PickEntity(m_session, point, true);

@@ -21,7 +21,8 @@ public:
 
     explicit CommandLine(Session& session, EditAction edit = {});
 
-    // Runs a queued line, or else prompts and acts on the user's next line or double click.
+    // Runs a queued line, or else prompts and acts on the user's next line or double click. An empty line
+    // repeats the last command that the user typed.
     Outcome Step();
     // Runs a command, an alias, a c: function or an expression, as if it had been typed.
     Outcome Execute(std::string_view line);
@@ -33,6 +34,8 @@ private:
 
     Session& m_session;
     EditAction m_edit;
+    // What Enter or the right button repeats at the idle prompt: the last line that the user typed there.
+    std::string m_lastCommand;
 };
 
 // Makes the file the current drawing, zoomed to its extents, and does not tell the modules: for the start.

@@ -20,7 +20,7 @@ std::optional<std::string> AskPathInDialog(Session& session, const Document& doc
 
 std::string AskPath(Prompter& prompter, bool forWriting)
 {
-    const std::string typed = prompter.AskName({"输入图形文件名 <对话框>: "});
+    const std::string typed = prompter.AskFileName({"输入图形文件名 <对话框>: "});
     const auto given =
         typed.empty() ? AskPathInDialog(prompter.GetSession(), prompter.GetDocument(), forWriting) : typed;
     if (!given)

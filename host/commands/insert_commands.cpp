@@ -40,7 +40,7 @@ const Object* ObtainBlock(const Session& session, const std::string& answer)
 const Object& AskBlock(Prompter& prompter)
 {
     for (;;) {
-        const std::string answer = prompter.AskName({"输入块名或文件名: ", RSG_NONULL});
+        const std::string answer = prompter.AskFileName({"输入块名或文件名: ", RSG_NONULL});
         if (const Object* block = ObtainBlock(prompter.GetSession(), answer))
             return *block;
         prompter.Refuse("找不到块或文件“" + answer + "”。");
