@@ -46,7 +46,7 @@ std::string SuiteFolder(const Options& options)
     if (!options.suite)
         return FolderOf(FolderOf(GetModuleFileName(nullptr))) + "\\suite";
     if (!FolderExists(*options.suite))
-        throw std::runtime_error(*options.suite + ": there is no such suite folder");
+        throw std::runtime_error(*options.suite + "：套件文件夹不存在");
     return ToSuitePath(*options.suite);
 }
 
@@ -55,7 +55,7 @@ std::string ReadScript(const std::string& path)
     // As a stream, because it may be a pipe.
     std::ifstream file(ToNativePath(path), std::ios::binary);
     if (!file || FolderExists(path))
-        throw std::runtime_error(path + ": cannot read the script");
+        throw std::runtime_error(path + "：无法读取脚本");
     return {std::istreambuf_iterator<char>(file), {}};
 }
 
@@ -65,7 +65,7 @@ void RequireDisplay()
         if (const char* value = std::getenv(variable); value && *value)
             return;
     }
-    throw std::runtime_error("there is no display; --headless runs without one");
+    throw std::runtime_error("没有可用的显示器；加 --headless 可在没有显示器时运行");
 }
 
 // What an installer would do, and do again after the suite folder has moved.

@@ -163,6 +163,8 @@ void Workbench::ClearPreviewLines()
 void Workbench::Redraw()
 {
     m_window.ShowDocument();
+    if (const auto cursor = DrawingArea().CursorInWorld())
+        m_window.ShowCoordinates({cursor->x, cursor->y, 0});
 }
 
 void Workbench::ShowHistory()

@@ -60,7 +60,8 @@ CommandLine::CommandLine(Session& session, EditAction edit) : m_session(session)
 CommandLine::Outcome CommandLine::Step()
 {
     if (const auto line = m_session.TakeQueuedLine()) {
-        m_session.User().Print("\n" + std::string(kIdlePrompt) + *line);
+        // A module's expression carries what the user need not see, such as a handle.
+        m_session.User().Print("\n" + std::string(kIdlePrompt) + StepName(m_session, Trim(*line)));
         return Execute(*line);
     }
     return AwaitUser();

@@ -11,8 +11,10 @@ namespace {
 // Nothing when the dialog is cancelled.
 std::optional<std::string> AskPathInDialog(Session& session, const Document& document, bool forWriting)
 {
+    // An untitled drawing is offered the name that the window shows.
+    const bool untitled = document.Path().empty();
     return session.User().AskFile({.title = forWriting ? "图形另存为" : "打开图形",
-                                   .defaultName = document.Path(),
+                                   .defaultName = untitled && forWriting ? "未命名.dxf" : document.Path(),
                                    .description = "图形",
                                    .extension = "dxf;dwg",
                                    .forWriting = forWriting});
