@@ -78,7 +78,8 @@ void CommandConsole::Echo(std::string_view typed)
 void CommandConsole::ShowPrompt(std::string_view prompt, bool spaceEnters)
 {
     m_spaceEnters = spaceEnters;
-    if (!prompt.empty()) {
+    // The idle prompt that still stands, unanswered, is not shown again.
+    if (!prompt.empty() && (m_answered || m_openLine != prompt)) {
         EndLine();
         Print(prompt);
     }

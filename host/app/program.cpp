@@ -9,6 +9,7 @@
 #include "platform/com/server.h"
 #include "platform/office/excel_application.h"
 #include "platform/system/files.h"
+#include "platform/system/loader.h"
 #include "platform/system/paths.h"
 #include "platform/ui/application.h"
 
@@ -22,21 +23,27 @@ namespace {
 
 constexpr int kUsageStatus = 2;
 
-// A module's export that edits the entities which carry its extended data.
+// A module's export that edits the entities which carry its extended data, and the command that the history
+// shows for it. An export that queues its command shows none of its own.
 struct EditEntry {
     const char* application;
     const char* module;
     const char* function;
+    const char* command;
 };
 
-constexpr EditEntry kEditEntries[] = {{"VL_DJBZ", "Quindo.dll", "DaoJiaoEdit"},
-                                      {"VL_PELMAR", "Pelmar.dll", "PelmarEdit"}};
+constexpr EditEntry kEditEntries[] = {{"VL_DJBZ", "Quindo.dll", "DaoJiaoEdit", "djedit"},
+                                      {"VL_PELMAR", "Pelmar.dll", "PelmarEdit", ""}};
 
 void EditEntity(Session& session, ModuleHost& modules, const Object& entity)
 {
-    for (const auto& [application, module, function] : kEditEntries) {
-        if (!entity.XData(application).empty() && modules.CallEditEntry(module, function, entity))
-            return;
+    for (const auto& [application, module, function, command] : kEditEntries) {
+        const HMODULE library = GetModuleHandle(module);
+        if (entity.XData(application).empty() || !library || !GetProcAddress(library, function))
+            continue;
+        session.User().Print(command);
+        modules.CallEditEntry(module, function, entity);
+        return;
     }
     EditAttributes(session, entity);
 }

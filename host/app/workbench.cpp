@@ -65,12 +65,14 @@ InputEvent Workbench::NextEvent()
 {
     while (!m_ending) {
         if (const auto event = TakeEvent()) {
-            // At the idle prompt, the command that Enter or the right button repeats fills the line.
-            const bool repeats = IsIdle() && (event->kind == Kind::RightButton ||
-                                              (event->kind == Kind::Line && Trim(event->text).empty()));
-            if (!repeats && event->kind == Kind::Line)
+            // At the idle prompt, the command that Enter, the right button or a double click starts fills the
+            // line, and so the line stays open.
+            const bool fillsLine =
+                IsIdle() && (event->kind == Kind::RightButton || event->kind == Kind::DoubleClick ||
+                             (event->kind == Kind::Line && Trim(event->text).empty()));
+            if (!fillsLine && event->kind == Kind::Line)
                 Console().Echo(event->text);
-            else if (!repeats && event->kind != Kind::Move)
+            else if (!fillsLine && event->kind != Kind::Move)
                 Console().MarkAnswered();
             return *event;
         }

@@ -61,7 +61,8 @@ CommandLine::Outcome CommandLine::Step()
 {
     if (const auto line = m_session.TakeQueuedLine()) {
         // A module's expression carries what the user need not see, such as a handle.
-        m_session.User().Print("\n" + std::string(kIdlePrompt) + StepName(m_session, Trim(*line)));
+        m_session.User().ShowPrompt(kIdlePrompt, PromptKind::Command);
+        m_session.User().Print(StepName(m_session, Trim(*line)));
         return Execute(*line);
     }
     return AwaitUser();

@@ -155,8 +155,11 @@ void AttributeEditCommand(Prompter& prompter)
 void EditAttributes(Session& session, const Object& reference)
 {
     Prompter prompter(session);
-    if (HasAttributes(reference))
+    if (HasAttributes(reference)) {
+        // The history shows what the double click does.
+        session.User().Print("ATTEDIT");
         AskNewValues(prompter, reference);
+    }
 }
 
 } // namespace host

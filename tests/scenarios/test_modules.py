@@ -39,6 +39,7 @@ class LifeCycle(BareHost):
     def test_a_queued_line_runs_after_the_command(self):
         self.play(['(puppet-send "(puppet-word)")', "later"])
         self.assertEqual(self.results(), ["norm", "norm later"])
+        self.assertIn("命令: puppet-word\n", self.output)
 
     def test_the_end_of_the_session_cancels_a_drag(self):
         process = self.run_script(["CIRCLE", "0,0", "5", "(puppet-drag)"])
