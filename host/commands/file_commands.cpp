@@ -29,7 +29,7 @@ std::string AskPath(Prompter& prompter, bool forWriting)
         throw Cancelled{};
     if (!forWriting)
         return *given;
-    const std::string path = ExtensionOf(*given).empty() && !PathExists(*given) ? *given + ".dxf" : *given;
+    std::string path = ExtensionOf(*given).empty() && !PathExists(*given) ? *given + ".dxf" : *given;
     // The file dialog has asked before it replaces the file that it gives; the command asks for any other.
     const bool asked = typed.empty() && path == *given;
     if (!asked && ToSuitePath(path) != prompter.GetDocument().Path() && !MayReplaceFile(prompter, path))
