@@ -66,9 +66,10 @@ InputEvent Workbench::NextEvent()
     while (!m_ending) {
         if (const auto event = TakeEvent()) {
             // At the idle prompt, the command that Enter, the right button or a double click starts fills the
-            // line, and so the line stays open.
+            // line, and so the line stays open; a click there does nothing.
             const bool fillsLine =
-                IsIdle() && (event->kind == Kind::RightButton || event->kind == Kind::DoubleClick ||
+                IsIdle() && (event->kind == Kind::RightButton || event->kind == Kind::Click ||
+                             event->kind == Kind::DoubleClick ||
                              (event->kind == Kind::Line && Trim(event->text).empty()));
             if (!fillsLine && event->kind == Kind::Line)
                 Console().Echo(event->text);

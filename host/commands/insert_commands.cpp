@@ -111,13 +111,21 @@ void FitIntoItsCell(const Database& drawing, const Object& reference, Record& at
     }
 }
 
-void AskNewValues(Prompter& prompter, const Object& reference)
+// What a double click offers: an attribute that is both hidden and preset only describes the block, such as
+// its size, and a value typed for it changes nothing that the user sees.
+bool IsOffered(const Object& attribute)
+{
+    constexpr int kHiddenPreset = kInvisibleAttribute | kPresetAttribute;
+    return attribute.type == Type::Attrib && (attribute.Int(code::kFlags) & kHiddenPreset) != kHiddenPreset;
+}
+
+void AskNewValues(Prompter& prompter, const Object& reference, bool offeredOnly)
 {
     prompter.Report("输入属性值：回车保留原值，“.”清空，Esc 放弃全部修改。");
     Database& drawing = prompter.GetDrawing();
     Transaction transaction(drawing);
     for (const Object& attribute : reference.Children()) {
-        if (attribute.type != Type::Attrib)
+        if (attribute.type != Type::Attrib || (offeredOnly && !IsOffered(attribute)))
             continue;
         Record edited = attribute;
         AskValue(prompter, attribute.Name(), edited);
@@ -147,7 +155,7 @@ void AttributeEditCommand(Prompter& prompter)
 {
     while (const auto pick = prompter.AskEntity({"选择块参照: "}).value) {
         if (pick->entity && HasAttributes(*pick->entity))
-            return AskNewValues(prompter, *pick->entity);
+            return AskNewValues(prompter, *pick->entity, false);
         prompter.Refuse("那里没有带属性的块参照。");
     }
 }
@@ -155,10 +163,13 @@ void AttributeEditCommand(Prompter& prompter)
 void EditAttributes(Session& session, const Object& reference)
 {
     Prompter prompter(session);
-    if (HasAttributes(reference)) {
+    bool offersAny = false;
+    for (const Object& part : reference.Children())
+        offersAny = offersAny || IsOffered(part);
+    if (offersAny) {
         // The history shows what the double click does.
         session.User().Print("ATTEDIT");
-        AskNewValues(prompter, reference);
+        AskNewValues(prompter, reference, true);
     }
 }
 

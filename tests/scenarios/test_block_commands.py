@@ -50,8 +50,15 @@ class Blocks(BareHost):
     def test_attedit_is_all_or_nothing(self):
         self.save_part(self.folder / "part.dwg")
         drawing = self.draw(["-INSERT", "part", "0,0", "", "", "", "", "ATTEDIT", "50,50", "-2,0", "", ".",
-                             "!double -2,0", "lost", "!esc"])
+                             "ATTEDIT", "-2,0", "lost", "!esc"])
         self.assertEqual([attribute.dxf.text for attribute in drawing.modelspace()[0].attribs], ["轴", ""])
+
+    def test_a_double_click_offers_what_shows_and_says_so(self):
+        self.save_part(self.folder / "part.dwg")
+        drawing = self.draw(["-INSERT", "part", "0,0", "", "", "", "", "!double -2,0", "齿轮", "LINE", "0,0", "9,9", ""])
+        self.assertEqual([attribute.dxf.text for attribute in drawing.modelspace()[0].attribs], ["齿轮", "4"])
+        self.assertIn("命令: ATTEDIT\n", self.output)
+        self.assertNotIn("SIZE <", self.output)
 
     def test_block_and_purge(self):
         circle = ["CIRCLE", "10,10", "2"]
