@@ -16,7 +16,7 @@ class Habits(DesktopScenario):
     @staticmethod
     def settle():
         """Ctrl+Z cancels what runs, and a blank means Enter until a text is asked for: neither waits its turn."""
-        time.sleep(1)
+        time.sleep(2)
 
     def test_enter_space_and_the_right_button_repeat_and_ctrl_z_undoes(self):
         self.enter("line")
@@ -44,6 +44,7 @@ class Habits(DesktopScenario):
         self.settle()
         self.enter("a b")
         self.enter("saveas")
+        self.settle()
         self.enter("my part")
         self.focus("my part.dxf - Velda")
         self.key("ctrl+q")
