@@ -56,11 +56,18 @@ def _measure_once(command, options):
 
 
 def play(lines, drawing=None, repeat=1):
-    """Measures the host, from start to exit, playing a script in a folder and with user settings of its own."""
+    """Measures the host, from start to exit, playing a script in a folder and with user settings of its own.
+
+    Each run has a fresh folder, so that a file that the script saves is new each time and is not asked about.
+    """
+    return min((_play_once(lines, drawing) for _ in range(repeat)), key=lambda run: run.seconds)
+
+
+def _play_once(lines, drawing):
     with tempfile.TemporaryDirectory(prefix="velda-") as folder:
         Path(folder, "bench.scr").write_text("".join(f"{line}\n" for line in lines), encoding="utf-8")
         command = [VELDA, *([drawing] if drawing else []), "--headless", "--script", "bench.scr"]
-        return measure(command, repeat, cwd=folder, env=dict(os.environ, XDG_CONFIG_HOME=folder))
+        return measure(command, cwd=folder, env=dict(os.environ, XDG_CONFIG_HOME=folder))
 
 
 def large_drawing(count=100_000):

@@ -35,10 +35,10 @@ def seconds(lines, drawing=None):
     return play(lines, drawing, repeat=3).seconds
 
 
-drawing, workbook, saved = drawing_with_table(), WORK / "table.xls", WORK / "table-saved.dxf"
+drawing, workbook = drawing_with_table(), WORK / "table.xls"
 window = ["W", f"{LEFT - 1},-1", f"{LEFT + COLUMNS * WIDTH + 1},{ROWS * HEIGHT + 1}", ""]
 
-open_and_save = seconds(["SAVEAS", saved], drawing) - seconds([])
+open_and_save = seconds(["SAVEAS", "saved.dxf"], drawing) - seconds([])
 export = seconds(["OT", *window, "N", f"!file {workbook}"], drawing) - seconds([], drawing)
 
 sheet = xlrd.open_workbook(workbook).sheet_by_index(0)

@@ -3,11 +3,13 @@
 #include "platform/ui/qt_text.h"
 
 #include <QBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace host {
@@ -73,9 +75,11 @@ void CommandConsole::Echo(std::string_view typed)
     EndLine();
 }
 
-void CommandConsole::ShowPrompt(std::string_view prompt)
+void CommandConsole::ShowPrompt(std::string_view prompt, bool spaceEnters)
 {
-    if (!prompt.empty()) {
+    m_spaceEnters = spaceEnters;
+    // The idle prompt that still stands, unanswered, is not shown again.
+    if (!prompt.empty() && (m_answered || m_openLine != prompt)) {
         EndLine();
         Print(prompt);
     }
@@ -89,18 +93,42 @@ void CommandConsole::ShowOpenLine()
     m_label->setText(fontMetrics().elidedText(line, Qt::ElideLeft, width() * 3 / 4));
 }
 
+void CommandConsole::Recall(int step)
+{
+    if (m_typed.empty())
+        return;
+    m_recalled = std::clamp<std::ptrdiff_t>(static_cast<std::ptrdiff_t>(m_recalled) + step, 0,
+                                            static_cast<std::ptrdiff_t>(m_typed.size()));
+    m_field->setText(m_recalled < m_typed.size() ? ToQString(m_typed[m_recalled]) : QString());
+}
+
 bool CommandConsole::eventFilter(QObject*, QEvent* event)
 {
+    // Ctrl+Z is the window's U, not the field's own undo.
+    if (event->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Undo)) {
+        event->ignore();
+        return true;
+    }
     if (event->type() != QEvent::KeyPress)
         return false;
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Escape)
+    const auto* keyEvent = static_cast<QKeyEvent*>(event);
+    const int key = keyEvent->key();
+    if (key == Qt::Key_Up || key == Qt::Key_Down) {
+        Recall(key == Qt::Key_Up ? -1 : 1);
+        return true;
+    }
+    const bool isEnter = key == Qt::Key_Return || key == Qt::Key_Enter ||
+                         (key == Qt::Key_Space && m_spaceEnters && keyEvent->modifiers() == Qt::NoModifier);
+    if (!isEnter && key != Qt::Key_Escape)
         return false;
 
     const std::string line = ToCString(m_field->text());
     m_field->clear();
-    m_sink(key == Qt::Key_Escape ? InputEvent{InputEvent::Kind::Escape}
-                                 : InputEvent{InputEvent::Kind::Line, line});
+    if (isEnter && !Trim(line).empty() && (m_typed.empty() || m_typed.back() != line))
+        m_typed.push_back(line);
+    m_recalled = m_typed.size();
+    m_sink(isEnter ? InputEvent{InputEvent::Kind::Line, line} : InputEvent{InputEvent::Kind::Escape});
     return true;
 }
 

@@ -6,6 +6,8 @@
 #include <QWidget>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -33,8 +35,9 @@ public:
     // The user has acted without typing. The prompt may still stand, but whatever is printed begins a new
     // line.
     void MarkAnswered() { m_answered = true; }
-    // An empty prompt lets the text printed last serve.
-    void ShowPrompt(std::string_view prompt);
+    // An empty prompt lets the text printed last serve. Space answers as Enter does, unless the answer is
+    // free text.
+    void ShowPrompt(std::string_view prompt, bool spaceEnters = true);
     const std::string& StandingPrompt() const { return m_prompt; }
 
 protected:
@@ -42,6 +45,8 @@ protected:
 
 private:
     void ShowOpenLine();
+    // Puts an earlier line into the field: the one before the shown one, or the one after it.
+    void Recall(int step);
 
     InputSink m_sink;
     QPlainTextEdit* m_history;
@@ -52,6 +57,10 @@ private:
     std::string m_prompt;
     bool m_answered = false;
     bool m_copiesToOutput = false;
+    bool m_spaceEnters = true;
+    // What the user has typed, oldest first, and the place of the line in the field among them.
+    std::vector<std::string> m_typed;
+    std::size_t m_recalled = 0;
 };
 
 } // namespace host

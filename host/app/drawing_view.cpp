@@ -69,6 +69,11 @@ QPointF DrawingView::PlaceOf(Vec2 world) const
     return {pixel.x, pixel.y};
 }
 
+std::optional<Vec2> DrawingView::CursorInWorld() const
+{
+    return m_cursor ? std::optional(WorldAt(*m_cursor)) : std::nullopt;
+}
+
 Vec2 DrawingView::WorldAt(QPointF place) const
 {
     return Transform().ToWorld({place.x(), place.y()});

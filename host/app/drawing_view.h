@@ -24,6 +24,8 @@ public:
     QPointF PlaceOf(Vec2 world) const;
     // The centre of the view while the mouse is elsewhere.
     QPointF CursorPlace() const { return m_cursor.value_or(QRectF(rect()).center()); }
+    // What lies under the mouse now, which a change of the view moves; nothing while it is elsewhere.
+    std::optional<Vec2> CursorInWorld() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -4,6 +4,7 @@
 #include "platform/system/paths.h"
 #include "platform/ui/qt_text.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +26,10 @@ MainWindow::MainWindow(const Session& session, const InputSink& input, MenuSink 
     setCentralWidget(m_splitter);
     statusBar()->addWidget(m_coordinates, 1);
     AddMenu(FileMenu());
+    auto* undo = new QAction(this);
+    undo->setShortcut(QKeySequence(ToQString(UndoItem().shortcut)));
+    connect(undo, &QAction::triggered, this, [this] { m_choose(UndoItem()); });
+    addAction(undo);
     resize(1200, 780);
     m_console->Field().setFocus();
     ShowDocument();

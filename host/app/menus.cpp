@@ -20,6 +20,11 @@ MenuItem QuitItem()
     return {"退出(&X)", "QUIT", "Ctrl+Q"};
 }
 
+MenuItem UndoItem()
+{
+    return {"放弃(&U)", "U", "Ctrl+Z"};
+}
+
 std::vector<Menu> ParseMenus(std::string_view text)
 {
     std::vector<Menu> menus;

@@ -21,6 +21,8 @@ struct Menu {
 
 Menu FileMenu();
 MenuItem QuitItem();
+// Ctrl+Z, which no menu shows.
+MenuItem UndoItem();
 
 // Reads lines "[title]", "label=command", "-" for a separator and "; comment". Any other line is passed over.
 std::vector<Menu> ParseMenus(std::string_view text);

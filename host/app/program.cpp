@@ -9,6 +9,7 @@
 #include "platform/com/server.h"
 #include "platform/office/excel_application.h"
 #include "platform/system/files.h"
+#include "platform/system/loader.h"
 #include "platform/system/paths.h"
 #include "platform/ui/application.h"
 
@@ -22,21 +23,27 @@ namespace {
 
 constexpr int kUsageStatus = 2;
 
-// A module's export that edits the entities which carry its extended data.
+// A module's export that edits the entities which carry its extended data, and the command that the history
+// shows for it. An export that queues its command shows none of its own.
 struct EditEntry {
     const char* application;
     const char* module;
     const char* function;
+    const char* command;
 };
 
-constexpr EditEntry kEditEntries[] = {{"VL_DJBZ", "Quindo.dll", "DaoJiaoEdit"},
-                                      {"VL_PELMAR", "Pelmar.dll", "PelmarEdit"}};
+constexpr EditEntry kEditEntries[] = {{"VL_DJBZ", "Quindo.dll", "DaoJiaoEdit", "djedit"},
+                                      {"VL_PELMAR", "Pelmar.dll", "PelmarEdit", ""}};
 
 void EditEntity(Session& session, ModuleHost& modules, const Object& entity)
 {
-    for (const auto& [application, module, function] : kEditEntries) {
-        if (!entity.XData(application).empty() && modules.CallEditEntry(module, function, entity))
-            return;
+    for (const auto& [application, module, function, command] : kEditEntries) {
+        const HMODULE library = GetModuleHandle(module);
+        if (entity.XData(application).empty() || !library || !GetProcAddress(library, function))
+            continue;
+        session.User().Print(command);
+        modules.CallEditEntry(module, function, entity);
+        return;
     }
     EditAttributes(session, entity);
 }
@@ -46,7 +53,7 @@ std::string SuiteFolder(const Options& options)
     if (!options.suite)
         return FolderOf(FolderOf(GetModuleFileName(nullptr))) + "\\suite";
     if (!FolderExists(*options.suite))
-        throw std::runtime_error(*options.suite + ": there is no such suite folder");
+        throw std::runtime_error(*options.suite + "：套件文件夹不存在");
     return ToSuitePath(*options.suite);
 }
 
@@ -55,7 +62,7 @@ std::string ReadScript(const std::string& path)
     // As a stream, because it may be a pipe.
     std::ifstream file(ToNativePath(path), std::ios::binary);
     if (!file || FolderExists(path))
-        throw std::runtime_error(path + ": cannot read the script");
+        throw std::runtime_error(path + "：无法读取脚本");
     return {std::istreambuf_iterator<char>(file), {}};
 }
 
@@ -65,7 +72,7 @@ void RequireDisplay()
         if (const char* value = std::getenv(variable); value && *value)
             return;
     }
-    throw std::runtime_error("there is no display; --headless runs without one");
+    throw std::runtime_error("没有可用的显示器；加 --headless 可在没有显示器时运行");
 }
 
 // What an installer would do, and do again after the suite folder has moved.

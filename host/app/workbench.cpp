@@ -65,9 +65,15 @@ InputEvent Workbench::NextEvent()
 {
     while (!m_ending) {
         if (const auto event = TakeEvent()) {
-            if (event->kind == Kind::Line)
+            // At the idle prompt, the command that Enter, the right button or a double click starts fills the
+            // line, and so the line stays open; a click there does nothing.
+            const bool fillsLine =
+                IsIdle() && (event->kind == Kind::RightButton || event->kind == Kind::Click ||
+                             event->kind == Kind::DoubleClick ||
+                             (event->kind == Kind::Line && Trim(event->text).empty()));
+            if (!fillsLine && event->kind == Kind::Line)
                 Console().Echo(event->text);
-            else if (event->kind != Kind::Move)
+            else if (!fillsLine && event->kind != Kind::Move)
                 Console().MarkAnswered();
             return *event;
         }
@@ -113,7 +119,7 @@ void Workbench::Print(std::string_view text)
 void Workbench::ShowPrompt(std::string_view prompt, PromptKind kind)
 {
     m_promptKind = kind;
-    Console().ShowPrompt(prompt);
+    Console().ShowPrompt(prompt, kind != PromptKind::FreeText);
     DrawingArea().SetPromptKind(kind);
 }
 
@@ -160,6 +166,8 @@ void Workbench::ClearPreviewLines()
 void Workbench::Redraw()
 {
     m_window.ShowDocument();
+    if (const auto cursor = DrawingArea().CursorInWorld())
+        m_window.ShowCoordinates({cursor->x, cursor->y, 0});
 }
 
 void Workbench::ShowHistory()

@@ -48,9 +48,11 @@ void BlockCommand(Prompter& prompter)
 
 void WriteBlockCommand(Prompter& prompter)
 {
-    std::string path = prompter.AskName({"输入输出文件名: ", RSG_NONULL});
+    std::string path = prompter.AskFileName({"输入输出文件名: ", RSG_NONULL});
     if (!HasDrawingExtension(path))
         path += ".dwg";
+    if (!MayReplaceFile(prompter, path))
+        return;
     prompter.AskKeyword({"按回车键由对象定义新图形: "});
     const Vec3 base = prompter.RequirePoint({kBasePrompt});
     const std::vector<Handle> entities = AskSelection(prompter);

@@ -36,6 +36,16 @@ void RunLine(Session& session, const std::string& line)
         session.User().Print("\n" + FormatReal(*result));
 }
 
+// What U calls the step of a typed line: the command's own name, or the function that it calls.
+std::string StepName(const Session& session, const std::string& line)
+{
+    if (const std::string_view name = CommandName(session, line); !name.empty())
+        return std::string(name);
+    if (const auto call = ParseExpression(line))
+        return call->function.starts_with("c:") ? call->function.substr(2) : call->function;
+    return session.ResolveAlias(BareCommandName(line));
+}
+
 // Closes the command's own undo bracket and any that a module left open.
 void CloseUndoBrackets(Document& document)
 {
@@ -50,7 +60,9 @@ CommandLine::CommandLine(Session& session, EditAction edit) : m_session(session)
 CommandLine::Outcome CommandLine::Step()
 {
     if (const auto line = m_session.TakeQueuedLine()) {
-        m_session.User().Print("\n" + std::string(kIdlePrompt) + *line);
+        // A module's expression carries what the user need not see, such as a handle.
+        m_session.User().ShowPrompt(kIdlePrompt, PromptKind::Command);
+        m_session.User().Print(StepName(m_session, Trim(*line)));
         return Execute(*line);
     }
     return AwaitUser();
@@ -59,7 +71,9 @@ CommandLine::Outcome CommandLine::Step()
 CommandLine::Outcome CommandLine::Execute(std::string_view line)
 {
     const std::string trimmed = Trim(line);
-    return trimmed.empty() ? Outcome{} : RunAsCommand([&] { RunLine(m_session, trimmed); });
+    if (trimmed.empty())
+        return {};
+    return RunAsCommand(StepName(m_session, trimmed), [&] { RunLine(m_session, trimmed); });
 }
 
 CommandLine::Outcome CommandLine::AwaitUser()
@@ -67,23 +81,30 @@ CommandLine::Outcome CommandLine::AwaitUser()
     m_session.User().ShowPrompt(kIdlePrompt, PromptKind::Command);
     while (!m_session.HasEnded()) {
         const InputEvent event = m_session.NextEvent();
-        if (event.kind == InputEvent::Kind::Line)
-            return Execute(event.text);
+        if (event.kind == InputEvent::Kind::Line || event.kind == InputEvent::Kind::RightButton) {
+            if (const std::string typed = Trim(event.text); !typed.empty())
+                m_lastCommand = typed;
+            else if (m_lastCommand.empty())
+                return {};
+            else
+                m_session.User().Print(m_lastCommand);
+            return Execute(m_lastCommand);
+        }
         if (event.kind == InputEvent::Kind::DoubleClick && m_edit) {
             const Vec3 point = WorldToUcs(m_session.CurrentDrawing()).MapPoint(event.point);
             const Object* picked = PickEntity(m_session, point, true);
             if (const Object* entity = picked ? picked : FormAround(m_session, point))
-                return RunAsCommand([&] { m_edit(*entity); });
+                return RunAsCommand({}, [&] { m_edit(*entity); });
         }
     }
     return {};
 }
 
-CommandLine::Outcome CommandLine::RunAsCommand(const std::function<void()>& work)
+CommandLine::Outcome CommandLine::RunAsCommand(std::string_view name, const std::function<void()>& work)
 {
     m_session.User().TakeEscape();
     m_session.escapePressed = false;
-    m_session.CurrentDrawing().BeginStep();
+    m_session.CurrentDrawing().BeginStep(name);
 
     Outcome outcome;
     try {

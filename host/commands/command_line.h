@@ -21,25 +21,29 @@ public:
 
     explicit CommandLine(Session& session, EditAction edit = {});
 
-    // Runs a queued line, or else prompts and acts on the user's next line or double click.
+    // Runs a queued line, or else prompts and acts on the user's next line or double click. An empty line
+    // repeats the last command that the user typed.
     Outcome Step();
     // Runs a command, an alias, a c: function or an expression, as if it had been typed.
     Outcome Execute(std::string_view line);
 
 private:
     Outcome AwaitUser();
-    Outcome RunAsCommand(const std::function<void()>& work);
+    // The work is one undo step of that name, also when it changes nothing.
+    Outcome RunAsCommand(std::string_view name, const std::function<void()>& work);
 
     Session& m_session;
     EditAction m_edit;
+    // What Enter or the right button repeats at the idle prompt: the last line that the user typed there.
+    std::string m_lastCommand;
 };
 
 // Makes the file the current drawing, zoomed to its extents, and does not tell the modules: for the start.
 // Throws a std::runtime_error whose message names the file.
 void OpenDrawing(Session& session, std::string_view path);
 
-// Offers to save a changed drawing; false when the user cancels or the save fails.
-// For closing the window while the command line is idle.
+// Offers to save each changed drawing, the top one first, also those that lie under a module's drawing;
+// false when the user cancels or a save fails.
 bool ConfirmLeaving(Session& session);
 
 // Runs ATTEDIT on a block reference; does nothing when the entity has no attributes.

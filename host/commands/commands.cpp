@@ -50,12 +50,28 @@ std::string_view BareCommandName(std::string_view name)
     return name.substr(std::min(name.size(), name.find_first_not_of("_.")));
 }
 
-Command FindCommand(const Session& session, std::string_view name)
+namespace {
+
+auto FindEntry(const Session& session, std::string_view name)
 {
     auto command = kCommands.find(BareCommandName(name));
     if (command == kCommands.end())
         command = kCommands.find(session.ResolveAlias(BareCommandName(name)));
+    return command;
+}
+
+} // namespace
+
+Command FindCommand(const Session& session, std::string_view name)
+{
+    const auto command = FindEntry(session, name);
     return command == kCommands.end() ? nullptr : command->second;
+}
+
+std::string_view CommandName(const Session& session, std::string_view name)
+{
+    const auto command = FindEntry(session, name);
+    return command == kCommands.end() ? std::string_view() : command->first;
 }
 
 void RunCommands(Session& session, std::deque<Answer> answers)

@@ -17,11 +17,15 @@ using Command = void (*)(Prompter& prompter);
 std::string_view BareCommandName(std::string_view name);
 // By name or alias, without regard to case; null when there is none.
 Command FindCommand(const Session& session, std::string_view name);
+// The command's own name, such as ERASE for "_e"; empty when there is none.
+std::string_view CommandName(const Session& session, std::string_view name);
 
 // Runs the commands that a module's answers name, until no answer is left.
 void RunCommands(Session& session, std::deque<Answer> answers);
 
 // file_commands.cpp
+// Whether the file may be written: it is missing, a module writes it, or the user agrees to replace it.
+bool MayReplaceFile(Prompter& prompter, const std::string& path);
 void NewCommand(Prompter& prompter);
 void OpenCommand(Prompter& prompter);
 void SaveCommand(Prompter& prompter);
@@ -80,5 +84,10 @@ void EraseUntilOops(Document& document, std::span<const Handle> entities);
 void ZoomToExtents(Session& session);
 // Whether the path ends in .dwg, .dxf or .dwt. Any other dot may well be part of a part's name.
 bool HasDrawingExtension(std::string_view path);
+// Where a file is looked for; nothing when it is not found.
+using FileFinder = std::function<std::optional<std::string>(const std::string& path)>;
+// The drawing that OPEN and -INSERT take a name for: the name itself when it has a drawing extension, or
+// else the first found of the name with .dwg, with .dxf, and as it is.
+std::optional<std::string> FindDrawingFile(std::string_view name, const FileFinder& find);
 
 } // namespace host

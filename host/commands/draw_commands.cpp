@@ -120,11 +120,15 @@ void TextCommand(Prompter& prompter)
     Database& drawing = prompter.GetDrawing();
     const Vec3 start = prompter.RequirePoint({"指定文字的起点: "});
     const Object* style = drawing.Find(Type::Style, drawing.Variable("TEXTSTYLE").Text());
+    // A style of fixed height decides the height of its texts.
     const double fixedHeight = style ? style->Real(40) : 0;
-    const double usualHeight = fixedHeight > 0 ? fixedHeight : drawing.Variable("TEXTSIZE").Real();
+    const double usualHeight = drawing.Variable("TEXTSIZE").Real();
     const double height =
-        prompter.AskDistance({Format("指定高度 <%g>: ", usualHeight), RSG_NOZERO | RSG_NONEG, "", start})
-            .value.value_or(usualHeight);
+        fixedHeight > 0
+            ? fixedHeight
+            : prompter
+                  .AskDistance({Format("指定高度 <%g>: ", usualHeight), RSG_NOZERO | RSG_NONEG, "", start})
+                  .value.value_or(usualHeight);
     const double rotation =
         prompter.AskAngle({.text = "指定旋转角度 <0>: ", .base = start}).value.value_or(0);
     const std::string text = prompter.AskText({"输入文字: "});
@@ -139,7 +143,8 @@ void TextCommand(Prompter& prompter)
                                      {71, style->Int(71)}});
     }
     Draw(drawing, Type::Text, groups);
-    drawing.SetVariable("TEXTSIZE", height);
+    if (fixedHeight <= 0)
+        drawing.SetVariable("TEXTSIZE", height);
 }
 
 } // namespace host

@@ -101,16 +101,26 @@ void EraseCommand(Prompter& prompter)
         EraseUntilOops(prompter.GetDocument(), entities);
 }
 
+// What can come back does; a reference whose block has been purged since cannot, and the user hears why.
 void OopsCommand(Prompter& prompter)
 {
     Database& drawing = prompter.GetDrawing();
-    Transaction transaction(drawing);
+    std::map<std::string, int> refusals;
     for (const Handle handle : prompter.GetDocument().lastErased) {
-        if (const Object* entity = drawing.FindEvenErased(handle); entity && entity->IsErased())
+        const Object* entity = drawing.FindEvenErased(handle);
+        if (!entity || !entity->IsErased())
+            continue;
+        Transaction transaction(drawing);
+        try {
             drawing.Unerase(*entity);
+            transaction.Commit();
+        } catch (const DrawingError& error) {
+            ++refusals[error.what()];
+        }
     }
-    transaction.Commit();
     prompter.GetDocument().lastErased.clear();
+    for (const auto& [reason, count] : refusals)
+        prompter.Report(Format("%d 个对象未能恢复：%s", count, reason.c_str()));
 }
 
 void GroupCommand(Prompter& prompter)
@@ -126,8 +136,11 @@ void GroupCommand(Prompter& prompter)
 
 void UndoLastCommand(Prompter& prompter)
 {
-    if (!prompter.GetDrawing().Undo())
+    const std::optional<std::string> undone = prompter.GetDrawing().Undo();
+    if (!undone)
         prompter.Report("没有可放弃的操作。");
+    else
+        prompter.Report(undone->empty() ? "已放弃上一步。" : "已放弃 " + *undone + "。");
 }
 
 // The command line closes every bracket after a typed command, but for those that the user has opened.

@@ -3,6 +3,7 @@
 #include "host/commands/copies.h"
 #include "host/commands/curves.h"
 #include "host/commands/selection.h"
+#include "host/display/dimensions.h"
 #include "host/display/text_entities.h"
 #include "host/drawing/blocks.h"
 #include "host/drawing/transform.h"
@@ -14,6 +15,14 @@ namespace {
 
 // Nothing for an entity that cannot be taken apart.
 using Pieces = std::optional<std::vector<Entity>>;
+
+constexpr int kSharedProperties[] = {code::kLayer,      code::kLinetype,      code::kColor,
+                                     code::kLineweight, code::kLinetypeScale, code::kNormal};
+
+// Flags (70) of a POLYLINE, and of a VERTEX that only steers a spline
+constexpr int kSpatialPolyline = 8;
+constexpr int kMesh = 16 | 64;
+constexpr int kFrameVertex = 16;
 
 // What a piece has taken from its reference so far becomes its own, so that it looks as before.
 void Inherit(Record& piece, const Object& reference)
@@ -28,7 +37,7 @@ void Inherit(Record& piece, const Object& reference)
         piece.Set(code::kLineweight, reference.Get(code::kLineweight));
 }
 
-std::vector<Entity> PolylinePieces(const Object& polyline)
+std::vector<Entity> PolylinePieces(const Record& polyline)
 {
     const Vec3 normal = polyline.Point(code::kNormal);
     const double elevation = polyline.Real(code::kElevation);
@@ -41,14 +50,59 @@ std::vector<Entity> PolylinePieces(const Object& polyline)
         Record piece = span.IsStraight()
                            ? Record(Type::Line, {{10, inWorld(span.from)}, {11, inWorld(span.to)}})
                            : Record(Type::Arc, ArcGroups(span, elevation));
-        for (const int shared : {code::kLayer, code::kLinetype, code::kColor, code::kLineweight,
-                                 code::kLinetypeScale, code::kNormal}) {
+        for (const int shared : kSharedProperties) {
             if (polyline.Has(shared))
                 piece.Set(shared, polyline.Get(shared));
         }
         pieces.emplace_back(std::move(piece));
     }
     return pieces;
+}
+
+// A 2-D POLYLINE comes apart as the LWPOLYLINE of its vertices would, a 3-D one into lines; a mesh stays.
+Pieces OldPolylinePieces(const Object& polyline)
+{
+    const int flags = polyline.Int(code::kFlags);
+    if (flags & kMesh)
+        return std::nullopt;
+    std::vector<PolylineVertex> vertices;
+    for (const Object& vertex : polyline.Children()) {
+        if (vertex.type == Type::Vertex && !(vertex.Int(code::kFlags) & kFrameVertex))
+            vertices.push_back({.point = vertex.Point(10), .bulge = vertex.Real(42)});
+    }
+    Record plane(Type::LwPolyline,
+                 {{code::kElevation, polyline.Point(10).z}, {code::kFlags, flags & kClosedPolyline}});
+    for (const int shared : kSharedProperties) {
+        if (polyline.Has(shared))
+            plane.Set(shared, polyline.Get(shared));
+    }
+    if (!(flags & kSpatialPolyline)) {
+        SetVertices(plane, vertices);
+        return PolylinePieces(plane);
+    }
+
+    std::vector<Entity> pieces;
+    const std::size_t count = vertices.size() < 2 ? 0 : vertices.size() - (flags & kClosedPolyline ? 0 : 1);
+    for (std::size_t i = 0; i < count; ++i) {
+        Record line(Type::Line, {{10, vertices[i].point}, {11, vertices[(i + 1) % vertices.size()].point}});
+        for (const int shared : kSharedProperties) {
+            if (shared != code::kNormal && polyline.Has(shared))
+                line.Set(shared, polyline.Get(shared));
+        }
+        pieces.emplace_back(std::move(line));
+    }
+    return pieces;
+}
+
+// Its lines or spline and its arrowhead, which look as they did. One that shows nothing stays.
+Pieces LeaderPiecesOf(const Database& drawing, const Object& leader)
+{
+    std::vector<Entity> pieces;
+    for (Record& piece : LeaderPieces(drawing, leader)) {
+        Inherit(piece, leader);
+        pieces.emplace_back(std::move(piece));
+    }
+    return pieces.empty() ? Pieces() : Pieces(std::move(pieces));
 }
 
 bool IsCurvedPolyline(const Object& entity)
@@ -92,6 +146,10 @@ Pieces PiecesOf(Database& drawing, const Object& entity)
         return BlockPieces(drawing, entity, {});
     case Type::LwPolyline:
         return PolylinePieces(entity);
+    case Type::Polyline:
+        return OldPolylinePieces(entity);
+    case Type::Leader:
+        return LeaderPiecesOf(drawing, entity);
     case Type::MText: {
         const std::vector<Record> lines = ExplodeMText(drawing, entity);
         return std::vector<Entity>(lines.begin(), lines.end());

@@ -9,10 +9,12 @@ namespace host {
 namespace {
 
 // Nothing when the dialog is cancelled.
-std::optional<std::string> AskPathInDialog(Session& session, bool forWriting)
+std::optional<std::string> AskPathInDialog(Session& session, const Document& document, bool forWriting)
 {
+    // An untitled drawing is offered the name that the window shows.
+    const bool untitled = document.Path().empty();
     return session.User().AskFile({.title = forWriting ? "图形另存为" : "打开图形",
-                                   .defaultName = session.CurrentDocument().Path(),
+                                   .defaultName = untitled && forWriting ? "未命名.dxf" : document.Path(),
                                    .description = "图形",
                                    .extension = "dxf;dwg",
                                    .forWriting = forWriting});
@@ -20,21 +22,27 @@ std::optional<std::string> AskPathInDialog(Session& session, bool forWriting)
 
 std::string AskPath(Prompter& prompter, bool forWriting)
 {
-    const std::string typed = prompter.AskName({"输入图形文件名 <对话框>: "});
-    const auto path = typed.empty() ? AskPathInDialog(prompter.GetSession(), forWriting) : typed;
-    if (!path)
+    const std::string typed = prompter.AskFileName({"输入图形文件名 <对话框>: "});
+    const auto given =
+        typed.empty() ? AskPathInDialog(prompter.GetSession(), prompter.GetDocument(), forWriting) : typed;
+    if (!given)
         throw Cancelled{};
-    return forWriting && ExtensionOf(*path).empty() && !PathExists(*path) ? *path + ".dxf" : *path;
+    if (!forWriting)
+        return *given;
+    std::string path = ExtensionOf(*given).empty() && !PathExists(*given) ? *given + ".dxf" : *given;
+    // The file dialog has asked before it replaces the file that it gives; the command asks for any other.
+    const bool asked = typed.empty() && path == *given;
+    if (!asked && ToSuitePath(path) != prompter.GetDocument().Path() && !MayReplaceFile(prompter, path))
+        throw Cancelled{};
+    return path;
 }
 
 // Tells the session's user what was mended in the file, if anything.
 std::unique_ptr<Document> ReadDocument(std::string_view name, Session* telling = nullptr)
 {
-    std::string path(name);
-    for (const char* extension : {".dxf", ".dwg"}) {
-        if (!FileExists(path) && FileExists(path + extension))
-            path += extension;
-    }
+    const auto found = FindDrawingFile(
+        name, [](const std::string& path) { return FileExists(path) ? std::optional(path) : std::nullopt; });
+    const std::string path = found.value_or(std::string(name));
     Mends mends;
     try {
         auto document = std::make_unique<Document>(ReadDrawing(path, &mends), ToSuitePath(path));
@@ -46,27 +54,39 @@ std::unique_ptr<Document> ReadDocument(std::string_view name, Session* telling =
     }
 }
 
-void Save(Session& session, const std::string& path)
+void Save(Session& session, Document& document, const std::string& path)
 {
     try {
-        WriteDrawing(session.CurrentDrawing(), path);
+        WriteDrawing(document.GetDrawing(), path);
     } catch (const DrawingError& error) {
         throw FileError(error.what());
     }
-    session.CurrentDocument().SetPath(ToSuitePath(path));
-    session.CurrentDrawing().MarkSaved();
+    document.SetPath(ToSuitePath(path));
+    document.GetDrawing().MarkSaved();
     session.User().Print("\n已保存 " + ToNativePath(path));
     session.User().Redraw();
 }
 
 // False when the drawing has no name and the user gives none.
-bool SaveInPlace(Session& session)
+bool SaveInPlace(Session& session, Document& document)
 {
-    const std::string& current = session.CurrentDocument().Path();
-    const auto path = current.empty() ? AskPathInDialog(session, true) : current;
+    const std::string& current = document.Path();
+    const auto path = current.empty() ? AskPathInDialog(session, document, true) : current;
     if (path)
-        Save(session, *path);
+        Save(session, document, *path);
     return path.has_value();
+}
+
+// Offers to save the drawing when it has changed; false when the user cancels. A failed save throws.
+bool OfferToSave(Session& session, Document& document)
+{
+    if (!document.GetDrawing().IsChanged())
+        return true;
+    // A drawing that lies under another must be named, for the user does not see it.
+    const std::string name = document.Path().empty() ? "未命名" : FileNameOf(document.Path());
+    const auto save = session.User().AskYesNo(
+        session.DocumentCount() > 1 ? "图形“" + name + "”已修改，是否保存？" : "图形已修改，是否保存？");
+    return save && (!*save || SaveInPlace(session, document));
 }
 
 void ShowWhole(Session& session)
@@ -82,18 +102,44 @@ void ReloadModules(Session& session)
     session.CurrentDocument().StartAfresh();
 }
 
+// In the place of every open drawing, those that modules opened over the user's included.
+void ReplaceAllDocuments(Session& session, std::unique_ptr<Document> document)
+{
+    while (session.DocumentCount() > 1)
+        session.PopDocument();
+    session.ReplaceDocument(std::move(document));
+}
+
 void StartNewDrawing(Session& session)
 {
-    session.ReplaceDocument(std::make_unique<Document>(std::make_unique<Database>(), ""));
+    ReplaceAllDocuments(session, std::make_unique<Document>(std::make_unique<Database>(), ""));
     session.NotifyModules(SDS_CBNEWDRAWING);
     ReloadModules(session);
 }
 
 } // namespace
 
+bool MayReplaceFile(Prompter& prompter, const std::string& path)
+{
+    return prompter.IsCalledByModule() || !FileExists(path) ||
+           prompter.AskYesNo("文件“" + FileNameOf(path) + "”已存在，是否替换？", false);
+}
+
 bool HasDrawingExtension(std::string_view path)
 {
     return EndsWithNoCase(path, ".dwg") || EndsWithNoCase(path, ".dxf") || EndsWithNoCase(path, ".dwt");
+}
+
+std::optional<std::string> FindDrawingFile(std::string_view name, const FileFinder& find)
+{
+    const std::string given(name);
+    if (HasDrawingExtension(given))
+        return find(given);
+    for (const std::string& path : {given + ".dwg", given + ".dxf", given}) {
+        if (auto found = find(path))
+            return found;
+    }
+    return std::nullopt;
 }
 
 void OpenDrawing(Session& session, std::string_view path)
@@ -104,11 +150,12 @@ void OpenDrawing(Session& session, std::string_view path)
 
 bool ConfirmLeaving(Session& session)
 {
-    if (!session.CurrentDrawing().IsChanged())
-        return true;
-    const auto save = session.User().AskYesNo("图形已修改，是否保存？");
     try {
-        return save && (!*save || SaveInPlace(session));
+        for (std::size_t index = session.DocumentCount(); index-- > 0;) {
+            if (!OfferToSave(session, session.DocumentAt(index)))
+                return false;
+        }
+        return true;
     } catch (const FileError& error) {
         session.User().Print(std::string("\n") + error.what());
         return false;
@@ -121,21 +168,17 @@ void NewCommand(Prompter& prompter)
         StartNewDrawing(prompter.GetSession());
 }
 
+// A module's OPEN puts the drawing over the current one. The user's replaces all, and asks first.
 void OpenCommand(Prompter& prompter)
 {
     Session& session = prompter.GetSession();
-    std::unique_ptr<Document> document = ReadDocument(AskPath(prompter, false), &session);
     if (prompter.IsCalledByModule()) {
-        session.PushDocument(std::move(document));
+        session.PushDocument(ReadDocument(AskPath(prompter, false), &session));
         return ShowWhole(session);
     }
-
-    const bool wasChanged = session.CurrentDrawing().IsChanged();
     if (!ConfirmLeaving(session))
         return;
-    if (wasChanged && !session.CurrentDrawing().IsChanged())
-        document = ReadDocument(document->Path()); // The user may have saved into this very file.
-    session.ReplaceDocument(std::move(document));
+    ReplaceAllDocuments(session, ReadDocument(AskPath(prompter, false), &session));
     ShowWhole(session);
     ReloadModules(session);
 }
@@ -145,22 +188,28 @@ void SaveCommand(Prompter& prompter)
     if (prompter.GetDocument().Path().empty())
         SaveAsCommand(prompter);
     else
-        SaveInPlace(prompter.GetSession());
+        SaveInPlace(prompter.GetSession(), prompter.GetDocument());
 }
 
 void SaveAsCommand(Prompter& prompter)
 {
-    Save(prompter.GetSession(), AskPath(prompter, true));
+    Save(prompter.GetSession(), prompter.GetDocument(), AskPath(prompter, true));
 }
 
+// A module answers on the command line; the user is asked as NEW, OPEN and QUIT ask.
 void CloseCommand(Prompter& prompter)
 {
     Session& session = prompter.GetSession();
-    // After an OPEN that failed, a module would otherwise throw the user's own drawing away.
-    if (prompter.IsCalledByModule() && session.DocumentCount() == 1)
-        throw CommandError("没有可由程序关闭的图形。");
-    if (prompter.AskYesNo("是否保存图形？", session.CurrentDrawing().IsChanged()) && !SaveInPlace(session))
+    if (prompter.IsCalledByModule()) {
+        // After an OPEN that failed, a module would otherwise throw the user's own drawing away.
+        if (session.DocumentCount() == 1)
+            throw CommandError("没有可由程序关闭的图形。");
+        if (prompter.AskYesNo("是否保存图形？", session.CurrentDrawing().IsChanged()) &&
+            !SaveInPlace(session, session.CurrentDocument()))
+            throw Cancelled{};
+    } else if (!OfferToSave(session, session.CurrentDocument())) {
         throw Cancelled{};
+    }
     if (session.DocumentCount() > 1)
         session.PopDocument();
     else

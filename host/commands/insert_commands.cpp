@@ -14,15 +14,6 @@ namespace {
 
 constexpr int kAttributePrompt = 3;
 
-std::optional<std::string> FindDrawingFile(const Session& session, const std::string& name)
-{
-    for (const char* extension : {".dwg", ".dxf"}) {
-        if (auto path = HasDrawingExtension(name) ? std::nullopt : session.FindFile(name + extension))
-            return path;
-    }
-    return session.FindFile(name);
-}
-
 // The block that "name", "name=path" or a path stands for; null when its file is missing.
 // Only the second form redefines a block.
 const Object* ObtainBlock(const Session& session, const std::string& answer)
@@ -33,7 +24,8 @@ const Object* ObtainBlock(const Session& session, const std::string& answer)
 
     const std::size_t mark = answer.find_first_of("=\\/");
     const bool isNamed = mark != std::string::npos && answer[mark] == '=';
-    const auto path = FindDrawingFile(session, isNamed ? answer.substr(mark + 1) : answer);
+    const auto path = FindDrawingFile(isNamed ? answer.substr(mark + 1) : answer,
+                                      [&session](const std::string& name) { return session.FindFile(name); });
     if (!path)
         return nullptr;
     const std::string name = isNamed ? answer.substr(0, mark) : FileTitleOf(*path);
@@ -48,7 +40,7 @@ const Object* ObtainBlock(const Session& session, const std::string& answer)
 const Object& AskBlock(Prompter& prompter)
 {
     for (;;) {
-        const std::string answer = prompter.AskName({"输入块名或文件名: ", RSG_NONULL});
+        const std::string answer = prompter.AskFileName({"输入块名或文件名: ", RSG_NONULL});
         if (const Object* block = ObtainBlock(prompter.GetSession(), answer))
             return *block;
         prompter.Refuse("找不到块或文件“" + answer + "”。");
@@ -119,13 +111,21 @@ void FitIntoItsCell(const Database& drawing, const Object& reference, Record& at
     }
 }
 
-void AskNewValues(Prompter& prompter, const Object& reference)
+// What a double click offers: an attribute that is both hidden and preset only describes the block, such as
+// its size, and a value typed for it changes nothing that the user sees.
+bool IsOffered(const Object& attribute)
+{
+    constexpr int kHiddenPreset = kInvisibleAttribute | kPresetAttribute;
+    return attribute.type == Type::Attrib && (attribute.Int(code::kFlags) & kHiddenPreset) != kHiddenPreset;
+}
+
+void AskNewValues(Prompter& prompter, const Object& reference, bool offeredOnly)
 {
     prompter.Report("输入属性值：回车保留原值，“.”清空，Esc 放弃全部修改。");
     Database& drawing = prompter.GetDrawing();
     Transaction transaction(drawing);
     for (const Object& attribute : reference.Children()) {
-        if (attribute.type != Type::Attrib)
+        if (attribute.type != Type::Attrib || (offeredOnly && !IsOffered(attribute)))
             continue;
         Record edited = attribute;
         AskValue(prompter, attribute.Name(), edited);
@@ -155,7 +155,7 @@ void AttributeEditCommand(Prompter& prompter)
 {
     while (const auto pick = prompter.AskEntity({"选择块参照: "}).value) {
         if (pick->entity && HasAttributes(*pick->entity))
-            return AskNewValues(prompter, *pick->entity);
+            return AskNewValues(prompter, *pick->entity, false);
         prompter.Refuse("那里没有带属性的块参照。");
     }
 }
@@ -163,8 +163,14 @@ void AttributeEditCommand(Prompter& prompter)
 void EditAttributes(Session& session, const Object& reference)
 {
     Prompter prompter(session);
-    if (HasAttributes(reference))
-        AskNewValues(prompter, reference);
+    bool offersAny = false;
+    for (const Object& part : reference.Children())
+        offersAny = offersAny || IsOffered(part);
+    if (offersAny) {
+        // The history shows what the double click does.
+        session.User().Print("ATTEDIT");
+        AskNewValues(prompter, reference, true);
+    }
 }
 
 } // namespace host

@@ -93,10 +93,10 @@ Reply<double> Prompter::AskNumber(const Question& question, PromptKind kind, con
     }
 }
 
-std::string Prompter::AskText(const Question& question)
+std::string Prompter::AskString(const Question& question, PromptKind kind)
 {
     for (;; Refuse("需要输入文字。")) {
-        const Answer answer = NextAnswer(question, PromptKind::Text);
+        const Answer answer = NextAnswer(question, kind);
         const auto* text = std::get_if<std::string>(&answer);
         if (text && !((question.flags & RSG_NONULL) && IsEnter(answer)))
             return *text;
@@ -256,7 +256,7 @@ Answer Prompter::AwaitUser(const Question& question, PromptKind kind)
             m_lastSource = Source::RightButton;
             return std::string();
         case InputEvent::Kind::Click:
-            if (kind == PromptKind::Text)
+            if (kind == PromptKind::Text || kind == PromptKind::FreeText)
                 break;
             m_lastSource = Source::Click;
             Track(question, CursorFor(question));

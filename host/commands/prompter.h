@@ -65,10 +65,15 @@ public:
     bool LastAnswerWasClick() const { return m_lastSource == Source::Click; }
     bool LastAnswerWasRightButton() const { return m_lastSource == Source::RightButton; }
 
-    // Empty for Enter.
-    std::string AskText(const Question& question);
-    // The same without the blanks around it.
-    std::string AskName(const Question& question) { return Trim(AskText(question)); }
+    // Empty for Enter. A text whose blanks are its own, such as a text's content.
+    std::string AskText(const Question& question) { return AskString(question, PromptKind::FreeText); }
+    // A name or a word, without the blanks around it; at the keyboard a blank ends it.
+    std::string AskName(const Question& question) { return Trim(AskString(question, PromptKind::Text)); }
+    // A path, which may hold blanks, without those around it.
+    std::string AskFileName(const Question& question)
+    {
+        return Trim(AskString(question, PromptKind::FreeText));
+    }
     // A name that a record of that table could have.
     std::string AskSymbolName(const std::string& text, Type table);
     std::string AskKeyword(const Question& question);
@@ -97,6 +102,7 @@ public:
 private:
     enum class Source { Module, Keyboard, Click, RightButton };
 
+    std::string AskString(const Question& question, PromptKind kind);
     template <class T, class Convert>
     Reply<T> Ask(const Question& question, PromptKind kind, const char* refusal, Convert convert);
     template <class Measure>

@@ -34,6 +34,8 @@ public:
     Document& CurrentDocument() const { return *m_documents.back(); }
     Database& CurrentDrawing() const { return CurrentDocument().GetDrawing(); }
     std::size_t DocumentCount() const { return m_documents.size(); }
+    // From 0 at the bottom.
+    Document& DocumentAt(std::size_t index) const { return *m_documents.at(index); }
     void PushDocument(std::unique_ptr<Document> document);
     void ReplaceDocument(std::unique_ptr<Document> document);
     // Never the last one.

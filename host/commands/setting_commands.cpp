@@ -61,7 +61,7 @@ Matrix AskUcsChange(Prompter& prompter, const Reply<Vec3>& choice)
 void LoadLinetypes(Prompter& prompter)
 {
     const std::string names = prompter.AskName({"输入要加载的线型: ", RSG_NONULL});
-    std::string file = prompter.AskName({"输入线型文件名 <Velda.LIN>: "});
+    std::string file = prompter.AskFileName({"输入线型文件名 <Velda.LIN>: "});
     if (ExtensionOf(file).empty())
         file = (file.empty() ? "Velda" : file) + ".LIN";
     const auto path = prompter.GetSession().FindFile(file);
@@ -82,7 +82,8 @@ void LoadLinetypes(Prompter& prompter)
 
 void AskFonts(Prompter& prompter, Record& style)
 {
-    const std::string answer = prompter.AskName({"指定字体文件[,大字体文件] <" + style.Text(kFont) + ">: "});
+    const std::string answer =
+        prompter.AskFileName({"指定字体文件[,大字体文件] <" + style.Text(kFont) + ">: "});
     if (answer.empty())
         return;
     const CStringArray fonts = Split(answer, ',');

@@ -14,7 +14,8 @@ namespace host {
 // What a prompt waits for, so that the window can choose its cursor and whether to snap.
 enum class PromptKind {
     Command,
-    Text, // also numbers and keywords: a click means nothing
+    Text,     // also numbers, keywords and names: a click means nothing, and a blank ends the answer
+    FreeText, // a text's content or a file's name, whose blanks are its own
     Point,
     Pick,
 };

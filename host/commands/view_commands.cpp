@@ -43,7 +43,7 @@ void RedrawCommand(Prompter& prompter)
 
 void MakeSlideCommand(Prompter& prompter)
 {
-    std::string path = prompter.AskName({"输入幻灯片文件名: ", RSG_NONULL});
+    std::string path = prompter.AskFileName({"输入幻灯片文件名: ", RSG_NONULL});
     if (!EndsWithNoCase(path, ".sld"))
         path += ".sld";
     Document& document = prompter.GetDocument();

@@ -99,9 +99,9 @@ std::vector<const Object*> Database::GroupsOf(Handle entity) const
     return groups;
 }
 
-void Database::BeginStep()
+void Database::BeginStep(std::string_view name)
 {
-    m_journal->BeginStep();
+    m_journal->BeginStep(name);
 }
 
 void Database::EndStep()
@@ -114,7 +114,7 @@ int Database::StepDepth() const
     return m_journal->StepDepth();
 }
 
-bool Database::Undo()
+std::optional<std::string> Database::Undo()
 {
     return m_journal->Undo();
 }

@@ -115,13 +115,15 @@ public:
 
     // ---- Undo; see also UndoStep and Transaction
 
-    // Brackets nest, and the outermost one is one step. So is a run of changes outside all brackets.
-    void BeginStep();
+    // Brackets nest, and the outermost one is one step, also when it changes nothing; it takes the name.
+    // A run of changes outside all brackets is a step too, without a name.
+    void BeginStep(std::string_view name = {});
     // Does nothing when no bracket is open.
     void EndStep();
     int StepDepth() const;
-    // Takes back the last step that changed anything, even an open one. False when there is none.
-    bool Undo();
+    // Takes back the last step, even an open one, and gives its name; nothing when there is none. An open
+    // step that has changed nothing is the one that the undo runs in, and goes without a word.
+    std::optional<std::string> Undo();
     // Nothing done so far can be undone.
     void ForgetHistory();
     // The number of changes that are kept for undo.

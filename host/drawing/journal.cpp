@@ -31,10 +31,12 @@ void Journal::NoteVariable(std::size_t index, Value before)
     Append({Kind::Variable, nullptr, index, nullptr, std::move(before)});
 }
 
-void Journal::BeginStep()
+void Journal::BeginStep(std::string_view name)
 {
-    if (m_depth++ == 0)
-        m_stepOpen = false;
+    if (m_depth++ == 0) {
+        m_steps.push_back({m_entries.size(), std::string(name)});
+        m_stepOpen = true;
+    }
 }
 
 void Journal::EndStep()
@@ -43,12 +45,20 @@ void Journal::EndStep()
         m_stepOpen = false;
 }
 
-bool Journal::Undo()
+std::optional<std::string> Journal::Undo()
 {
-    if (m_stepStarts.empty())
-        return false;
-    RevertTo(m_stepStarts.back());
-    return true;
+    // An open step that has changed nothing is the one that the undo itself runs in.
+    if (m_stepOpen && m_steps.back().start == m_entries.size()) {
+        m_steps.pop_back();
+        m_stepOpen = false;
+    }
+    if (m_steps.empty())
+        return std::nullopt;
+    Step step = std::move(m_steps.back());
+    m_steps.pop_back();
+    m_stepOpen = false;
+    RevertTo(step.start);
+    return std::move(step.name);
 }
 
 void Journal::Forget()
@@ -59,21 +69,34 @@ void Journal::Forget()
     }
     m_savedAt = IsChanged() ? std::nullopt : std::optional<std::size_t>(0);
     m_entries.clear();
-    m_stepStarts.clear();
-    std::ranges::fill(m_marks, 0);
+    m_steps.clear();
+    std::ranges::fill(m_marks, MarkPlace{0, 0});
     m_stepOpen = false;
 }
 
+// The steps begun since the mark go with their changes, but for a bracket that is still open.
 void Journal::RollBackToMark()
 {
-    RevertTo(m_marks.back());
+    const MarkPlace mark = m_marks.back();
     m_marks.pop_back();
+    RevertTo(mark.entries);
+    const bool keepsOpenBracket = m_stepOpen && m_depth > 0 && m_steps.size() > mark.steps;
+    if (m_steps.size() > mark.steps) {
+        std::optional<Step> open;
+        if (keepsOpenBracket)
+            open = Step{mark.entries, std::move(m_steps.back().name)};
+        m_steps.resize(mark.steps);
+        if (open)
+            m_steps.push_back(std::move(*open));
+        else
+            m_stepOpen = false;
+    }
 }
 
 // The states that were kept only for the sake of this mark go with it.
 void Journal::DropMark()
 {
-    const std::size_t mark = m_marks.back();
+    const std::size_t mark = m_marks.back().entries;
     m_marks.pop_back();
     const std::size_t floor = Floor();
     if (floor >= mark)
@@ -94,7 +117,7 @@ void Journal::DropMark()
 void Journal::Append(Entry entry)
 {
     if (!std::exchange(m_stepOpen, true))
-        m_stepStarts.push_back(m_entries.size());
+        m_steps.push_back({m_entries.size(), {}});
     m_entries.push_back(std::move(entry));
 }
 
@@ -108,17 +131,18 @@ std::size_t Journal::Floor() const
 {
     if (!m_stepOpen)
         return m_entries.size();
-    return std::max({m_stepStarts.back(), m_marks.empty() ? 0 : m_marks.back(), m_savedAt.value_or(0)});
+    return std::max(
+        {m_steps.back().start, m_marks.empty() ? 0 : m_marks.back().entries, m_savedAt.value_or(0)});
 }
 
 void Journal::RevertTo(std::size_t size)
 {
     for (; m_entries.size() > size; m_entries.pop_back())
         Revert(m_entries.back());
-    for (; !m_stepStarts.empty() && m_stepStarts.back() >= size; m_stepStarts.pop_back())
-        m_stepOpen = false;
-    for (std::size_t& mark : m_marks)
-        mark = std::min(mark, size);
+    for (MarkPlace& mark : m_marks) {
+        mark.entries = std::min(mark.entries, size);
+        mark.steps = std::min(mark.steps, m_steps.size());
+    }
     if (m_savedAt > size)
         m_savedAt.reset();
 }

@@ -16,14 +16,16 @@ public:
     void NoteAttached(Object& object);
     void NoteVariable(std::size_t index, Value before);
 
-    void BeginStep();
+    // The outermost bracket is a step at once, even if nothing is changed in it.
+    void BeginStep(std::string_view name);
     void EndStep();
     int StepDepth() const { return m_depth; }
-    bool Undo();
+    // The name of the step taken back.
+    std::optional<std::string> Undo();
     void Forget();
 
     // Each mark ends with one of the two others, the latest first.
-    void Mark() { m_marks.push_back(m_entries.size()); }
+    void Mark() { m_marks.push_back({m_entries.size(), m_steps.size()}); }
     void RollBackToMark();
     void DropMark();
 
@@ -43,19 +45,31 @@ private:
         Value value = {};
     };
 
+    struct Step {
+        std::size_t start; // the first of its entries
+        std::string name;
+    };
+
+    struct MarkPlace {
+        std::size_t entries;
+        std::size_t steps;
+    };
+
     void Append(Entry entry);
     void AppendState(Kind kind, Object& object, std::unique_ptr<Record> content);
     // The latest place that the history may have to return to. Later states need not be kept.
     std::size_t Floor() const;
+    // Takes back the entries from that one on; the steps are the caller's concern.
     void RevertTo(std::size_t size);
     void Revert(Entry& entry);
 
     Database& m_drawing;
     std::vector<Entry> m_entries;
-    std::vector<std::size_t> m_stepStarts;
-    std::vector<std::size_t> m_marks;
+    std::vector<Step> m_steps;
+    std::vector<MarkPlace> m_marks;
     std::optional<std::size_t> m_savedAt = 0; // none when that state cannot be reached any more
     int m_depth = 0;
+    // Whether the last step takes the changes that come.
     bool m_stepOpen = false;
 };
 

@@ -1,5 +1,6 @@
 #include "host/formats/dxf_header.h"
 
+#include "host/display/extents.h"
 #include "host/drawing/variables.h"
 #include "host/formats/dxf_text.h"
 #include "platform/system/text.h"
@@ -95,6 +96,16 @@ Value ToFile(const VariableInfo& info, const Value& value)
     return value;
 }
 
+// EXTMIN and EXTMAX are measured as the file is written, for nothing keeps them up to date.
+Value SavedValue(const Database& drawing, const VariableInfo& info, const std::optional<Extents>& extents)
+{
+    if (!info.derived)
+        return drawing.Variable(info.name);
+    if (!extents)
+        return info.initial;
+    return info.name == "EXTMIN" ? extents->min : extents->max;
+}
+
 bool IsFlatPoint(const VariableInfo& info)
 {
     return info.name == "LIMMIN" || info.name == "LIMMAX";
@@ -148,9 +159,11 @@ void WriteHeader(const Database& drawing, GroupWriter& out)
     WriteVariable(out, kVersionVariable, {{code::kText, version}});
     WriteVariable(out, kCodePageVariable, {{kCodePageCode, codePage.empty() ? "ANSI_936" : codePage}});
     WriteVariable(out, kHandleSeedVariable, {{code::kHandle, ToString(drawing.NextHandle())}});
+    const std::optional<Extents> extents = VisibleExtents(drawing);
     for (const VariableInfo& info : AllVariables()) {
         if (info.scope == VariableScope::Drawing) {
-            const Group group(info.headerCode, ToFile(info, drawing.Variable(info.name)), IsFlatPoint(info));
+            const Group group(info.headerCode, ToFile(info, SavedValue(drawing, info, extents)),
+                              IsFlatPoint(info));
             WriteVariable(out, "$" + std::string(info.name), {group});
         }
     }

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -48,6 +49,18 @@ QStringList NameFilters(const CString& filter)
     return filters;
 }
 
+// The kinds of the files in the dialog's list, which Qt's own translations leave in English.
+class ChineseFileKinds : public QFileIconProvider {
+public:
+    QString type(const QFileInfo& info) const override
+    {
+        if (info.isDir())
+            return QStringLiteral("文件夹");
+        const QString suffix = info.suffix().toUpper();
+        return suffix.isEmpty() ? QStringLiteral("文件") : suffix + QStringLiteral(" 文件");
+    }
+};
+
 void StartAt(QFileDialog& box, const CString& path)
 {
     box.setDirectory(QDir::current());
@@ -63,6 +76,8 @@ CStringArray AskFiles(const FileBoxOptions& options, QFileDialog::FileMode mode)
 {
     QFileDialog box(TopWindow());
     box.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails);
+    ChineseFileKinds kinds;
+    box.setIconProvider(&kinds);
     box.setFileMode(mode);
     box.setAcceptMode(mode == QFileDialog::AnyFile ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     box.setWindowTitle(TitleOrProgramName(options.title));

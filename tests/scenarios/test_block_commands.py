@@ -50,8 +50,15 @@ class Blocks(BareHost):
     def test_attedit_is_all_or_nothing(self):
         self.save_part(self.folder / "part.dwg")
         drawing = self.draw(["-INSERT", "part", "0,0", "", "", "", "", "ATTEDIT", "50,50", "-2,0", "", ".",
-                             "!double -2,0", "lost", "!esc"])
+                             "ATTEDIT", "-2,0", "lost", "!esc"])
         self.assertEqual([attribute.dxf.text for attribute in drawing.modelspace()[0].attribs], ["轴", ""])
+
+    def test_a_double_click_offers_what_shows_and_says_so(self):
+        self.save_part(self.folder / "part.dwg")
+        drawing = self.draw(["-INSERT", "part", "0,0", "", "", "", "", "!double -2,0", "齿轮", "LINE", "0,0", "9,9", ""])
+        self.assertEqual([attribute.dxf.text for attribute in drawing.modelspace()[0].attribs], ["齿轮", "4"])
+        self.assertIn("命令: ATTEDIT\n", self.output)
+        self.assertNotIn("SIZE <", self.output)
 
     def test_block_and_purge(self):
         circle = ["CIRCLE", "10,10", "2"]
@@ -79,6 +86,26 @@ class Blocks(BareHost):
         self.assertEqual(len(self.read("without.dxf").modelspace()), 0)
         self.assertEqual(outline(drawing.modelspace()), [("CIRCLE", 10, 10, 2)])
 
+    def test_oops_brings_back_all_but_a_reference_whose_block_is_gone(self):
+        document, space = new_drawing()
+        document.blocks.new("BATT").add_circle((0, 0), 2)
+        space.add_blockref("BATT", (50, 0))
+        space.add_line((0, 0), (10, 0))
+        space.add_circle((20, 20), 3)
+        drawing = self.draw(["ERASE", "ALL", "", "-PURGE", "B", "BATT", "Y", "Y", "OOPS"], document)
+        self.assertEqual(outline(drawing.modelspace()), [("LINE", 0, 0, 10, 0), ("CIRCLE", 20, 20, 3)])
+        self.assertIn("1 个对象未能恢复：图形中没有 BLOCK“BATT”。", self.output)
+
+    def test_a_wblock_onto_a_file_that_exists_asks_first(self):
+        drawing = ["CIRCLE", "0,0", "5", "LINE", "20,0", "30,0", "", "SAVEAS", "keep.dxf"]
+        self.play([*drawing, "-WBLOCK", "keep.dxf", "", "-WBLOCK", "keep.dxf", "N"])
+        self.assertEqual(self.output.count("文件“keep.dxf”已存在，是否替换？ [是(Y)/否(N)] <N>"), 2)
+        self.assertEqual(len(self.read("keep.dxf").modelspace()), 2)
+        self.play([*drawing, "Y", "-WBLOCK", "keep", "Y", "", "0,0", "5,0", ""])
+        self.assertEqual(outline(self.read("keep.dwg").modelspace()), [("CIRCLE", 0, 0, 5)])
+        self.play([*drawing, "Y", "-WBLOCK", "keep.dxf", "Y", "", "0,0", "5,0", ""])
+        self.assertEqual(outline(self.read("keep.dxf").modelspace()), [("CIRCLE", 0, 0, 5)])
+
     def test_explode(self):
         document, space = new_drawing()
         block = document.blocks.new("B", base_point=(1, 0))
@@ -96,3 +123,22 @@ class Blocks(BareHost):
         self.assertNear(dimension.dxf.defpoint3, (10, 30))
         self.assertNotEqual(dimension.dxf.geometry, drawing.blocks["B"][1].dxf.geometry)
         self.assertEqual([text.dxf.text for text in texts], ["第一行", "second"])
+
+    def test_explode_takes_apart_old_polylines_and_leaders_and_leaves_a_hatch(self):
+        document, space = new_drawing()
+        space.add_polyline2d([(0, 0, 1), (10, 0, 0), (10, 10, 0)], format="xyb", dxfattribs={"color": 3})
+        space.add_polyline3d([(0, 0, 0), (1, 1, 1), (2, 0, 2)], close=True)
+        space.add_leader([(0, 0), (10, 10), (20, 10)], dxfattribs={"color": 1})
+        space.add_hatch().paths.add_polyline_path([(0, 0), (10, 0), (10, 10)])
+        drawing = self.draw(["EXPLODE", "ALL"], document)
+        self.assertIn("1 个对象不能分解。", self.output)
+        hatch, arc, straight, *rest = drawing.modelspace()
+        self.assertEqual(hatch.dxftype(), "HATCH")
+        self.assertEqual(outline([arc, straight]), [("ARC", 5, 0, 5, 180, 0), ("LINE", 10, 0, 10, 10)])
+        self.assertEqual((arc.dxf.color, straight.dxf.color), (3, 3))
+        spatial = [(line.dxf.start, line.dxf.end) for line in rest[:3]]
+        self.assertEqual(spatial, [((0, 0, 0), (1, 1, 1)), ((1, 1, 1), (2, 0, 2)), ((2, 0, 2), (0, 0, 0))])
+        arrow, *legs = rest[3:]
+        self.assertEqual(arrow.dxftype(), "SOLID")
+        self.assertEqual(outline(legs), [("LINE", 0, 0, 10, 10), ("LINE", 10, 10, 20, 10)])
+        self.assertEqual({piece.dxf.color for piece in [arrow, *legs]}, {1})

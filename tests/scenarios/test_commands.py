@@ -39,7 +39,39 @@ class Drawing(BareHost):
             command("undo", "BE"), "CIRCLE", "0,0", "2", *circle, "U",
             "delete", "ALL", "", "OOPS",
         ])
-        self.assertEqual(outline(drawing.modelspace()), [("CIRCLE", 0, 0, 1), ("CIRCLE", 0, 0, 2)])
+        self.assertEqual(outline(drawing.modelspace()), [
+            ("CIRCLE", 0, 0, 1), ("LINE", 0, 0, 1, 0), ("LINE", 1, 0, 2, 2), ("CIRCLE", 0, 0, 2)])
+
+    def test_u_after_a_command_that_changed_nothing_takes_back_that_command_alone(self):
+        for name, nothing in (("CIRCLE", ["CIRCLE", "!esc"]), ("ERASE", ["e", "500,500", ""]), ("ZOOM", ["ZOOM", "E"]),
+                              ("REDRAW", ["REDRAW"]), ("UNDO", ["UNDO", "BE", "UNDO", "E"]),
+                              ("puppet-command", [command("undo", "BE", "undo", "E")])):
+            with self.subTest(name):
+                drawing = self.draw(["LINE", "0,0", "10,0", "", *nothing, "U"])
+                self.assertEqual(outline(drawing.modelspace()), [("LINE", 0, 0, 10, 0)])
+                self.assertIn(f"已放弃 {name}。", self.output)
+        drawing = self.draw(["LINE", "0,0", "10,0", "", "ZOOM", "E", "U", "U", "U"])
+        self.assertEqual(outline(drawing.modelspace()), [])
+        self.assertEqual(self.output.count("已放弃 "), 2)
+        self.assertIn("没有可放弃的操作。", self.output)
+
+    def test_a_style_of_fixed_height_decides_the_height_of_a_text(self):
+        drawing = self.draw([command("-STYLE", "FIX", "txt.shx", 5, 1, 0, "N", "N"), "TEXT", "0,0", "0", "abc",
+                             "SETVAR", "TEXTSTYLE", "Standard", "TEXT", "0,10", "", "0", "def"])
+        self.assertEqual([(text.dxf.text, text.dxf.height) for text in drawing.modelspace()],
+                         [("abc", 5), ("def", 2.5)])
+        self.assertNotIn("指定高度 <5>", self.output)
+
+    def test_a_saved_drawing_tells_its_own_extents(self):
+        document, space = new_drawing()
+        space.add_line((-5, -5), (0, 0))
+        space.add_line((0, 0), (500, 500), {"invisible": 1})
+        for script, extents in ((["LINE", "0,0", "100,50", ""], ((-5, -5, 0), (100, 50, 0))),
+                                (["ZOOM", "E", "LINE", "0,0", "100,50", "", "U"], ((-5, -5, 0), (0, 0, 0))),
+                                (["ERASE", "ALL", ""], ((1e20,) * 3, (-1e20,) * 3))):
+            with self.subTest(script[0]):
+                header = self.draw(script, document).header
+                self.assertEqual((header["$EXTMIN"], header["$EXTMAX"]), extents)
 
     def test_settings(self):
         document, space = new_drawing()
@@ -97,11 +129,36 @@ class Files(BareHost):
         circle = ["CIRCLE", "0,0", "1"]
         drawing = self.draw([
             "NEW", *circle, "NEW", cancel, "QUIT", cancel, "SAVE", "", f"!file {self.folder}/a.dxf",
-            *circle, "OPEN", "a", yes,
-            *circle, "CLOSE", "N",
-            *circle, "OPEN", "a.dxf", no,
+            *circle, "OPEN", yes, "a",
+            *circle, "CLOSE", no,
+            *circle, "OPEN", no, "a.dxf",
         ])
         self.assertEqual(len(drawing.modelspace()), 2)
+
+    def test_a_typed_name_of_another_file_that_exists_is_asked_about(self):
+        document, space = new_drawing()
+        space.add_circle((0, 0), 5)
+        document.saveas(self.folder / "other.dxf")
+        line = ["LINE", "0,0", "10,0", ""]
+        self.play([*line, "SAVEAS", "other", "", "SAVEAS", "other.dxf", "N"])
+        self.assertEqual(outline(self.read("other.dxf").modelspace()), [("CIRCLE", 0, 0, 5)])
+        self.assertEqual(self.output.count("文件“other.dxf”已存在，是否替换？ [是(Y)/否(N)] <N>"), 2)
+        self.assertNotIn("已保存", self.output)
+
+        self.play([*line, "SAVEAS", "other.dxf", "Y"])
+        self.assertEqual(outline(self.read("other.dxf").modelspace()), [("LINE", 0, 0, 10, 0)])
+        self.play([*line, "SAVEAS", "other.dxf", "SAVE"], "other.dxf")
+        self.assertNotIn("已存在", self.output)
+        self.assertEqual(len(self.read("other.dxf").modelspace()), 2)
+
+    def test_open_and_insert_take_a_name_for_the_same_file(self):
+        for extension, radius in ((".dwg", 1), (".dxf", 2)):
+            document, space = new_drawing()
+            space.add_circle((0, 0), radius)
+            document.saveas(self.folder / f"a{extension}")
+        drawing = self.draw(["OPEN", "a", "-INSERT", "a", "10,0", "", "", ""])
+        self.assertEqual(outline(drawing.modelspace()), [("CIRCLE", 0, 0, 1), ("INSERT", "a", 10, 0, 1, 1, 0)])
+        self.assertEqual(outline(drawing.blocks["a"]), [("CIRCLE", 0, 0, 1)])
 
     def test_what_fails_is_reported(self):
         (self.folder / "bad.dxf").write_text("no drawing")

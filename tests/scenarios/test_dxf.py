@@ -190,8 +190,8 @@ class Failures(Scenario):
         limits = resource.getrlimit(resource.RLIMIT_FSIZE)
         self.addCleanup(resource.setrlimit, resource.RLIMIT_FSIZE, limits)
         resource.setrlimit(resource.RLIMIT_FSIZE, (4096, limits[1]))
-        process = self.run_script(["SAVEAS", "out/a.dxf"])
-        self.assertIn("test.scr:2: out/a.dxf: 无法保存图形：磁盘空间不足", process.stderr)
+        process = self.run_script(["SAVEAS", "out/a.dxf", "Y"])
+        self.assertIn("test.scr:3: out/a.dxf: 无法保存图形：磁盘空间不足", process.stderr)
         self.assertEqual([path.read_text() for path in (self.folder / "out").iterdir()], ["old"])
 
     def test_a_protected_file_stays_as_it_is(self):

@@ -62,6 +62,6 @@ class Shaft(TableScenario):
         self.assertEqual("\n".join(changes), "")
 
     def content(self, name):
-        """The file, but for the next free handle and the extents of the last ZOOM."""
+        """The file, but for the next free handle."""
         text = (self.folder / name).read_text(encoding="utf-8")
-        return re.sub(r"\$(HANDSEED|EXTMIN|EXTMAX)\n[^$]*", "", text).splitlines()
+        return re.sub(r"\$HANDSEED\n[^$]*", "", text).splitlines()

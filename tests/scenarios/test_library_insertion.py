@@ -107,6 +107,12 @@ class Insertion(BlockLibrary):
         self.assertEqual([status for status, _ in self.answers()], [-5001, 0, 0, 0, 1, -5001])
         self.assertEqual([placement(entity) for entity in drawing.modelspace()], [[2, 2, 1, 1, 1, 0]])
 
+    def test_giving_up_in_the_chooser_is_an_undo_step_of_its_own(self):
+        self.offer("plate")
+        drawing = self.draw(["LINE", "0,0", "10,0", "", "tkshch", "!click cmdCancel", "U"])
+        self.assertEqual([entity.dxftype() for entity in drawing.modelspace()], ["LINE"])
+        self.assertIn("已放弃 tkshch。", self.output)
+
     def test_the_prompts_follow_the_systems_language(self):
         self.offer("plate")
         for locale, prompts in [("de_DE", "选择插入点:0,0\n选择旋转角度:0"),

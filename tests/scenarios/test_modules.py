@@ -39,6 +39,7 @@ class LifeCycle(BareHost):
     def test_a_queued_line_runs_after_the_command(self):
         self.play(['(puppet-send "(puppet-word)")', "later"])
         self.assertEqual(self.results(), ["norm", "norm later"])
+        self.assertIn("命令: puppet-word\n", self.output)
 
     def test_the_end_of_the_session_cancels_a_drag(self):
         process = self.run_script(["CIRCLE", "0,0", "5", "(puppet-drag)"])
@@ -122,6 +123,20 @@ class CommandLists(BareHost):
         self.assertEqual(self.results(), ["error"] * len(faulty))
         self.assertEqual(outline(drawing.modelspace()), [("CIRCLE", 0, 0, 5)])
 
+    def test_leaving_asks_about_a_changed_drawing_under_a_modules_drawing(self):
+        new_drawing()[0].saveas(self.folder / "part.dwg")
+        yes, no = "!click 6", "!click 7"
+        line = ["LINE", "0,0", "9,9", ""]
+        under = [*line, command("OPEN", "part.dwg")]
+        self.play([*under, "QUIT", yes, f"!file {self.folder}/mine.dxf"])
+        self.assertIn("图形“未命名”已修改，是否保存？", self.output)
+        self.assertEqual(outline(self.read("mine.dxf").modelspace()), [("LINE", 0, 0, 9, 9)])
+        drawing = self.draw([*under, "CIRCLE", "0,0", "1", "NEW", no, no, "CIRCLE", "0,0", "2",
+                             *under, "OPEN", no, "mine", "CLOSE", "CLOSE"])
+        self.assertEqual(len(drawing.modelspace()), 0)
+        self.assertEqual(self.output.count("已修改，是否保存？"), 3)
+        self.assertIn("图形“part.dwg”已修改，是否保存？", self.output)
+
     def test_a_set_is_taken_as_given(self):
         document, space = new_drawing()
         document.groups.new("G").extend([space.add_circle((0, 0), 1), space.add_circle((9, 0), 1, {"invisible": 1})])
@@ -134,6 +149,6 @@ class CommandLists(BareHost):
         space.add_line((0, 0), (1, 1))
         document.saveas(self.folder / "other.dwg")
         drawing = self.draw(["CIRCLE", "0,0", "1", "CIRCLE", "0,0", "2",
-                             command("OPEN", "other.dwg", "e", "ALL", "", ".ZOOM", "E", "CLOSE", "N"), "U"])
+                             command("OPEN", "other.dwg", "e", "ALL", "", ".ZOOM", "E", "CLOSE", "N"), "U", "U"])
         self.assertEqual(outline(drawing.modelspace()), [("CIRCLE", 0, 0, 1)])
         self.assertEqual(len(self.read("other.dwg").modelspace()), 1)

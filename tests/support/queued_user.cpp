@@ -8,3 +8,13 @@ host::InputEvent QueuedUser::NextEvent()
     events.pop_front();
     return event;
 }
+
+std::optional<bool> QueuedUser::AskYesNo(const std::string& question)
+{
+    output += "\n" + question;
+    if (yesNoAnswers.empty())
+        return std::nullopt;
+    const std::optional<bool> answer = yesNoAnswers.front();
+    yesNoAnswers.pop_front();
+    return answer;
+}

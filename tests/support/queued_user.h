@@ -9,6 +9,8 @@ class QueuedUser : public host::UserInterface {
 public:
     // When they run out, the user presses Esc.
     std::deque<host::InputEvent> events;
+    // The answers to message boxes; when they run out, the box is cancelled.
+    std::deque<std::optional<bool>> yesNoAnswers;
     // All that was printed, and each prompt on a line of its own.
     std::string output;
 
@@ -22,7 +24,7 @@ public:
 
     std::optional<std::string> AskFile(const host::FileRequest&) override { return std::nullopt; }
     std::optional<int> AskColor(int) override { return std::nullopt; }
-    std::optional<bool> AskYesNo(const std::string&) override { return std::nullopt; }
+    std::optional<bool> AskYesNo(const std::string& question) override;
 
     void Highlight(std::span<const host::Handle>) override {}
     void ShowDragged(std::span<const host::Handle>, const host::Matrix&) override {}

@@ -35,7 +35,8 @@ TEST_F(Commands, AFailedSaveOrOpenLeavesTheDrawingChangedAndItsFileWhole)
     EXPECT_THAT(Type("SAVE"), HasSubstr("写保护"));
     EXPECT_THAT(Type("SAVEAS", {Native("none/b.dxf")}), HasSubstr("文件夹不存在"));
     EXPECT_THAT(Type("SAVEAS", {Native("folder")}), HasSubstr("不是普通文件"));
-    EXPECT_THAT(Type("CLOSE", {"Y"}), HasSubstr("写保护"));
+    User().yesNoAnswers = {true, false};
+    EXPECT_THAT(Type("CLOSE"), HasSubstr("写保护"));
     EXPECT_THAT(Type("OPEN", {Native("cut.dxf")}), HasSubstr("cut.dxf:"));
 
     EXPECT_TRUE(Drawing().IsChanged());

@@ -100,22 +100,57 @@ TEST_F(UndoTest, TakesBackEveryKindOfChangeStepByStep)
     EXPECT_FALSE(drawing.IsChanged());
 }
 
-TEST_F(UndoTest, NestedBracketsAreOneStepAndEmptyOnesNone)
+TEST_F(UndoTest, NestedBracketsAreOneStepAndSoIsAnEmptyOne)
 {
     const Object& first = drawing.AddEntity(Line());
-    drawing.BeginStep();
+    drawing.BeginStep("outer");
     const Handle second = drawing.AddEntity(Line()).GetHandle();
-    drawing.BeginStep();
+    drawing.BeginStep("inner");
     drawing.EndStep();
     drawing.AddEntity(Line());
     drawing.EndStep();
     drawing.EndStep();
-    const UndoStep empty(drawing);
+    drawing.BeginStep("nothing");
+    drawing.EndStep();
 
-    EXPECT_TRUE(drawing.Undo());
+    EXPECT_EQ(drawing.Undo(), "nothing");
+    EXPECT_NE(drawing.ModelSpace().LastChild(), &first);
+    {
+        // The step that the undo runs in is no step of its own.
+        const UndoStep undoing(drawing);
+        EXPECT_EQ(drawing.Undo(), "outer");
+    }
     EXPECT_EQ(drawing.ModelSpace().LastChild(), &first);
     EXPECT_FALSE(drawing.FindEvenErased(second));
     EXPECT_GT(drawing.AddEntity(Line()).GetHandle(), second);
+    EXPECT_EQ(drawing.Undo(), "");
+    EXPECT_EQ(drawing.Undo(), "");
+    EXPECT_FALSE(drawing.Undo());
+}
+
+TEST_F(UndoTest, ABracketIsAStepStillWhenWhatWasDoneInItIsRolledBack)
+{
+    const Object& first = drawing.AddEntity(Line());
+    {
+        const Transaction transaction(drawing);
+        drawing.BeginStep("kept");
+        drawing.AddEntity(Line());
+    }
+    drawing.AddEntity(Line(kYAxis));
+    drawing.EndStep();
+    drawing.BeginStep("gone");
+    {
+        const Transaction transaction(drawing);
+        const UndoStep inner(drawing);
+        drawing.AddEntity(Line());
+    }
+    drawing.EndStep();
+
+    EXPECT_EQ(drawing.Undo(), "gone");
+    EXPECT_EQ(drawing.Undo(), "kept");
+    EXPECT_EQ(drawing.ModelSpace().LastChild(), &first);
+    EXPECT_EQ(drawing.Undo(), "");
+    EXPECT_FALSE(drawing.Undo());
 }
 
 TEST_F(UndoTest, AnEntityChangedAThousandTimesIsJournalledOnce)
