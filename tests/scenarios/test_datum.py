@@ -111,14 +111,19 @@ class Placing(DatumScenario):
 
     def test_the_extension_line_goes_with_the_symbol(self):
         placed = place("150,0", "215,-20")
+        ungroup = ["-GROUP", "U", "VELDA_PELMAR_0"]
         cases = [  # what is done after placing, and where the extension line then ends; none when it is gone
             (["ERASE", "215,-4", ""], None),
             (["MOVE", "215,-4", "", "0,0", "0,-30"], (200, -30, 222, -30)),
             (["!double 215,-4", LOOKS_PAGE, f"!type {HEIGHT} 5", "!click 1"], (200, 0, 225, 0)),
             (["PaperSet", "!click 1003", "!choose 1014 2", "!click 1"], (200, 0, 229, 0)),
+            # Without its group the line is known by where it lies, at the head's scale.
+            ([*ungroup, "!double 215,-4", LOOKS_PAGE, f"!type {HEIGHT} 5", "!click 1"], (200, 0, 225, 0)),
+            (["PaperSet", "!click 1003", "!choose 1014 2", "!click 1", *ungroup, "!double 215,-4", "!click 1"],
+             (200, 0, 229, 0)),
         ]
         for answers, ends in cases:
-            with self.subTest(command=answers[0]):
+            with self.subTest(command=" ".join(answers)):
                 drawing = self.draw([*placed, *answers], part())
                 lines = [line.dxf for line in drawing.modelspace().query("LINE[layer=='8符号标注层']")
                          if not line.has_xdata("VL_PELMAR")]
