@@ -203,9 +203,10 @@ class Dialog(DatumScenario):
     def test_odd_settings_still_give_a_whole_symbol(self):
         self.write_suite_file("vl_pelmar.cfg", "1,2,3,25,99999,-4,-5")
         # A height that is not a positive number is refused at OK, and the dialog stays open for a better one.
-        refused = ["!click 1", LOOKS_PAGE, f"!type {HEIGHT} 2,5", f"!click {SAVE}", "!click 1", f"!type {HEIGHT} 2.5"]
+        refused = ["!click 1", LOOKS_PAGE, f"!type {HEIGHT} 2,5", f"!click {SAVE}", "!click 1", f"!type {HEIGHT} inf",
+                   "!click 1", f"!type {HEIGHT} nan", "!click 1", f"!type {HEIGHT} 2.5"]
         symbol = Symbol(self.draw(["pelmar", *refused, "!click 1", "0,50", "20,50"], part()))
-        self.assertEqual(self.output.count("文字高度应为正数"), 2)
+        self.assertEqual(self.output.count("文字高度应为正数"), 4)
         self.assertEqual(symbol.kinds(), (["LINE", "LINE"], ["CIRCLE", "TEXT"]))
         self.assertEqual([symbol.record[tag] for tag in (96, 97, 98, 301)], [25, -3, -3, "2.5"])
         self.assertEqual([piece.dxf.radius for piece in symbol.head if piece.dxftype() == "CIRCLE"], [2.5])
