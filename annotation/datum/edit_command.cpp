@@ -115,8 +115,8 @@ struct PlacedSymbol {
 };
 
 // The members of the piece's group or, for a symbol that has lost its group, the pieces outside every datum
-// group that carry the same record, and its extension line. Nothing when these are the pieces of more than
-// one symbol, as those of a copy would be.
+// group that carry the same record; and its extension line, in the group or not. Nothing when these are the
+// pieces of more than one symbol, as those of a copy would be.
 std::optional<PlacedSymbol> FindPlacedSymbol(const sds_name& piece, const DatumRecord& record)
 {
     PlacedSymbol symbol{FindDatumGroup(piece), {}, {}, {}};
@@ -135,12 +135,15 @@ std::optional<PlacedSymbol> FindPlacedSymbol(const sds_name& piece, const DatumR
         symbol.members.Add(piece);
         if (MembersOfType(symbol.members, "INSERT").size() > 1)
             return std::nullopt;
-        if (const sds_name line = LooseExtensionLine(FirstOfType(symbol.members, "INSERT"), record)) {
+    }
+    symbol.head = FirstOfType(symbol.members, "INSERT");
+    // Drawings of earlier versions, too, keep the extension line outside the group.
+    if (!symbol.extensionStart) {
+        if (const sds_name line = LooseExtensionLine(symbol.head, record)) {
             symbol.members.Add(line);
             symbol.extensionStart = PointOf(ReadEntity(line).get(), dxf::kPoint);
         }
     }
-    symbol.head = FirstOfType(symbol.members, "INSERT");
     return symbol;
 }
 

@@ -132,6 +132,17 @@ class Placing(DatumScenario):
                     self.assertNear((*lines[0].start.vec2, *lines[0].end.vec2), ends)
                     self.assertEqual(len(Symbol(drawing).members), 4)
 
+    def test_an_extension_line_outside_the_group_goes_with_an_edit(self):
+        # As drawings of earlier versions keep it.
+        placed = self.draw(place("150,0", "215,-20"), part())
+        group = placed.groups.get("VELDA_PELMAR_0")
+        group.set_data([piece for piece in group if piece.dxftype() != "LINE" or piece.has_xdata("VL_PELMAR")])
+        drawing = self.draw(["!double 215,-4", LOOKS_PAGE, f"!type {HEIGHT} 5", "!click 1"], placed)
+        (line,) = [line.dxf for line in drawing.modelspace().query("LINE[layer=='8符号标注层']")
+                   if not line.has_xdata("VL_PELMAR")]
+        self.assertNear((*line.start.vec2, *line.end.vec2), (200, 0, 225, 0))
+        self.assertEqual(len(Symbol(drawing).members), 4)
+
     def test_the_stored_data_that_other_programs_read(self):
         looks = [LOOKS_PAGE, f"!choose {LEADER_COLOR} Red", f"!choose {SYMBOL_COLOR} Blue", f"!choose {TEXT_COLOR} Green"]
         script = ["pelmar", f"!click {STYLE + 1}", f"!type {EXTRA} x", *looks, "!click 1", "0,50", "20,30"]
