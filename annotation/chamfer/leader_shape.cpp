@@ -108,15 +108,15 @@ Leader ShapeTwoLineLeader(const Branch& chamfer, const Branch& opposite, const s
     default:
         break;
     }
-    // The shelf, under the texts, goes into the block from the chamfer line's knee, about which the block
-    // grows with the drawing scale; the opposite line's knee is joined to that one, unless the shelf passes
-    // it.
-    Leader leader{shape, {toKnee(chamfer), shelf(chamfer.knee), toKnee(opposite)}, 1};
-    const Segment& onShelf = leader.Shelf();
-    const double knee = opposite.knee.*axes.along;
-    if (knee < std::min(onShelf.from.*axes.along, onShelf.to.*axes.along) ||
-        knee > std::max(onShelf.from.*axes.along, onShelf.to.*axes.along))
-        leader.lines.push_back({opposite.knee, chamfer.knee});
+    // The shelf, under the texts, goes into the block from a knee behind them, about which the block grows
+    // with the drawing scale: from the chamfer line's, unless only the opposite line's lies behind them. The
+    // other knee is joined to that one by a line of its own, which keeps the two together at any scale.
+    const auto isBehind = [&](const Branch& branch) { return cursor.*axes.along >= branch.knee.*axes.along; };
+    const bool onOpposite = !isBehind(chamfer) && isBehind(opposite);
+    const Branch& carrier = onOpposite ? opposite : chamfer;
+    const Branch& other = onOpposite ? chamfer : opposite;
+    Leader leader{shape, {toKnee(chamfer), shelf(carrier.knee), toKnee(opposite)}, 1};
+    leader.lines.push_back({other.knee, carrier.knee});
     return leader;
 }
 

@@ -27,13 +27,13 @@ DatumSymbolParams ProposedParams()
     return params;
 }
 
-// The number that the text is, written out in full; nothing for any other text.
+// The finite number that the text is, written out in full; nothing for any other text.
 std::optional<double> NumberOf(const CString& text)
 {
     double value = 0;
     const char* end = text.data() + text.size();
     const auto [last, error] = std::from_chars(text.data(), end, value);
-    return error == std::errc{} && last == end ? std::optional(value) : std::nullopt;
+    return error == std::errc{} && last == end && std::isfinite(value) ? std::optional(value) : std::nullopt;
 }
 
 DialogTemplate Layout()

@@ -43,41 +43,6 @@ CString GetGroupInsertBlockName(const SelectionSet& members)
     return TextOf(ReadEntity(FirstOfType(members, "INSERT")).get(), dxf::kName);
 }
 
-// A placed symbol: its group, when it still has one, and its pieces.
-struct PlacedSymbol {
-    sds_name group;
-    SelectionSet members;
-    sds_name head;
-    // Where the extension line, the one member without a record, begins on the element's end.
-    std::optional<sds_point> extensionStart;
-};
-
-// The members of the piece's group or, for a symbol that has lost its group, the pieces outside every datum
-// group that carry the same record. Nothing when these are the pieces of more than one symbol, as those of
-// a copy would be.
-std::optional<PlacedSymbol> FindPlacedSymbol(const sds_name& piece, const DatumRecord& record)
-{
-    PlacedSymbol symbol{FindDatumGroup(piece), {}, {}, {}};
-    if (symbol.group) {
-        symbol.members = MembersOf(symbol.group);
-        for (const sds_name& line : MembersOfType(symbol.members, "LINE")) {
-            if (!ReadDatumRecord(line))
-                symbol.extensionStart = PointOf(ReadEntity(line).get(), dxf::kPoint);
-        }
-    } else {
-        for (const sds_name& entity :
-             SelectAll(dxf::kXData, dxf::kXApplication, kDatumApplication).Members()) {
-            if (!FindDatumGroup(entity) && ReadDatumRecord(entity) == record)
-                symbol.members.Add(entity);
-        }
-        symbol.members.Add(piece);
-        if (MembersOfType(symbol.members, "INSERT").size() > 1)
-            return std::nullopt;
-    }
-    symbol.head = FirstOfType(symbol.members, "INSERT");
-    return symbol;
-}
-
 // Where the head stands from the foot in the block's own coordinates: at the circle's centre, or at the
 // middle of the bar of a symbol without circle. Nothing for a block that has neither.
 std::optional<sds_point> HeadInBlock(const CString& blockName)
@@ -108,6 +73,78 @@ sds_matrix PresentPlace(const sds_name& head, const sds_matrix& stored)
             pose.angle = RealOf(insert.get(), dxf::kRotation) + std::atan2(y, x);
     }
     return TransformOf(pose);
+}
+
+// The extension line of a symbol that has lost its group carries no record, and is known by where it lies:
+// from the end of the element it runs square to the symbol through the symbol's foot, and ends twice the
+// drawn text height past it. No line when none lies so, or more than one.
+sds_name LooseExtensionLine(const sds_name& head, const DatumRecord& record)
+{
+    const ResbufList insert = ReadEntity(head);
+    if (!insert)
+        return {};
+    const sds_matrix place = PresentPlace(head, record.transform);
+    const sds_point foot = TransformPoint(place, {});
+    const double direction = std::atan2(place[1][0], place[0][0]);
+    const double reach =
+        2 * std::abs(LeadingReal(record.params.looks.heightText) * RealOf(insert.get(), dxf::kXScale, 1));
+    sds_name found;
+    for (const sds_name& line : SelectAll(RTDXF0, "LINE").Members()) {
+        const ResbufList list = ReadEntity(line);
+        const sds_point start = PointOf(list.get(), dxf::kPoint);
+        const double along = sds_distance(start, foot);
+        const double angle = sds_angle(start, foot);
+        if (along <= kPointTolerance || std::abs(std::cos(angle - direction)) > 0.001 ||
+            !IsSamePoint(PointOf(list.get(), dxf::kSecondPoint), sds_polar(start, angle, along + reach)) ||
+            FindDatumGroup(line) || ReadDatumRecord(line))
+            continue;
+        if (found)
+            return {};
+        found = line;
+    }
+    return found;
+}
+
+// A placed symbol: its group, when it still has one, and its pieces.
+struct PlacedSymbol {
+    sds_name group;
+    SelectionSet members;
+    sds_name head;
+    // Where the extension line, the one member without a record, begins on the element's end.
+    std::optional<sds_point> extensionStart;
+};
+
+// The members of the piece's group or, for a symbol that has lost its group, the pieces outside every datum
+// group that carry the same record; and its extension line, in the group or not. Nothing when these are the
+// pieces of more than one symbol, as those of a copy would be.
+std::optional<PlacedSymbol> FindPlacedSymbol(const sds_name& piece, const DatumRecord& record)
+{
+    PlacedSymbol symbol{FindDatumGroup(piece), {}, {}, {}};
+    if (symbol.group) {
+        symbol.members = MembersOf(symbol.group);
+        for (const sds_name& line : MembersOfType(symbol.members, "LINE")) {
+            if (!ReadDatumRecord(line))
+                symbol.extensionStart = PointOf(ReadEntity(line).get(), dxf::kPoint);
+        }
+    } else {
+        for (const sds_name& entity :
+             SelectAll(dxf::kXData, dxf::kXApplication, kDatumApplication).Members()) {
+            if (!FindDatumGroup(entity) && ReadDatumRecord(entity) == record)
+                symbol.members.Add(entity);
+        }
+        symbol.members.Add(piece);
+        if (MembersOfType(symbol.members, "INSERT").size() > 1)
+            return std::nullopt;
+    }
+    symbol.head = FirstOfType(symbol.members, "INSERT");
+    // Drawings of earlier versions, too, keep the extension line outside the group.
+    if (!symbol.extensionStart) {
+        if (const sds_name line = LooseExtensionLine(symbol.head, record)) {
+            symbol.members.Add(line);
+            symbol.extensionStart = PointOf(ReadEntity(line).get(), dxf::kPoint);
+        }
+    }
+    return symbol;
 }
 
 void EraseSymbol(const PlacedSymbol& symbol)

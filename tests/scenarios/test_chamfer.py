@@ -59,6 +59,23 @@ class Placing(ChamferScenario):
                 self.assertNear((*text.insert.vec2, text.rotation), (60 - scale, 10 + 20 * scale, 90))
                 self.assertNear(chamfer.shelf.dxf.end, (60, text.insert.y + 12 * scale), tolerance=2 * scale)
 
+    def test_two_knees_keep_their_lines_and_the_texts_their_shelf_when_the_scale_shrinks(self):
+        for cursor in ("60,-60", "60,-2"):  # beyond both knees, and between them
+            with self.subTest(cursor=cursor):
+                script = ["VL_SetDrawScale", "4", *djbz(cursor, opposite=LOWER, drag=["!right"]),
+                          "PaperSet", "!click 1003", "!choose 1014 1", OK]
+                space = self.draw(script, shaft()).modelspace()
+                (chamfer,) = [Annotation(insert) for insert in space.query('INSERT[name ? "VELDA_DJBZ_.*"]')]
+                upright = [sorted((line.dxf.start.y, line.dxf.end.y)) for line in
+                           [chamfer.shelf, *space.query('LINE[layer=="7标注层"]')]
+                           if abs(line.dxf.start.x - 60) < 1e-6 and abs(line.dxf.end.x - 60) < 1e-6]
+                for knee in (10, -10):
+                    self.assertTrue(any(low - 1e-6 <= knee <= high + 1e-6 for low, high in upright), knee)
+                text = chamfer.texts[0].dxf
+                low, high = sorted((chamfer.shelf.dxf.start.y, chamfer.shelf.dxf.end.y))
+                self.assertLessEqual(low, text.insert.y + 1e-6)
+                self.assertGreater(high, text.insert.y + 3.3 * text.height)
+
     def test_polylines_and_lines_in_blocks(self):
         document = ezdxf.new("R2007")
         space = document.modelspace()

@@ -111,14 +111,19 @@ class Placing(DatumScenario):
 
     def test_the_extension_line_goes_with_the_symbol(self):
         placed = place("150,0", "215,-20")
+        ungroup = ["-GROUP", "U", "VELDA_PELMAR_0"]
         cases = [  # what is done after placing, and where the extension line then ends; none when it is gone
             (["ERASE", "215,-4", ""], None),
             (["MOVE", "215,-4", "", "0,0", "0,-30"], (200, -30, 222, -30)),
             (["!double 215,-4", LOOKS_PAGE, f"!type {HEIGHT} 5", "!click 1"], (200, 0, 225, 0)),
             (["PaperSet", "!click 1003", "!choose 1014 2", "!click 1"], (200, 0, 229, 0)),
+            # Without its group the line is known by where it lies, at the head's scale.
+            ([*ungroup, "!double 215,-4", LOOKS_PAGE, f"!type {HEIGHT} 5", "!click 1"], (200, 0, 225, 0)),
+            (["PaperSet", "!click 1003", "!choose 1014 2", "!click 1", *ungroup, "!double 215,-4", "!click 1"],
+             (200, 0, 229, 0)),
         ]
         for answers, ends in cases:
-            with self.subTest(command=answers[0]):
+            with self.subTest(command=" ".join(answers)):
                 drawing = self.draw([*placed, *answers], part())
                 lines = [line.dxf for line in drawing.modelspace().query("LINE[layer=='8符号标注层']")
                          if not line.has_xdata("VL_PELMAR")]
@@ -126,6 +131,17 @@ class Placing(DatumScenario):
                 if ends:
                     self.assertNear((*lines[0].start.vec2, *lines[0].end.vec2), ends)
                     self.assertEqual(len(Symbol(drawing).members), 4)
+
+    def test_an_extension_line_outside_the_group_goes_with_an_edit(self):
+        # As drawings of earlier versions keep it.
+        placed = self.draw(place("150,0", "215,-20"), part())
+        group = placed.groups.get("VELDA_PELMAR_0")
+        group.set_data([piece for piece in group if piece.dxftype() != "LINE" or piece.has_xdata("VL_PELMAR")])
+        drawing = self.draw(["!double 215,-4", LOOKS_PAGE, f"!type {HEIGHT} 5", "!click 1"], placed)
+        (line,) = [line.dxf for line in drawing.modelspace().query("LINE[layer=='8符号标注层']")
+                   if not line.has_xdata("VL_PELMAR")]
+        self.assertNear((*line.start.vec2, *line.end.vec2), (200, 0, 225, 0))
+        self.assertEqual(len(Symbol(drawing).members), 4)
 
     def test_the_stored_data_that_other_programs_read(self):
         looks = [LOOKS_PAGE, f"!choose {LEADER_COLOR} Red", f"!choose {SYMBOL_COLOR} Blue", f"!choose {TEXT_COLOR} Green"]
@@ -198,9 +214,10 @@ class Dialog(DatumScenario):
     def test_odd_settings_still_give_a_whole_symbol(self):
         self.write_suite_file("vl_pelmar.cfg", "1,2,3,25,99999,-4,-5")
         # A height that is not a positive number is refused at OK, and the dialog stays open for a better one.
-        refused = ["!click 1", LOOKS_PAGE, f"!type {HEIGHT} 2,5", f"!click {SAVE}", "!click 1", f"!type {HEIGHT} 2.5"]
+        refused = ["!click 1", LOOKS_PAGE, f"!type {HEIGHT} 2,5", f"!click {SAVE}", "!click 1", f"!type {HEIGHT} inf",
+                   "!click 1", f"!type {HEIGHT} nan", "!click 1", f"!type {HEIGHT} 2.5"]
         symbol = Symbol(self.draw(["pelmar", *refused, "!click 1", "0,50", "20,50"], part()))
-        self.assertEqual(self.output.count("文字高度应为正数"), 2)
+        self.assertEqual(self.output.count("文字高度应为正数"), 4)
         self.assertEqual(symbol.kinds(), (["LINE", "LINE"], ["CIRCLE", "TEXT"]))
         self.assertEqual([symbol.record[tag] for tag in (96, 97, 98, 301)], [25, -3, -3, "2.5"])
         self.assertEqual([piece.dxf.radius for piece in symbol.head if piece.dxftype() == "CIRCLE"], [2.5])

@@ -42,6 +42,9 @@ TEST(LeaderShape, TwoLinesTakeTheShapeThatTheCursorAsksFor)
         {kShaftEnd, {20, 5}, Horizontal, AlongOpposite, {{15, 5}, {27, 5}}},
         {kShaftEnd, {20, -5}, Horizontal, AlongChamfer, {{15, -5}, {27, -5}}},
         {kShaftEnd, {6, 15}, Vertical, TwoKnees, {{6, 4}, {6, 22}}},
+        // Between the knees: from the one behind the texts, on under them.
+        {kShaftEnd, {6, 0}, Vertical, TwoKnees, {{6, -4}, {6, 7}}},
+        {kShaftEnd, {6, -15}, Vertical, TwoKnees, {{6, 4}, {6, -15}}},
         {kShaftEnd, {15, 20}, Vertical, AlongOpposite, {{15, 5}, {15, 27}}},
         {kHole, {0.4, -20}, Vertical, AtCrossing, {{0, -10}, {0, -20}}},
         {kHole, {-5, -25}, Vertical, AlongOpposite, {{-5, -15}, {-5, -25}}},
@@ -53,6 +56,12 @@ TEST(LeaderShape, TwoLinesTakeTheShapeThatTheCursorAsksFor)
         const Leader leader = ShapeLeader(request, cursor, direction);
         EXPECT_EQ(leader.shape, shape);
         EXPECT_THAT(leader.Shelf(), Runs(shelf.from.x, shelf.from.y, shelf.to.x, shelf.to.y));
+        // The shelf grows and shrinks about its knee with the drawing scale; the other knee keeps a line of
+        // its own to it.
+        if (shape == TwoKnees) {
+            EXPECT_THAT(leader.lines.back(),
+                        testing::FieldsAre(testing::_, IsAt(shelf.from.x, shelf.from.y)));
+        }
     }
 }
 
