@@ -128,6 +128,20 @@ class CustomSheet(SheetScenario):
                 self.assertEqual(len(drawing.modelspace()), 0)
                 self.assertNotIn("Wrong", drawing.blocks)
 
+    def test_a_rejected_template_leaves_the_old_sheet_and_the_settings_as_they_were(self):
+        frame_template(list(MARKERS.items())[1:]).saveas(self.suite / "TuKuang/Wrong.dwg")
+        first = self.draw(paper_set(A4))
+        fill_in(first, "VL_BTL_BLK", {"图样名称": "输出轴"})
+        stored = self.read_suite_file("PaperConfig.txt")
+        kept = self.draw(["dztf", "!choose 1044 Wrong", "!choose 1039 2", OK, OK], first)
+        self.assertShown("选择了不正确的图框")
+        self.assertEqual([(entity.dxf.handle, entity.dxfattribs(drop={"owner"})) for entity in kept.modelspace()],
+                         [(entity.dxf.handle, entity.dxfattribs(drop={"owner"})) for entity in first.modelspace()])
+        self.assertEqual([record(kept, name) for name in ("PAPERSET", "TZCONFIG")],
+                         [record(first, name) for name in ("PAPERSET", "TZCONFIG")])
+        self.assertEqual(self.read_suite_file("PaperConfig.txt"), stored)
+        self.assertNotIn("Wrong", kept.blocks)
+
     def test_a_stored_name_cannot_lead_out_of_its_folder(self):
         frame_template(MARKERS.items()).saveas(self.suite / "Outside.dwg")
         self.write_suite_file("PaperConfig.txt", "TK=..\\Outside\n")
