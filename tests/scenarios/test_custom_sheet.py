@@ -86,6 +86,8 @@ class CustomSheet(SheetScenario):
     def test_the_frames_attributes_show_their_defaults_and_keep_what_was_typed(self):
         template = frame_template(MARKERS.items())
         template.modelspace().add_attdef("COMPANY", (300, 20), "一机厂", dxfattribs={"height": 3.5})
+        # A constant one is shown by the block itself.
+        template.modelspace().add_attdef("WORKS", (300, 30), "总厂", dxfattribs={"height": 3.5, "flags": 2})
         template.saveas(self.suite / "TuKuang/Frame1.dwg")
         first = self.draw(dztf("!choose 1044 Frame1", "!choose 1039 2", place="100,0"))
         (company,) = references(first)["VL_TUKUANG_BLK"].attribs
