@@ -79,7 +79,38 @@ int RejectTemplate(SheetText reason)
     return RTERROR;
 }
 
+// Whether each marker occurs exactly once among the top-level entities of the block.
+bool HoldsEachMarkerOnce(const CString& block)
+{
+    std::map<CString, int> counts;
+    for (const sds_name& entity : EntitiesOfBlock(block)) {
+        const CString text =
+            IsTextEntity(entity) ? ToUpper(TextOf(ReadEntity(entity).get(), dxf::kText)) : "";
+        if (std::ranges::find(kMarkers, text) != std::end(kMarkers))
+            ++counts[text];
+    }
+    return counts.size() == std::size(kMarkers) &&
+           std::ranges::all_of(counts, [](const auto& count) { return count.second == 1; });
+}
+
 } // namespace
+
+// The template is tried before the old sheet is taken down: its block is defined, read and purged again.
+bool CPaperBuilder::CheckFrameTemplate() const
+{
+    CString block = m_dialog.TemplatePath(kFrameFolder, m_customDialog->m_strFrame);
+    sds_name reference;
+    if (!InsertDrawingKeepName(block, {}, reference)) {
+        ReportFailure("insert VL_TUKUANG_BLK fail");
+        return false;
+    }
+    sds_entdel(reference);
+    const bool isFrame = HoldsEachMarkerOnce(block);
+    PurgeBlock(block);
+    if (!isFrame)
+        RejectTemplate(kTextBadFrameTemplate);
+    return isFrame;
+}
 
 int CPaperBuilder::LayOutCustomSheet()
 {

@@ -58,7 +58,7 @@ int CPaperBuilder::Build(int (CPaperBuilder::*layOut)())
         ReportFailure("sds_getSSFromGroup fail");
         return kRefused;
     }
-    if (!CheckTemplates(oldSheet ? &*oldSheet : nullptr))
+    if (!CheckTemplates(oldSheet ? &*oldSheet : nullptr) || (m_customDialog && !CheckFrameTemplate()))
         return kRefused;
     WriteDrawScale(m_drawScale);
     SetGbDimScale(m_drawScale);

@@ -23,7 +23,7 @@ public:
     // 1 when the sheet was built, kRefused, or else 0. A build that is not refused stores the dialog's scale
     // in the drawing and its dimension styles.
     int BuildPaper();
-    // The same, or RTERROR when the template gives no frame.
+    // The same, or RTERROR when the frame block cannot be made from the template.
     int BuildCustomPaper();
 
 private:
@@ -55,6 +55,8 @@ private:
     int DrawCentringMarks(SelectionSet& set) const;
 
     // The frame from a template: custom_frame.cpp
+    // Whether the chosen template holds each of its markers once; says so when not.
+    bool CheckFrameTemplate() const;
     int LayOutCustomSheet();
     int InsertCustomFrame(sds_name& frame, Corners& corners);
     void PlaceCustomFrame(const sds_name& frame, Corners& corners);

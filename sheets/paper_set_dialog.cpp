@@ -21,9 +21,8 @@ constexpr int kZonesOff = -1;
 constexpr int kMarginWithoutBinding = 10;
 constexpr int kWideMarginWithoutBinding = 20; // of A0 and A1, and of the sizes lengthened from A2 and up
 constexpr int kBindingMargin = 25;
-constexpr int kSmallMarginC = 5;  // of A3 and A4
-constexpr int kLargeMarginC = 10; // of the larger sizes
-constexpr int kA3Length = 420;
+constexpr int kSmallMarginC = 5;  // of A3, A4 and the sizes lengthened from A4
+constexpr int kLargeMarginC = 10; // of the sizes whose short side is longer
 constexpr int kA3Width = 297;
 constexpr int kMinFrameForTitleBlock = 180;
 constexpr const char* kBasicSizeNames[] = {"A0", "A1", "A2", "A3", "A4"};
@@ -329,10 +328,10 @@ int CPaperSetDlg::LookupPaperSize(const CString& name)
 // A custom size has margins of its own, whatever size was chosen before it.
 void CPaperSetDlg::ApplyCustomMargins()
 {
-    const bool fitsA3 =
-        std::max(m_nLength, m_nWidth) <= kA3Length && std::min(m_nLength, m_nWidth) <= kA3Width;
+    // As in the size table, where a sheet as narrow as A3 has the small margin, however long it is.
+    const bool narrow = std::min(m_nLength, m_nWidth) <= kA3Width;
     m_nMarginA = m_bBindingMargin ? kBindingMargin : kMarginWithoutBinding;
-    m_nMarginC = !m_bBindingMargin ? kMarginWithoutBinding : fitsA3 ? kSmallMarginC : kLargeMarginC;
+    m_nMarginC = !m_bBindingMargin ? kMarginWithoutBinding : narrow ? kSmallMarginC : kLargeMarginC;
 }
 
 void CPaperSetDlg::OnPaint(QPainter& painter, int width, int height) const

@@ -54,10 +54,15 @@ bool IsSymbolGroup(const sds_name& group)
     return std::ranges::any_of(kSymbolBlocks, names) || std::ranges::any_of(kSymbolGroups, names);
 }
 
+// A reference keeps its insertion point in its own plane.
+sds_point InsertionPointInWorld(const resbuf* list)
+{
+    return OcsToWorld(PointOf(list, dxf::kPoint), PointOf(list, dxf::kNormal, {0, 0, 1}));
+}
+
 void RescaleSymbol(const sds_name& insert, resbuf* list, double newScale)
 {
-    // The insertion point is kept in the plane of the reference.
-    const sds_point base = OcsToWorld(PointOf(list, dxf::kPoint), PointOf(list, dxf::kNormal, {0, 0, 1}));
+    const sds_point base = InsertionPointInWorld(list);
     const double size = std::abs(RealOf(list, dxf::kXScale));
     const double factor = newScale / (size < 1e-6 ? 1.0 : size);
 
@@ -101,7 +106,7 @@ void GetBalloonGroupAndBase(SelectionSet& pieces, sds_point& base, const sds_nam
     }
     if (!leader) {
         pieces = SelectionSet::Of(insert);
-        GetEntPointByCode(dxf::kPoint, insert, base);
+        base = InsertionPointInWorld(ReadEntity(insert).get());
         return;
     }
     pieces.Remove(leader);

@@ -69,13 +69,17 @@ void CopyIntoOpenBlock(sds_name entity)
     }
 }
 
-// As an insertion would, the reference gets an attribute for each definition, with its default value.
+constexpr short kConstantAttribute = 2; // a flag of an attribute definition, which the block itself shows
+
+// As an insertion would, the reference gets an attribute for each definition that is not constant, with its
+// default value.
 int MakeReferenceWithAttributes(const SelectionSet& set, const sds_point& offset, const CString& name,
                                 const sds_point& point, sds_name& reference)
 {
     std::vector<ResbufList> attributes;
     for (const sds_name& member : set.Members()) {
-        if (ResbufList list = ReadEntity(member); HasType(list.get(), "ATTDEF")) {
+        ResbufList list = ReadEntity(member);
+        if (HasType(list.get(), "ATTDEF") && !(ShortOf(list.get(), dxf::kFlags) & kConstantAttribute)) {
             SetStringByCode(list.get(), dxf::kType, "ATTRIB");
             for (const short code : {dxf::kPoint, dxf::kAlignmentPoint}) {
                 if (sds_point at; GetPointByCode(list.get(), code, at))

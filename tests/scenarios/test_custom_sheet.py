@@ -86,6 +86,8 @@ class CustomSheet(SheetScenario):
     def test_the_frames_attributes_show_their_defaults_and_keep_what_was_typed(self):
         template = frame_template(MARKERS.items())
         template.modelspace().add_attdef("COMPANY", (300, 20), "一机厂", dxfattribs={"height": 3.5})
+        # A constant one is shown by the block itself.
+        template.modelspace().add_attdef("WORKS", (300, 30), "总厂", dxfattribs={"height": 3.5, "flags": 2})
         template.saveas(self.suite / "TuKuang/Frame1.dwg")
         first = self.draw(dztf("!choose 1044 Frame1", "!choose 1039 2", place="100,0"))
         (company,) = references(first)["VL_TUKUANG_BLK"].attribs
@@ -127,6 +129,20 @@ class CustomSheet(SheetScenario):
                 self.assertShown("选择了不正确的图框")
                 self.assertEqual(len(drawing.modelspace()), 0)
                 self.assertNotIn("Wrong", drawing.blocks)
+
+    def test_a_rejected_template_leaves_the_old_sheet_and_the_settings_as_they_were(self):
+        frame_template(list(MARKERS.items())[1:]).saveas(self.suite / "TuKuang/Wrong.dwg")
+        first = self.draw(paper_set(A4))
+        fill_in(first, "VL_BTL_BLK", {"图样名称": "输出轴"})
+        stored = self.read_suite_file("PaperConfig.txt")
+        kept = self.draw(["dztf", "!choose 1044 Wrong", "!choose 1039 2", OK, OK], first)
+        self.assertShown("选择了不正确的图框")
+        self.assertEqual([(entity.dxf.handle, entity.dxfattribs(drop={"owner"})) for entity in kept.modelspace()],
+                         [(entity.dxf.handle, entity.dxfattribs(drop={"owner"})) for entity in first.modelspace()])
+        self.assertEqual([record(kept, name) for name in ("PAPERSET", "TZCONFIG")],
+                         [record(first, name) for name in ("PAPERSET", "TZCONFIG")])
+        self.assertEqual(self.read_suite_file("PaperConfig.txt"), stored)
+        self.assertNotIn("Wrong", kept.blocks)
 
     def test_a_stored_name_cannot_lead_out_of_its_folder(self):
         frame_template(MARKERS.items()).saveas(self.suite / "Outside.dwg")

@@ -76,9 +76,16 @@ class Rescaling(Scenario):
         chamfer.dxf.extrusion = (0, 0, -1)
         chamfer_stem = self.space.add_line((100, 150), (100, 130))
         self.group("VELDA_DJBZ_G", chamfer, chamfer_stem)
+        # Balloons without a leader, alone in their group and in none
+        balloons = [self.insert(name, (x, 200)) for name, x in (("VELDA_XH_2", -100), ("VELDA_XH_5", -150))]
+        for balloon in balloons:
+            balloon.dxf.extrusion = (0, 0, -1)
+        self.group("VELDA_XH_GROUP_1", balloons[0])
         self.rescale()
 
         self.assertNear(self.after(datum).ocs().to_wcs(self.after(datum).dxf.insert), (50, 100))
+        places = [self.after(balloon).ocs().to_wcs(self.after(balloon).dxf.insert) for balloon in balloons]
+        self.assertEqual([tuple(place) for place in places], [(100, 200, 0), (150, 200, 0)])
         for stem, end in ((datum_stem, (50, 60)), (chamfer_stem, (100, 110))):
             self.assertNear((*self.after(stem).dxf.start.vec2, *self.after(stem).dxf.end.vec2),
                             (*stem.dxf.start.vec2, *end))

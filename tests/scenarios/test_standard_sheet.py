@@ -61,11 +61,14 @@ class StandardSheet(SheetScenario):
             ([LENGTHENED, "!choose 1007 A4x3"], (-25, -5, 605, 292), (600, 287), "A4×3", "1:1", 1, 10),
             ([CUSTOM, "!type 1008 500", "!type 1010 300"], (-25, -10, 475, 290), (465, 280), "300×500", "1:1", 1,
              10),
-            # A custom size has margins of its own: 10 all round without the binding margin, c = 5 up to A3.
+            # A custom size has margins of its own: 10 all round without the binding margin, and c = 5 while it
+            # is no wider than A3, as for the sizes lengthened from A4.
             ([CUSTOM, "!type 1008 500", "!type 1010 300", BINDING], (-10, -10, 490, 290), (480, 280), "300×500",
              "1:1", 1, 10),
             ([CUSTOM, "!type 1008 400", "!type 1010 250", PORTRAIT], (-25, -5, 225, 395), (220, 390), "250×400",
              "1:1", 1, 10),
+            ([CUSTOM, "!type 1008 630", "!type 1010 297"], (-25, -5, 605, 292), (600, 287), "297×630", "1:1", 1,
+             10),
         ]
         for gestures, paper, frame, size, ratio, scale, linetype_scale in cases:
             with self.subTest(size):
