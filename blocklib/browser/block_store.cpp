@@ -53,14 +53,16 @@ std::optional<CString> FindOwnPreview(const FolderListing& listing, const CStrin
 }
 
 // The names are joined by commas, which a file's name may hold too: a piece that names no file is joined
-// with those after it until they name one.
+// with those after it until they name one, or until they are longer than a file's name can be, as after
+// a piece whose file is gone.
 CStringArray OrderEntries(const FolderListing& listing, std::string_view order)
 {
+    constexpr std::size_t kLongestFileName = 255;
     const CStringArray pieces = Split(order, ',');
     CStringArray entries;
     for (std::size_t first = 0; first < pieces.size(); ++first) {
         CString joined;
-        for (std::size_t last = first; last < pieces.size(); ++last) {
+        for (std::size_t last = first; last < pieces.size() && joined.size() <= kLongestFileName; ++last) {
             joined += (last == first ? "" : ",") + pieces[last];
             if (const CString entry = Trim(joined); !entry.empty() && !listing.Matching(entry).empty()) {
                 entries.push_back(entry);
