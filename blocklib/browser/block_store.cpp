@@ -188,7 +188,13 @@ void BlockStore::Locate(std::string_view block, std::string_view before)
 
 void BlockStore::SaveDisplayOrder() const
 {
-    if (m_folder.empty() || !m_orderChanged)
+    if (m_orderChanged)
+        WriteDisplayOrder();
+}
+
+void BlockStore::WriteDisplayOrder() const
+{
+    if (m_folder.empty())
         return;
     CStringArray files;
     for (int position = 1; position <= m_files.Count(); ++position)
@@ -205,6 +211,8 @@ bool BlockStore::SaveBlockNames() const
 {
     if (m_files.Count() == 0 || !m_namesChanged)
         return true;
+    // Names are read only for the blocks that the order lists, so a block named now must be listed.
+    WriteDisplayOrder();
     const auto stored = Index().GetStrings(kNameSection);
     std::vector<ProfileFile::Entry> entries;
     for (int position = 1; position <= m_files.Count(); ++position) {
