@@ -53,14 +53,16 @@ std::optional<CString> FindOwnPreview(const FolderListing& listing, const CStrin
 }
 
 // The names are joined by commas, which a file's name may hold too: a piece that names no file is joined
-// with those after it until they name one.
+// with those after it until they name one, or until they are longer than a file's name can be, as after
+// a piece whose file is gone.
 CStringArray OrderEntries(const FolderListing& listing, std::string_view order)
 {
+    constexpr std::size_t kLongestFileName = 255;
     const CStringArray pieces = Split(order, ',');
     CStringArray entries;
     for (std::size_t first = 0; first < pieces.size(); ++first) {
         CString joined;
-        for (std::size_t last = first; last < pieces.size(); ++last) {
+        for (std::size_t last = first; last < pieces.size() && joined.size() <= kLongestFileName; ++last) {
             joined += (last == first ? "" : ",") + pieces[last];
             if (const CString entry = Trim(joined); !entry.empty() && !listing.Matching(entry).empty()) {
                 entries.push_back(entry);
@@ -186,7 +188,13 @@ void BlockStore::Locate(std::string_view block, std::string_view before)
 
 void BlockStore::SaveDisplayOrder() const
 {
-    if (m_folder.empty() || !m_orderChanged)
+    if (m_orderChanged)
+        WriteDisplayOrder();
+}
+
+void BlockStore::WriteDisplayOrder() const
+{
+    if (m_folder.empty())
         return;
     CStringArray files;
     for (int position = 1; position <= m_files.Count(); ++position)
@@ -203,6 +211,8 @@ bool BlockStore::SaveBlockNames() const
 {
     if (m_files.Count() == 0 || !m_namesChanged)
         return true;
+    // Names are read only for the blocks that the order lists, so a block named now must be listed.
+    WriteDisplayOrder();
     const auto stored = Index().GetStrings(kNameSection);
     std::vector<ProfileFile::Entry> entries;
     for (int position = 1; position <= m_files.Count(); ++position) {

@@ -85,6 +85,7 @@ private:
     {
         if (Take("{")) {
             m_outerFormats.push_back(m_format);
+            m_outerSizedStacks.push_back(m_sizedStacks);
         } else if (Take("}")) {
             CloseGroup();
         } else if (Take("\n") || Take("^J")) {
@@ -104,6 +105,8 @@ private:
             return;
         m_format = m_outerFormats.back();
         m_outerFormats.pop_back();
+        m_sizedStacks = m_outerSizedStacks.back();
+        m_outerSizedStacks.pop_back();
     }
 
     void ReadCharacter()
@@ -179,9 +182,10 @@ private:
             if (number > 0)
                 size = EndsWithNoCase(argument, "x") ? size * number : number;
         };
-        if (code == 'H')
+        if (code == 'H') {
             resize(m_format.height);
-        else if (code == 'W')
+            m_sizedStacks = number > 0 && EndsWithNoCase(argument, "x");
+        } else if (code == 'W')
             resize(m_format.widthFactor);
         else if (code == 'Q')
             m_format.oblique = number * std::numbers::pi / 180;
@@ -229,16 +233,19 @@ private:
         if (!fraction && lower.starts_with(' '))
             lower.remove_prefix(1);
 
-        // A stack whose height a code has lowered already, as a dimension writes its tolerances, keeps it.
+        // A stack whose height a code has lowered already keeps it. One sized by a factor, as a dimension
+        // writes its tolerances, keeps it and stands on the line as it is drawn there, so that the text of
+        // a dimension stays where the program that placed it meant it to be.
         CharacterFormat part = m_format;
-        if (part.height >= m_textHeight)
+        if (part.height >= m_textHeight && !m_sizedStacks)
             part.height *= kStackScale;
         const double height = part.height;
         const char* between = upper.empty() || lower.empty() ? "" : fraction ? "/" : " ";
         Cell cell{m_format, CString(upper) + between + CString(lower)};
         cell.stack = {{SetText(upper, m_font), part, {0, height * (1 + 2 * kStackGap)}},
                       {SetText(lower, m_font), part, {0, 0}}};
-        cell.ascent = height * (2 + 2 * kStackGap);
+        if (!m_sizedStacks)
+            cell.ascent = height * (2 + 2 * kStackGap);
         const double width = std::max(cell.stack[0].lettering.width, cell.stack[1].lettering.width);
         cell.width = width * height * part.widthFactor;
         if (fraction) {
@@ -276,6 +283,9 @@ private:
     CharacterFormat m_format;
     double m_textHeight;
     std::vector<CharacterFormat> m_outerFormats;
+    // Whether the height is one that a factor code gave, and so that of each group around.
+    bool m_sizedStacks = false;
+    std::vector<bool> m_outerSizedStacks;
     double m_indentUnit;
     bool m_hasColumns;
     std::vector<Paragraph> m_paragraphs{1};

@@ -94,12 +94,14 @@ class Editing(Browser):
                     f"!click {button}"]
 
         shown = self.browse(*rename(0, "不存"), "!click cmdCancel", "tkbj", *rename(0, "北"), "!print lblBlock",
-                            *rename(1, "不改", 2), *rename(2, ""), "!click cmdOK")
+                            *rename(1, "不改", 2), *rename(2, ""), *rename(4, "戊"), "!click cmdOK")
 
-        self.assertEqual(shown, ["丙", "丙", chosen("c.dwg", "北"), "甲", "乙"])
-        # Nothing was moved, added or deleted, so the order stays as it was stored.
-        self.assertEqual(self.index(), ("c.dwg,gone.dwg,a.dwg,b.dwg",
-                                        {"a": "甲", "b": "", "c": "北", "d": "丁", "e": "", "gone": "无"}))
+        self.assertEqual(shown, ["丙", "丙", chosen("c.dwg", "北"), "甲", "乙", ""])
+        # The order is stored with the names, so that a block it did not list shows its name next time.
+        self.assertEqual(self.index(), ("c.dwg,a.dwg,b.dwg,d.dwg,e.dwg",
+                                        {"a": "甲", "b": "", "c": "北", "d": "丁", "e": "戊", "gone": "无"}))
+        self.assertEqual(self.browse("!click shwPictures(4)", "!print lblBlock", "!click cmdCancel"),
+                         [chosen("e.dwg", "戊")])
 
     def test_a_name_that_blocks_ini_cannot_keep_is_refused_when_given(self):
         self.put_blocks([";c", "[x]", "k=v", "plain"])

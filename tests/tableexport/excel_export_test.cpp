@@ -109,7 +109,6 @@ TEST_F(ExcelExport, AnErrorQuitsTheApplicationAndAnswersZero)
 TEST_F(ExcelExport, WithoutTheApplicationOnlyTheEmptyWorkbookIsMade)
 {
     EXPECT_EQ(Export(), 0);
-    std::printf("size %zu head %d\n", Get("out.xls").size(), Get("out.xls")[0]);
     EXPECT_EQ(message, "无法启动Excel服务器!");
     EXPECT_EQ(Workbook::Open(Suite("out.xls"))->FindSheet("mxb")->Text({0, 0}), "A1");
 }
