@@ -122,6 +122,8 @@ void ArchBlocks::DelBlock()
     if (!m_store.DelBlock(m_curBlockfile))
         return ReportFileFailure("无法删除图块：", JoinPath(CurDir(), m_curBlockfile));
     CancelSelect();
+    m_curBlockName.clear();
+    SetBlockCaption(kNoBlockCaption);
     m_brwArch.Refresh();
 }
 

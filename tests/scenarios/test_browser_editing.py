@@ -1,6 +1,6 @@
 """Maintaining a library folder: adding, deleting, moving and naming blocks."""
 
-from browser import Browser, chosen, drawing, print_cells, suite_path
+from browser import NOTHING_CHOSEN, Browser, chosen, drawing, print_cells, suite_path
 
 MOVE = ["!click cmdMoveBlock", "!click 1"]
 
@@ -50,6 +50,16 @@ class Editing(Browser):
         self.assertEqual(shown[1:], ["c.dwg", ""])
         self.assertEqual(self.files(), ["b.dwg", "b.sld", "c.dwg"])
         self.assertEqual(self.index(), ("b.dwg,c.dwg", None))
+
+    def test_deleting_the_only_block_of_the_last_page_shows_the_page_before(self):
+        self.put_blocks("abcdefghij")
+
+        shown = self.browse("!click cmdLastPage", "!click shwPictures(0)", "!click cmdDelBlock", "!click 6",
+                            "!print lblBlock", "!print shwPictures(8)", "!click cmdLastPage", "!print shwPictures(8)",
+                            "!click cmdCancel")
+
+        self.assertEqual(shown, [NOTHING_CHOSEN, "i.dwg", "i.dwg"])
+        self.assertNotIn("j.dwg", self.files())
 
     def test_a_moved_block_goes_before_the_next_one_clicked_and_is_the_choice(self):
         self.put_blocks("abcdefghijk")
