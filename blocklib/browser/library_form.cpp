@@ -136,7 +136,8 @@ void frmArchTuku::OnMoveBlock()
         return;
     }
     MessageBox("点取另一个图块后，当前图块就移动到该图块之前，可以使用翻页按钮浏览图库寻找合适的位置。\n"
-               "如果在点取图块之前进行了其他编辑操作，则移动命令自动放弃。");
+               "如果在点取图块之前进行了其他编辑操作，则移动命令自动放弃。",
+               {}, MessageButtons::OkNote);
     m_moveBlockPending = true;
 }
 
