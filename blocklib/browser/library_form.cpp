@@ -42,7 +42,7 @@ frmArchTuku::frmArchTuku()
     m_blocks.DblClickBlock.handler = [this] { OnOK(); };
 
     AddEditButtons();
-    AddCommand("cmdEnlarge", "放大显示", InButtonRow(4320), [this] { m_blocks.Enlarge(); });
+    AddMoveEndingButton("cmdEnlarge", "放大显示", InButtonRow(4320), [this] { m_blocks.Enlarge(); });
     AddPagingButtons();
     m_cmdOK = &AddButton("cmdOK", "确定", {6600, 5880, 1215, 375}, [this] { OnOK(); });
     m_cmdCancel = &AddButton("cmdCancel", "取消", {8040, 5880, 1215, 375}, [this] { reject(); });
@@ -50,8 +50,8 @@ frmArchTuku::frmArchTuku()
     m_cmdOK->setFocus();
 }
 
-QPushButton& frmArchTuku::AddCommand(std::string_view name, std::string_view caption, const Twips& place,
-                                     std::function<void()> action)
+QPushButton& frmArchTuku::AddMoveEndingButton(std::string_view name, std::string_view caption,
+                                              const Twips& place, std::function<void()> action)
 {
     return AddButton(name, caption, place, [this, action = std::move(action)] {
         m_moveBlockPending = false;
@@ -62,13 +62,13 @@ QPushButton& frmArchTuku::AddCommand(std::string_view name, std::string_view cap
 void frmArchTuku::AddEditButtons()
 {
     m_editButtons = {
-        &AddCommand("cmdAddBlock", "添加图块", InButtonRow(0), [this] { OnAddBlock(); }),
-        &AddCommand("cmdDelBlock", "删除图块", InButtonRow(960), [this] { OnDelBlock(); }),
+        &AddMoveEndingButton("cmdAddBlock", "添加图块", InButtonRow(0), [this] { OnAddBlock(); }),
+        &AddMoveEndingButton("cmdDelBlock", "删除图块", InButtonRow(960), [this] { OnDelBlock(); }),
         &AddButton("cmdMoveBlock", "移动图块", InButtonRow(2400), [this] { OnMoveBlock(); }),
-        &AddCommand("cmdBlockName", "图块名称", InButtonRow(3360), [this] { OnBlockName(); }),
+        &AddMoveEndingButton("cmdBlockName", "图块名称", InButtonRow(3360), [this] { OnBlockName(); }),
     };
-    AddCommand("cmdNewDir", "新建目录", {120, 5400, 855, 375}, [] {}).hide();
-    AddCommand("cmdDelDir", "删除目录", {960, 5400, 855, 375}, [] {}).hide();
+    AddMoveEndingButton("cmdNewDir", "新建目录", {120, 5400, 855, 375}, [] {}).hide();
+    AddMoveEndingButton("cmdDelDir", "删除目录", {960, 5400, 855, 375}, [] {}).hide();
 }
 
 void frmArchTuku::AddPagingButtons()

@@ -22,8 +22,8 @@ public:
 
 private:
     // A button that gives up a pending move.
-    QPushButton& AddCommand(std::string_view name, std::string_view caption, const Twips& place,
-                            std::function<void()> action);
+    QPushButton& AddMoveEndingButton(std::string_view name, std::string_view caption, const Twips& place,
+                                     std::function<void()> action);
     void AddEditButtons();
     void AddPagingButtons();
 

@@ -210,8 +210,8 @@ CString CutExt(const char* path)
 void AddBlock()
 {
     // Reading the values stores their defaults, so the browser starts inside the default folder.
-    const CString root = RecordedRoot(CommandModuleFolder() + "TuKu\\");
-    const CString last = LastChoice(kAnyBlock, root + kDefaultFolder + "\\");
+    const CString root = ReadOrStoreRoot(CommandModuleFolder() + "TuKu\\");
+    const CString last = ReadOrStoreChoice(kAnyBlock, root + kDefaultFolder + "\\");
     const CString name = AskEntryName(FolderOf(last));
     if (!name.empty() && MakeBlockFile(name, kPlanView) == 1)
         RememberChoice(kAnyBlock, name + ".dwg");
