@@ -1,6 +1,7 @@
 #include "tableexport/spread_sheet.h"
 
 #include "platform/office/database.h"
+#include "platform/office/worksheet.h"
 #include "platform/system/files.h"
 #include "tableexport/row_text.h"
 
@@ -12,7 +13,6 @@ namespace {
 
 constexpr char kExcelSeparator[] = ",;.?";
 constexpr char kBackupSheet[] = "CSpreadSheetBackup";
-constexpr int kLastSheetRow = 65536;
 
 CString SqlName(std::string_view name)
 {
@@ -221,7 +221,7 @@ bool CSpreadSheet::LoadRecords(CDatabase& database)
     std::optional<CRecordset> recordset;
     CStringArray rows;
     try {
-        recordset.emplace(database, "SELECT * FROM " + SheetRange(m_sheetName, kLastSheetRow));
+        recordset.emplace(database, "SELECT * FROM " + SheetRange(m_sheetName, Worksheet::kMaxRows));
         if (!recordset->FieldNames().empty())
             rows.push_back(JoinRowText(recordset->FieldNames(), m_separator));
         for (; !recordset->IsEOF(); recordset->MoveNext())
@@ -245,7 +245,7 @@ bool CSpreadSheet::WriteWorkbookSheet(const CString& sheetName, bool replace)
 
     try {
         CDatabase database(m_connectString);
-        const CString table = replace ? SheetRange(sheetName, kLastSheetRow) : SqlName(sheetName);
+        const CString table = replace ? SheetRange(sheetName, Worksheet::kMaxRows) : SqlName(sheetName);
         if (replace)
             database.ExecuteSQL("DROP TABLE " + table);
         database.ExecuteSQL(CreateStatement(table, m_fieldNames));
