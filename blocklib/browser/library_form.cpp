@@ -38,7 +38,7 @@ frmArchTuku::frmArchTuku()
     m_blocks.SetPictureBackColor(0);
     m_blocks.SetShowDirTree(false);
     m_blocks.ChangeBlock.handler = [this] { OnChangeBlock(); };
-    m_blocks.ChangeDir.handler = [this] { m_moveBlockPending = false; };
+    m_blocks.ChangeDir.handler = [this] { MoveBlockPending = false; };
     m_blocks.DblClickBlock.handler = [this] { OnOK(); };
 
     AddEditButtons();
@@ -54,7 +54,7 @@ QPushButton& frmArchTuku::AddMoveEndingButton(std::string_view name, std::string
                                               const Twips& place, std::function<void()> action)
 {
     return AddButton(name, caption, place, [this, action = std::move(action)] {
-        m_moveBlockPending = false;
+        MoveBlockPending = false;
         action();
     });
 }
@@ -98,12 +98,13 @@ void frmArchTuku::SetCancelCaption(std::string_view caption)
 bool frmArchTuku::IsOK() const
 {
     m_blocks.SaveDisplayOrder();
-    return m_isOKFlag;
+    return IsOKFlag;
 }
 
 void frmArchTuku::OnAddBlock()
 {
-    const CStringArray paths = AskFilesToOpen({.filter = "AutoCAD 图形文件(*.dwg)|*.dwg"});
+    const FileBoxOptions cmndlg{.filter = "AutoCAD 图形文件(*.dwg)|*.dwg"};
+    const CStringArray paths = AskFilesToOpen(cmndlg);
     for (const CString& path : paths) {
         if (MayReplace(path) && m_blocks.AddBlock(path, "", ""))
             m_addedBlockList += kFieldSeparator + PubFunc::GetFileName(path);
@@ -130,15 +131,15 @@ void frmArchTuku::OnDelBlock()
 
 void frmArchTuku::OnMoveBlock()
 {
-    m_movingBlockFile = m_blocks.CurBlockfile();
-    if (m_movingBlockFile.empty()) {
+    MovingBlockFile = m_blocks.CurBlockfile();
+    if (MovingBlockFile.empty()) {
         MessageBox("先选择需要移动的图块！", "提示");
         return;
     }
     MessageBox("点取另一个图块后，当前图块就移动到该图块之前，可以使用翻页按钮浏览图库寻找合适的位置。\n"
                "如果在点取图块之前进行了其他编辑操作，则移动命令自动放弃。",
                {}, MessageButtons::OkNote);
-    m_moveBlockPending = true;
+    MoveBlockPending = true;
 }
 
 void frmArchTuku::OnBlockName()
@@ -152,13 +153,13 @@ void frmArchTuku::OnBlockName()
 
 void frmArchTuku::OnChangeBlock()
 {
-    if (std::exchange(m_moveBlockPending, false) && m_blocks.CurBlockfile() != m_movingBlockFile)
-        m_blocks.Locate(m_movingBlockFile, m_blocks.CurBlockfile());
+    if (std::exchange(MoveBlockPending, false) && m_blocks.CurBlockfile() != MovingBlockFile)
+        m_blocks.Locate(MovingBlockFile, m_blocks.CurBlockfile());
 }
 
 void frmArchTuku::OnOK()
 {
-    m_isOKFlag = true;
+    IsOKFlag = true;
     accept();
     m_blocks.SaveDisplayOrder();
     m_blocks.SaveBlockNames();

@@ -37,9 +37,9 @@ private:
     void OnChangeBlock();
     void OnOK();
 
-    bool m_moveBlockPending = false;
-    CString m_movingBlockFile;
-    bool m_isOKFlag = false;
+    bool MoveBlockPending = false;
+    CString MovingBlockFile;
+    bool IsOKFlag = false;
     CString m_addedBlockList;
 
     ArchBlocks& m_blocks;
