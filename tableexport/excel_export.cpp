@@ -10,6 +10,7 @@
 #include "tableexport/messages.h"
 #include "tableexport/spread_sheet.h"
 
+#include <optional>
 #include <tuple>
 
 namespace {
@@ -94,10 +95,17 @@ bool WriteWorkbook(const COleDispatchDriver& application, const ExportJob& job)
         return false;
     }
 
-    const COleDispatchDriver workbook = OpenWorkbook(workbooks, *members, job);
+    // The 9.0 object model opens a file through the collection fetched a second time; both are closed.
+    std::optional<COleDispatchDriver> openingWorkbooks;
+    if (members == &excel::kVersion9Files)
+        openingWorkbooks.emplace(application.GetProperty(excel::kWorkbooks));
+    const COleDispatchDriver workbook =
+        OpenWorkbook(openingWorkbooks && !job.templatePath ? *openingWorkbooks : workbooks, *members, job);
     FillActiveSheet(workbook, job);
     SaveAndClose(workbook, *members, job.path);
     workbooks.Call(excel::kClose);
+    if (openingWorkbooks)
+        openingWorkbooks->Call(excel::kClose);
     return true;
 }
 

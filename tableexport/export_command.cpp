@@ -10,16 +10,16 @@
 
 namespace {
 
-// A command's environment in world coordinates, which the cells' corners are given in.
+// A command's environment in world coordinates, which the cells' corners are given in. The UCS changes
+// come inside the environment, whose CMDECHO keeps them quiet.
 class CCmdEnvUcsGuard {
     struct WorldUcs {
         WorldUcs() { sds_command(RTSTR, "_UCS", RTSTR, "W"); }
         ~WorldUcs() { sds_command(RTSTR, "_UCS", RTSTR, "P"); }
     };
 
-    CCmdEchoGuard m_quietUcsChanges;
-    WorldUcs m_ucs;
     CCmdEnvGuard m_environment;
+    WorldUcs m_ucs;
 };
 
 std::optional<SelectionSet> SelectTable()

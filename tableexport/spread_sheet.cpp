@@ -1,6 +1,7 @@
 #include "tableexport/spread_sheet.h"
 
 #include "platform/office/database.h"
+#include "platform/office/worksheet.h"
 #include "platform/system/files.h"
 #include "tableexport/row_text.h"
 
@@ -12,7 +13,6 @@ namespace {
 
 constexpr char kExcelSeparator[] = ",;.?";
 constexpr char kBackupSheet[] = "CSpreadSheetBackup";
-constexpr int kLastSheetRow = 65536;
 
 CString SqlName(std::string_view name)
 {
@@ -61,23 +61,23 @@ bool CSpreadSheet::IsWorkbookName(std::string_view path)
 }
 
 CSpreadSheet::CSpreadSheet(CString path, const CString& name, bool backup)
-    : m_backup(backup), m_excelMode(IsWorkbookName(path)), m_fileName(std::move(path)),
-      m_separator(m_excelMode ? kExcelSeparator : name)
+    : m_backup(backup), excelMode(IsWorkbookName(path)), m_fileName(std::move(path)),
+      m_separator(excelMode ? kExcelSeparator : name)
 {
-    if (m_excelMode) {
+    if (excelMode) {
         m_sheetName = name;
         FindExcelDriver();
         m_connectString = Format("DRIVER={%s};DSN='';FIRSTROWHASNAMES=1;READONLY=FALSE;CREATE_DB=%s;DBQ=%s",
-                                 m_excelDriver.c_str(), Enclose(m_fileName, '"', '"').c_str(),
+                                 excelDriver.c_str(), Enclose(m_fileName, '"', '"').c_str(),
                                  Enclose(m_fileName, '{', '}').c_str());
     }
-    if (LoadSheet() && m_backup && m_appendMode)
+    if (LoadSheet() && m_backup && appendMode)
         MakeBackup();
 }
 
 bool CSpreadSheet::Fail(CString error)
 {
-    m_lastError = std::move(error);
+    lastError = std::move(error);
     return false;
 }
 
@@ -85,12 +85,12 @@ void CSpreadSheet::FindExcelDriver()
 {
     std::array<char, 2000> names{};
     if (!SQLGetInstalledDrivers(names)) {
-        m_excelDriver.clear();
+        excelDriver.clear();
         return;
     }
     for (std::string_view name = names.data(); !name.empty(); name = name.data() + name.size() + 1) {
         if (Contains(name, "Excel")) {
-            m_excelDriver = name;
+            excelDriver = name;
             return;
         }
     }
@@ -98,22 +98,22 @@ void CSpreadSheet::FindExcelDriver()
 
 void CSpreadSheet::MakeBackup()
 {
-    m_backup = m_excelMode ? WriteWorkbookSheet(kBackupSheet, false) : WriteTextRows(m_fileName + ".bak");
+    m_backup = excelMode ? WriteWorkbookSheet(kBackupSheet, false) : WriteTextRows(m_fileName + ".bak");
 }
 
 // ---- Rows ------------------------------------------------------------------------------------------------
 
 bool CSpreadSheet::SetHeaderRow(const CStringArray& names, bool replace)
 {
-    if (!m_appendMode)
-        m_totalColumns = names.size();
-    if (!m_appendMode || replace)
+    if (!appendMode)
+        totalColumns = names.size();
+    if (!appendMode || replace)
         return PutRow(names, 1, true);
 
     CStringArray header;
     if (!GetRow(header, 1))
         return false;
-    if (const auto known = std::ranges::find_first_of(names, header); m_excelMode && known != names.end())
+    if (const auto known = std::ranges::find_first_of(names, header); excelMode && known != names.end())
         return Fail(DuplicateFieldError(*known));
 
     header.insert(header.end(), names.begin(), names.end());
@@ -122,12 +122,12 @@ bool CSpreadSheet::SetHeaderRow(const CStringArray& names, bool replace)
 
 bool CSpreadSheet::AcceptHeader(const CStringArray& names)
 {
-    if (m_excelMode) {
+    if (excelMode) {
         for (const CString& name : names) {
             if (std::ranges::count(names, name) > 1)
                 return Fail(DuplicateFieldError(name));
         }
-        if (names.size() < m_totalColumns)
+        if (names.size() < totalColumns)
             return Fail("Number of columns in new header row cannot be less than the number of columns in "
                         "previous header row");
     }
@@ -137,9 +137,9 @@ bool CSpreadSheet::AcceptHeader(const CStringArray& names)
 
 bool CSpreadSheet::AcceptValues(const CStringArray& values)
 {
-    if (m_excelMode && m_totalColumns == 0)
+    if (excelMode && totalColumns == 0)
         return Fail("No header row. Add header row first\n");
-    if (m_excelMode && values.size() > m_fieldNames.size())
+    if (excelMode && values.size() > m_fieldNames.size())
         return Fail("Number of columns to be added cannot be greater than the number of fields\n");
     return true;
 }
@@ -148,23 +148,22 @@ bool CSpreadSheet::PutRow(const CStringArray& values, int row, bool replace)
 {
     if (row < 0 || !(row == 1 ? AcceptHeader(values) : AcceptValues(values)))
         return false;
-    m_totalColumns = std::max(m_totalColumns, values.size());
+    totalColumns = std::max(totalColumns, values.size());
 
     const CString rowText = JoinRowText(values, m_separator);
     if (row == 0) {
         m_rows.push_back(rowText);
     } else if (row > TotalRows()) {
-        m_rows.resize(row - 1,
-                      JoinRowText(CStringArray(m_totalColumns, m_excelMode ? " " : ""), m_separator));
+        m_rows.resize(row - 1, JoinRowText(CStringArray(totalColumns, excelMode ? " " : ""), m_separator));
         m_rows.push_back(rowText);
-        m_currentRow = row;
+        currentRow = row;
     } else if (replace) {
         m_rows[row - 1] = rowText;
     } else {
         m_rows.insert(m_rows.begin() + row - 1, rowText);
     }
 
-    if (!m_inTransaction)
+    if (!inTransaction)
         WriteSheet();
     return true;
 }
@@ -173,12 +172,12 @@ bool CSpreadSheet::GetRow(CStringArray& values, int row)
 {
     if (row > TotalRows())
         return Fail("Desired row is greater than total number of rows in spreadsheet\n");
-    if (row < 0 || (row == 0 && m_currentRow > TotalRows()))
+    if (row < 0 || (row == 0 && currentRow > TotalRows()))
         return false;
 
     if (row != 0)
-        m_currentRow = row;
-    values = SplitRowText(m_rows[m_currentRow++ - 1], m_separator);
+        currentRow = row;
+    values = SplitRowText(m_rows[currentRow++ - 1], m_separator);
     return true;
 }
 
@@ -186,22 +185,22 @@ bool CSpreadSheet::GetRow(CStringArray& values, int row)
 
 bool CSpreadSheet::LoadSheet()
 {
-    if (!(m_excelMode ? LoadWorkbookSheet() : LoadTextFile()))
+    if (!(excelMode ? LoadWorkbookSheet() : LoadTextFile()))
         return false;
-    m_appendMode = m_totalColumns != 0;
-    m_currentRow = 1;
+    appendMode = totalColumns != 0;
+    currentRow = 1;
     return true;
 }
 
 bool CSpreadSheet::WriteSheet()
 {
-    if (!(m_excelMode ? WriteWorkbookSheet(m_sheetName, m_appendMode) : WriteTextRows(m_fileName)))
+    if (!(excelMode ? WriteWorkbookSheet(m_sheetName, appendMode) : WriteTextRows(m_fileName)))
         return false;
-    if (m_excelMode) {
-        m_appendMode = true;
-        m_totalColumns = m_fieldNames.size();
+    if (excelMode) {
+        appendMode = true;
+        totalColumns = m_fieldNames.size();
     }
-    m_inTransaction = false;
+    inTransaction = false;
     return true;
 }
 
@@ -221,7 +220,8 @@ bool CSpreadSheet::LoadRecords(CDatabase& database)
     std::optional<CRecordset> recordset;
     CStringArray rows;
     try {
-        recordset.emplace(database, "SELECT * FROM " + SheetRange(m_sheetName, kLastSheetRow));
+        const CString selectSql = "SELECT * FROM " + SheetRange(m_sheetName, Worksheet::kMaxRows);
+        recordset.emplace(database, selectSql);
         if (!recordset->FieldNames().empty())
             rows.push_back(JoinRowText(recordset->FieldNames(), m_separator));
         for (; !recordset->IsEOF(); recordset->MoveNext())
@@ -232,7 +232,7 @@ bool CSpreadSheet::LoadRecords(CDatabase& database)
     }
 
     m_fieldNames = recordset->FieldNames();
-    m_totalColumns = m_fieldNames.size();
+    totalColumns = m_fieldNames.size();
     m_rows = std::move(rows);
     return true;
 }
@@ -245,13 +245,14 @@ bool CSpreadSheet::WriteWorkbookSheet(const CString& sheetName, bool replace)
 
     try {
         CDatabase database(m_connectString);
-        const CString table = replace ? SheetRange(sheetName, kLastSheetRow) : SqlName(sheetName);
+        const CString table = replace ? SheetRange(sheetName, Worksheet::kMaxRows) : SqlName(sheetName);
         if (replace)
             database.ExecuteSQL("DROP TABLE " + table);
         database.ExecuteSQL(CreateStatement(table, m_fieldNames));
         for (int row = 1; row < TotalRows(); ++row) {
-            const CStringArray values = SplitRowText(m_rows[row], m_separator);
-            database.ExecuteSQL(InsertStatement(SheetRange(sheetName, row), m_fieldNames, values));
+            const CStringArray rowValues = SplitRowText(m_rows[row], m_separator);
+            const CString sqlText = InsertStatement(SheetRange(sheetName, row), m_fieldNames, rowValues);
+            database.ExecuteSQL(sqlText);
         }
         database.CommitTrans();
         return true;
@@ -268,9 +269,9 @@ bool CSpreadSheet::LoadTextFile()
 
     m_rows = SplitLines(*text);
     m_fieldNames = m_rows.empty() ? CStringArray() : SplitRowText(m_rows.front(), m_separator);
-    m_totalColumns = 0;
+    totalColumns = 0;
     for (const CString& rowText : m_rows)
-        m_totalColumns = std::max(m_totalColumns, SplitRowText(rowText, m_separator).size());
+        totalColumns = std::max(totalColumns, SplitRowText(rowText, m_separator).size());
     return true;
 }
 

@@ -23,11 +23,11 @@ public:
     // Row 0 is the one after the row last read.
     bool GetRow(CStringArray& values, int row);
 
-    void BeginBatch() { m_inTransaction = true; }
+    void BeginBatch() { inTransaction = true; }
     bool WriteSheet();
     bool LoadSheet();
 
-    const CString& LastError() const { return m_lastError; }
+    const CString& LastError() const { return lastError; }
     // False when no backup was asked for, or when it could not be made.
     bool KeepsBackup() const { return m_backup; }
 
@@ -46,18 +46,18 @@ private:
     bool WriteWorkbookSheet(const CString& sheetName, bool replace);
     bool WriteTextRows(const CString& path);
 
-    bool m_appendMode = false;
+    bool appendMode = false;
     bool m_backup;
-    bool m_excelMode;
-    bool m_inTransaction = false;
-    int m_currentRow = 1;
-    std::size_t m_totalColumns = 0;
+    bool excelMode;
+    bool inTransaction = false;
+    int currentRow = 1;
+    std::size_t totalColumns = 0;
     CString m_connectString;
     CString m_sheetName;
-    CString m_excelDriver;
+    CString excelDriver;
     CString m_fileName;
     CString m_separator;
-    CString m_lastError;
+    CString lastError;
     CStringArray m_fieldNames;
     CStringArray m_rows;
 };

@@ -98,11 +98,12 @@ void ArchBlocks::CancelSelect()
     m_curBlockfile.clear();
 }
 
-bool ArchBlocks::AddBlock(const CString& target, const CString& picture, const CString& newName)
+bool ArchBlocks::AddBlock(const CString& v_TargetFile, const CString& v_PictureFile,
+                          const CString& v_strNewFile)
 {
     // The browser's answer lists the added files between these separators.
-    if (Contains(GetFileName(target), frmArchTuku::kFieldSeparator)) {
-        MessageBox("图形文件“" + GetFileName(target) + "”的名称含有“" + frmArchTuku::kFieldSeparator +
+    if (Contains(GetFileName(v_TargetFile), frmArchTuku::kFieldSeparator)) {
+        MessageBox("图形文件“" + GetFileName(v_TargetFile) + "”的名称含有“" + frmArchTuku::kFieldSeparator +
                        "”，不能添加到图库。",
                    "图库浏览管理");
         return false;
@@ -113,11 +114,12 @@ bool ArchBlocks::AddBlock(const CString& target, const CString& picture, const C
                    "图库浏览管理");
         return false;
     }
-    if (m_store.AddBlock(target, picture, newName))
+    if (m_store.AddBlock(v_TargetFile, v_PictureFile, v_strNewFile))
         return true;
     if (!CurDir().empty())
-        ReportFileFailure("无法添加图块：",
-                          FileExists(target) ? JoinPath(CurDir(), GetFileName(target)) : target);
+        ReportFileFailure("无法添加图块：", FileExists(v_TargetFile)
+                                                ? JoinPath(CurDir(), GetFileName(v_TargetFile))
+                                                : v_TargetFile);
     return false;
 }
 
@@ -128,13 +130,15 @@ void ArchBlocks::DelBlock()
     if (!m_store.DelBlock(m_curBlockfile))
         return ReportFileFailure("无法删除图块：", JoinPath(CurDir(), m_curBlockfile));
     CancelSelect();
+    m_curBlockName.clear();
+    SetBlockCaption(kNoBlockCaption);
     m_brwArch.Refresh();
 }
 
-void ArchBlocks::Locate(std::string_view block, std::string_view before)
+void ArchBlocks::Locate(std::string_view v_strBlockFile, std::string_view v_strBeforeBlockFile)
 {
-    const CString moved(block); // The caller may have passed CurBlockfile(), which is cleared below.
-    m_store.Locate(moved, before);
+    const CString moved(v_strBlockFile); // The caller may have passed CurBlockfile(), which is cleared below.
+    m_store.Locate(moved, v_strBeforeBlockFile);
     // The block may now stand where the selection is, and the grid would not report that as a change.
     CancelSelect();
     SetCurBlockfile(moved);

@@ -58,12 +58,12 @@ public:
     void LastPage() { m_brwArch.LastPage(); }
 
     // False when the drawing cannot be copied.
-    bool AddBlock(const CString& target, const CString& picture, const CString& newName);
+    bool AddBlock(const CString& v_TargetFile, const CString& v_PictureFile, const CString& v_strNewFile);
     void DelBlock();
     // Folders are made and deleted outside the browser.
     int NewDir() { return 0; }
     int DelDir() { return 0; }
-    void Locate(std::string_view block, std::string_view before);
+    void Locate(std::string_view v_strBlockFile, std::string_view v_strBeforeBlockFile);
     void SaveDisplayOrder() const { m_store.SaveDisplayOrder(); }
     void SaveBlockNames() const;
 

@@ -65,6 +65,7 @@ void Browse::SetCurBlock(const CString& path)
 void Browse::Refresh()
 {
     const unsigned filling = ++m_fillings;
+    m_pager.StayInList();
     for (const auto& cell : m_shwPictures)
         cell->Clear();
     MarkSelection();

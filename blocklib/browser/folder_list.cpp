@@ -6,9 +6,13 @@
 #include <QHeaderView>
 #include <QScrollBar>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kIndentation = 12;
+// Pixels between the name and the edge of the list, for the icon's gap and the selection's frame.
+constexpr int kNameMargin = 12;
 
 CString PathOf(const QTreeWidgetItem& item)
 {
@@ -26,16 +30,30 @@ QTreeWidgetItem* NewFolder(const CString& name, const QIcon& icon)
     return item;
 }
 
+// Joined to the path, a name that is not plain would stand for another folder.
+CStringArray FoldersIn(const CString& folder)
+{
+    CStringArray folders;
+    for (const CString& name : FindFolders(folder + "\\*")) {
+        if (IsPlainFileName(name))
+            folders.push_back(name);
+    }
+    return folders;
+}
+
 void ListOnce(QTreeWidgetItem& item)
 {
     if (item.childIndicatorPolicy() != QTreeWidgetItem::ShowIndicator)
         return;
     item.setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicatorWhenChildless);
+    // A root ends in its backslash already.
+    const CString path = PathOf(item) + (item.parent() ? "\\" : "");
     QList<QTreeWidgetItem*> folders;
-    for (const CString& name : FindFolders(PathOf(item) + "\\*")) {
-        // Joined to the path, such a name would stand for another folder.
-        if (IsPlainFileName(name))
-            folders << NewFolder(name, item.icon(0));
+    for (const CString& name : FoldersIn(PathOf(item))) {
+        folders << NewFolder(name, item.icon(0));
+        // A folder with none inside offers nothing to open.
+        if (FoldersIn(path + name).empty())
+            folders.back()->setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicatorWhenChildless);
     }
     item.addChildren(folders);
 }
@@ -90,14 +108,18 @@ bool FolderList::SetPath(std::string_view path)
     return true;
 }
 
-// The list is narrow and a library lies deep, so the folder above the one in sight stands at the left edge.
+// The list is narrow and a library lies deep: it scrolls sideways only as far as the name in sight needs,
+// so that as much as possible of the folders around it stays readable.
 void FolderList::scrollTo(const QModelIndex& index, ScrollHint hint)
 {
     QTreeWidget::scrollTo(index, hint);
-    int depth = 0;
-    for (QModelIndex above = index.parent(); above.isValid(); above = above.parent())
-        ++depth;
-    horizontalScrollBar()->setValue((depth - 2) * kIndentation);
+    if (!index.isValid())
+        return;
+    QScrollBar& bar = *horizontalScrollBar();
+    const int left = visualRect(index).left() + bar.value();
+    const int nameWidth = iconSize().width() + fontMetrics().horizontalAdvance(index.data().toString());
+    const int right = left + nameWidth + kNameMargin;
+    bar.setValue(std::min(left, std::max(0, right - viewport()->width())));
 }
 
 void FolderList::keyPressEvent(QKeyEvent* event)

@@ -38,11 +38,11 @@ frmArchTuku::frmArchTuku()
     m_blocks.SetPictureBackColor(0);
     m_blocks.SetShowDirTree(false);
     m_blocks.ChangeBlock.handler = [this] { OnChangeBlock(); };
-    m_blocks.ChangeDir.handler = [this] { m_moveBlockPending = false; };
+    m_blocks.ChangeDir.handler = [this] { MoveBlockPending = false; };
     m_blocks.DblClickBlock.handler = [this] { OnOK(); };
 
     AddEditButtons();
-    AddCommand("cmdEnlarge", "放大显示", InButtonRow(4320), [this] { m_blocks.Enlarge(); });
+    AddMoveEndingButton("cmdEnlarge", "放大显示", InButtonRow(4320), [this] { m_blocks.Enlarge(); });
     AddPagingButtons();
     m_cmdOK = &AddButton("cmdOK", "确定", {6600, 5880, 1215, 375}, [this] { OnOK(); });
     m_cmdCancel = &AddButton("cmdCancel", "取消", {8040, 5880, 1215, 375}, [this] { reject(); });
@@ -50,11 +50,11 @@ frmArchTuku::frmArchTuku()
     m_cmdOK->setFocus();
 }
 
-QPushButton& frmArchTuku::AddCommand(std::string_view name, std::string_view caption, const Twips& place,
-                                     std::function<void()> action)
+QPushButton& frmArchTuku::AddMoveEndingButton(std::string_view name, std::string_view caption,
+                                              const Twips& place, std::function<void()> action)
 {
     return AddButton(name, caption, place, [this, action = std::move(action)] {
-        m_moveBlockPending = false;
+        MoveBlockPending = false;
         action();
     });
 }
@@ -62,13 +62,13 @@ QPushButton& frmArchTuku::AddCommand(std::string_view name, std::string_view cap
 void frmArchTuku::AddEditButtons()
 {
     m_editButtons = {
-        &AddCommand("cmdAddBlock", "添加图块", InButtonRow(0), [this] { OnAddBlock(); }),
-        &AddCommand("cmdDelBlock", "删除图块", InButtonRow(960), [this] { OnDelBlock(); }),
+        &AddMoveEndingButton("cmdAddBlock", "添加图块", InButtonRow(0), [this] { OnAddBlock(); }),
+        &AddMoveEndingButton("cmdDelBlock", "删除图块", InButtonRow(960), [this] { OnDelBlock(); }),
         &AddButton("cmdMoveBlock", "移动图块", InButtonRow(2400), [this] { OnMoveBlock(); }),
-        &AddCommand("cmdBlockName", "图块名称", InButtonRow(3360), [this] { OnBlockName(); }),
+        &AddMoveEndingButton("cmdBlockName", "图块名称", InButtonRow(3360), [this] { OnBlockName(); }),
     };
-    AddCommand("cmdNewDir", "新建目录", {120, 5400, 855, 375}, [] {}).hide();
-    AddCommand("cmdDelDir", "删除目录", {960, 5400, 855, 375}, [] {}).hide();
+    AddMoveEndingButton("cmdNewDir", "新建目录", {120, 5400, 855, 375}, [] {}).hide();
+    AddMoveEndingButton("cmdDelDir", "删除目录", {960, 5400, 855, 375}, [] {}).hide();
 }
 
 void frmArchTuku::AddPagingButtons()
@@ -98,12 +98,13 @@ void frmArchTuku::SetCancelCaption(std::string_view caption)
 bool frmArchTuku::IsOK() const
 {
     m_blocks.SaveDisplayOrder();
-    return m_isOKFlag;
+    return IsOKFlag;
 }
 
 void frmArchTuku::OnAddBlock()
 {
-    const CStringArray paths = AskFilesToOpen({.filter = "AutoCAD 图形文件(*.dwg)|*.dwg"});
+    const FileBoxOptions cmndlg{.filter = "AutoCAD 图形文件(*.dwg)|*.dwg"};
+    const CStringArray paths = AskFilesToOpen(cmndlg);
     for (const CString& path : paths) {
         if (MayReplace(path) && m_blocks.AddBlock(path, "", ""))
             m_addedBlockList += kFieldSeparator + PubFunc::GetFileName(path);
@@ -130,14 +131,15 @@ void frmArchTuku::OnDelBlock()
 
 void frmArchTuku::OnMoveBlock()
 {
-    m_movingBlockFile = m_blocks.CurBlockfile();
-    if (m_movingBlockFile.empty()) {
+    MovingBlockFile = m_blocks.CurBlockfile();
+    if (MovingBlockFile.empty()) {
         MessageBox("先选择需要移动的图块！", "提示");
         return;
     }
     MessageBox("点取另一个图块后，当前图块就移动到该图块之前，可以使用翻页按钮浏览图库寻找合适的位置。\n"
-               "如果在点取图块之前进行了其他编辑操作，则移动命令自动放弃。");
-    m_moveBlockPending = true;
+               "如果在点取图块之前进行了其他编辑操作，则移动命令自动放弃。",
+               {}, MessageButtons::OkNote);
+    MoveBlockPending = true;
 }
 
 void frmArchTuku::OnBlockName()
@@ -151,13 +153,13 @@ void frmArchTuku::OnBlockName()
 
 void frmArchTuku::OnChangeBlock()
 {
-    if (std::exchange(m_moveBlockPending, false) && m_blocks.CurBlockfile() != m_movingBlockFile)
-        m_blocks.Locate(m_movingBlockFile, m_blocks.CurBlockfile());
+    if (std::exchange(MoveBlockPending, false) && m_blocks.CurBlockfile() != MovingBlockFile)
+        m_blocks.Locate(MovingBlockFile, m_blocks.CurBlockfile());
 }
 
 void frmArchTuku::OnOK()
 {
-    m_isOKFlag = true;
+    IsOKFlag = true;
     accept();
     m_blocks.SaveDisplayOrder();
     m_blocks.SaveBlockNames();

@@ -22,8 +22,8 @@ public:
 
 private:
     // A button that gives up a pending move.
-    QPushButton& AddCommand(std::string_view name, std::string_view caption, const Twips& place,
-                            std::function<void()> action);
+    QPushButton& AddMoveEndingButton(std::string_view name, std::string_view caption, const Twips& place,
+                                     std::function<void()> action);
     void AddEditButtons();
     void AddPagingButtons();
 
@@ -37,9 +37,9 @@ private:
     void OnChangeBlock();
     void OnOK();
 
-    bool m_moveBlockPending = false;
-    CString m_movingBlockFile;
-    bool m_isOKFlag = false;
+    bool MoveBlockPending = false;
+    CString MovingBlockFile;
+    bool IsOKFlag = false;
     CString m_addedBlockList;
 
     ArchBlocks& m_blocks;

@@ -47,11 +47,13 @@ Variant MechTuku::Invoke(const DispatchCall& call)
 {
     frmArchTuku& form = LoadedForm();
     switch (call.member) {
-    case kAllowEdit:
-        form.AllowEdit(OnlyArgument(call).AsBool());
+    case kAllowEdit: {
+        const bool vNewValue = OnlyArgument(call).AsBool();
+        form.AllowEdit(vNewValue);
         return {};
+    }
     case kSetDialogCaption:
-        form.setWindowTitle(ToQString(OnlyArgument(call).AsString()));
+        SetDialogCaption(OnlyArgument(call).AsString());
         return {};
     case kSetOKCaption:
         form.SetOKCaption(OnlyArgument(call).AsString());
@@ -59,14 +61,19 @@ Variant MechTuku::Invoke(const DispatchCall& call)
     case kSetCancelCaption:
         form.SetCancelCaption(OnlyArgument(call).AsString());
         return {};
-    case kSetPictureBackColor:
-        form.Blocks().SetPictureBackColor(OnlyArgument(call).AsInt());
+    case kSetPictureBackColor: {
+        const int v_lngColor = OnlyArgument(call).AsInt();
+        form.Blocks().SetPictureBackColor(v_lngColor);
         return {};
-    case kSetPictureRowCol:
+    }
+    case kSetPictureRowCol: {
         call.Expect(InvokeKind::Method, 2);
-        form.Blocks().SetPictureRows(call.Argument(0).AsInt());
-        form.Blocks().SetPictureCols(call.Argument(1).AsInt());
+        const int v_intRow = call.Argument(0).AsInt();
+        const int v_intCol = call.Argument(1).AsInt();
+        form.Blocks().SetPictureRows(v_intRow);
+        form.Blocks().SetPictureCols(v_intCol);
         return {};
+    }
     case kDoModal:
         call.Expect(InvokeKind::Method, 2);
         return DoModal(call.Argument(0).AsString(), call.Argument(1).AsBool());
@@ -75,11 +82,16 @@ Variant MechTuku::Invoke(const DispatchCall& call)
     }
 }
 
-CString MechTuku::DoModal(const CString& pathBlock, bool showDirTree)
+void MechTuku::SetDialogCaption(const CString& v_strCaption)
+{
+    LoadedForm().setWindowTitle(ToQString(v_strCaption));
+}
+
+CString MechTuku::DoModal(const CString& v_strPathBlock, bool v_bShowDirTree)
 {
     const std::unique_ptr<frmArchTuku> form = std::move(m_form);
-    const CString path = ReplaceAll(pathBlock, "/", "\\");
-    form->Blocks().SetShowDirTree(showDirTree);
+    const CString path = ReplaceAll(v_strPathBlock, "/", "\\");
+    form->Blocks().SetShowDirTree(v_bShowDirTree);
     form->Blocks().SetCurDir(GetParentPath(path) + "\\");
     if (const CString file = GetFileName(path); !file.empty())
         form->Blocks().SetCurBlockfile(file);

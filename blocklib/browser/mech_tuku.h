@@ -25,9 +25,10 @@ public:
     Variant Invoke(const DispatchCall& call) override;
 
 private:
+    void SetDialogCaption(const CString& v_strCaption);
     // Empty after Cancel or without a choice; else the chosen block's path; or, after blocks were added,
     // the folder and then each file, every one of them behind ",,,".
-    CString DoModal(const CString& pathBlock, bool showDirTree);
+    CString DoModal(const CString& v_strPathBlock, bool v_bShowDirTree);
     // DoModal unloads the form, and the next call gets a fresh one.
     frmArchTuku& LoadedForm();
 

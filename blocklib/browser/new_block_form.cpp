@@ -20,10 +20,9 @@ constexpr int FieldTop(int row)
 
 frmDialog::frmDialog()
     : Form("frmDialog", "选择要复制到图库中的图形文件和相应的预览图片。", 6360, 2940),
-      m_txtBlockFile(AddFileField(0, "BlockFile", "输入图形文件的全路径名：", kBlockFilter)),
-      m_txtPictureFile(
-          AddFileField(1, "PictureFile", "输入和图形对应的图片文件的全路径名：", kPictureFilter)),
-      m_txtNewName(AddField(2, "txtNewName", "改变图块的文件名，缺省为图形的文件名："))
+      txtBlockFile(AddFileField(0, "BlockFile", "输入图形文件的全路径名：", kBlockFilter)),
+      txtPictureFile(AddFileField(1, "PictureFile", "输入和图形对应的图片文件的全路径名：", kPictureFilter)),
+      txtNewName(AddField(2, "txtNewName", "改变图块的文件名，缺省为图形的文件名："))
 {
     setFixedSize(size());
     AddButton("cmdOK", "确定", {3720, 2400, 1140, 375}, [this] { accept(); }).setDefault(true);
@@ -49,22 +48,22 @@ QLineEdit& frmDialog::AddFileField(int row, const CString& name, std::string_vie
 
 CString frmDialog::BlockFile() const
 {
-    return ToCString(m_txtBlockFile.text());
+    return ToCString(txtBlockFile.text());
 }
 
 CString frmDialog::PictureFile() const
 {
-    return ToCString(m_txtPictureFile.text());
+    return ToCString(txtPictureFile.text());
 }
 
 CString frmDialog::NewName() const
 {
-    return ToCString(m_txtNewName.text());
+    return ToCString(txtNewName.text());
 }
 
 void frmDialog::reject()
 {
-    m_txtBlockFile.clear();
-    m_txtPictureFile.clear();
+    txtBlockFile.clear();
+    txtPictureFile.clear();
     Form::reject();
 }

@@ -20,7 +20,7 @@ private:
     QLineEdit& AddField(int row, std::string_view name, std::string_view label);
     QLineEdit& AddFileField(int row, const CString& name, std::string_view label, const CString& filter);
 
-    QLineEdit& m_txtBlockFile;
-    QLineEdit& m_txtPictureFile;
-    QLineEdit& m_txtNewName;
+    QLineEdit& txtBlockFile;
+    QLineEdit& txtPictureFile;
+    QLineEdit& txtNewName;
 };

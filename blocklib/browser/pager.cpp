@@ -35,6 +35,12 @@ bool Pager::LastPage()
     return TurnIf(m_start < last, last);
 }
 
+void Pager::StayInList()
+{
+    if (m_start > Count() && Count() > 0)
+        m_start = StartOfPageWith(Count());
+}
+
 bool Pager::Select(int picture)
 {
     return std::exchange(m_selected, picture) != picture;

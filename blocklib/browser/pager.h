@@ -26,6 +26,8 @@ public:
     bool NextPage();
     bool LastPage();
     void ShowPageOf(int picture) { m_start = StartOfPageWith(picture); }
+    // After pictures were taken out the page shown may lie past the end: the last page is shown instead.
+    void StayInList();
 
     int Selected() const { return m_selected; }
     bool IsMarked(int cell) const { return m_selected > 0 && PictureIn(cell) == m_selected; }

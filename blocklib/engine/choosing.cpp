@@ -27,7 +27,7 @@ void ManageBlock()
     const CString pattern = SearchPattern("ZPMTL");
     kLog.WriteLog("%s", pattern.c_str());
     const CString first = FirstMatch(pattern);
-    CString initialPath = LastChoice(kAnyBlock, first.empty() ? pattern : first);
+    CString initialPath = ReadOrStoreChoice(kAnyBlock, first.empty() ? pattern : first);
     if (initialPath.empty())
         initialPath = "C:\\";
     kLog.WriteLog("%s", initialPath.c_str());
@@ -43,9 +43,9 @@ int GetBlockFile(const char* code, char*& path, bool showTree)
         code = kAnyBlock;
     // The recorded root is for other programs: the library always lies beside the command module.
     const CString root = LibraryRoot();
-    RecordedRoot(root);
+    ReadOrStoreRoot(root);
     kLog.WriteLog("apppath = %s", root.c_str());
-    CString initialPath = LastChoice(code, DefaultChoice(code));
+    CString initialPath = ReadOrStoreChoice(code, DefaultChoice(code));
     if (initialPath.empty())
         initialPath = "c:\\";
     kLog.WriteLog("CTukuDialog initial para:%s", initialPath.c_str());

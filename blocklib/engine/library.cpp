@@ -60,12 +60,12 @@ CString FirstMatch(const CString& pattern)
     return names.empty() ? "" : FolderOf(pattern) + "\\" + names.front();
 }
 
-CString RecordedRoot(const CString& fallback)
+CString ReadOrStoreRoot(const CString& fallback)
 {
     return Settings().GetValue("Path", "Application", fallback.c_str());
 }
 
-CString LastChoice(const char* code, const CString& fallback)
+CString ReadOrStoreChoice(const char* code, const CString& fallback)
 {
     return Settings().GetValue(kChoicesKey, code, fallback.c_str());
 }

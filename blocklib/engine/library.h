@@ -17,6 +17,6 @@ CString SearchPattern(std::string_view code);
 CString FirstMatch(const CString& pattern);
 
 // These two store their default when the registry has no value yet.
-CString RecordedRoot(const CString& fallback);
-CString LastChoice(const char* code, const CString& fallback);
+CString ReadOrStoreRoot(const CString& fallback);
+CString ReadOrStoreChoice(const char* code, const CString& fallback);
 void RememberChoice(const char* code, const CString& path);

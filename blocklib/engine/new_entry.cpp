@@ -76,11 +76,13 @@ struct BaseChoice {
     }
 };
 
-// The entry's path without its extension; empty when the user gives none.
-CString AskEntryName()
+// The entry's path without its extension; empty when the user gives none. The dialog starts in the folder.
+CString AskEntryName(const CString& folder)
 {
+    const CString start = FolderExists(folder) ? folder + "\\newblock.dwg" : CString("newblock.dwg");
     // With the extension the dialog asks about the very file that will be replaced.
-    const auto path = AskFileToSave({.initialPath = "newblock.dwg", .defaultExtension = "dwg"});
+    const auto path = AskFileToSave(
+        {.filter = "AutoCAD 图形文件(*.dwg)|*.dwg", .initialPath = start, .defaultExtension = "dwg"});
     if (!path)
         return {};
     CString name = CutExt(path->c_str());
@@ -191,6 +193,8 @@ int MakeBlockFile(const CString& name, const sds_point& viewDirection)
     if (!base)
         return 0;
     const bool written = WriteEntry(name, viewDirection, std::move(*members), *base);
+    // The view was narrowed to the selection; the whole drawing is back and is shown again.
+    sds_command(RTSTR, "ZOOM", RTSTR, "E");
     sds_swapscreen();
     return written ? 1 : 0;
 }
@@ -205,9 +209,10 @@ CString CutExt(const char* path)
 
 void AddBlock()
 {
-    // Neither value steers the dialog, but reading them gives the browser a place to start.
-    LastChoice(kAnyBlock, RecordedRoot(CommandModuleFolder() + "TuKu\\") + kDefaultFolder);
-    const CString name = AskEntryName();
+    // Reading the values stores their defaults, so the browser starts inside the default folder.
+    const CString root = ReadOrStoreRoot(CommandModuleFolder() + "TuKu\\");
+    const CString last = ReadOrStoreChoice(kAnyBlock, root + kDefaultFolder + "\\");
+    const CString name = AskEntryName(FolderOf(last));
     if (!name.empty() && MakeBlockFile(name, kPlanView) == 1)
         RememberChoice(kAnyBlock, name + ".dwg");
 }

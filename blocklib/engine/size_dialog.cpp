@@ -32,14 +32,14 @@ DialogTemplate Layout()
     };
     constexpr Row kRows[] = {
         {IDC_STATIC, GroupBox, kScaleGroupText, {5, 6, 87, 51}, {3, 4, 91, 50}},
-        {IDC_STATIC, Label, kScaleXText, {11, 20, 30, 12}, {7, 20, 49, 12}},
+        {IDC_STATIC, Label, kScaleXText, {11, 22, 30, 11}, {7, 20, 49, 12}},
         {kScaleXField, Edit, 0, {42, 20, 47, 12}, {57, 20, 34, 12}},
-        {IDC_STATIC, Label, kScaleYText, {11, 37, 30, 12}, {7, 37, 49, 12}},
+        {IDC_STATIC, Label, kScaleYText, {10, 39, 29, 12}, {7, 37, 49, 12}},
         {kScaleYField, Edit, 0, {42, 37, 47, 12}, {57, 37, 34, 12}},
         {IDC_STATIC, GroupBox, kSizeGroupText, {97, 6, 86, 52}, {97, 4, 71, 50}},
-        {IDC_STATIC, Label, kSizeXText, {102, 20, 30, 12}, {101, 20, 24, 12}},
+        {IDC_STATIC, Label, kSizeXText, {102, 21, 30, 11}, {101, 20, 24, 12}},
         {kSizeXField, Edit, 0, {134, 20, 45, 12}, {126, 20, 39, 12}},
-        {IDC_STATIC, Label, kSizeYText, {102, 38, 30, 12}, {101, 37, 24, 12}},
+        {IDC_STATIC, Label, kSizeYText, {102, 39, 29, 12}, {101, 37, 24, 12}},
         {kSizeYField, Edit, 0, {134, 38, 45, 12}, {126, 37, 39, 12}},
         {kKeepRatioBox, CheckBox, kKeepRatioText, {8, 65, 83, 12}, {7, 58, 83, 12}},
         {kExplodeBox, CheckBox, kExplodeText, {102, 65, 50, 12}, {101, 58, 65, 12}},

@@ -105,7 +105,9 @@ std::optional<CString> First(const CStringArray& paths)
 int MessageBox(std::string_view text, std::string_view title, MessageButtons buttons)
 {
     const bool asks = buttons == MessageButtons::YesNoCancel || buttons == MessageButtons::YesNo;
-    const auto alarm = buttons == MessageButtons::OkStop ? QMessageBox::Critical : QMessageBox::Warning;
+    const auto alarm = buttons == MessageButtons::OkStop   ? QMessageBox::Critical
+                       : buttons == MessageButtons::OkNote ? QMessageBox::Information
+                                                           : QMessageBox::Warning;
     QMessageBox::StandardButtons choices = asks ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok;
     if (buttons == MessageButtons::YesNoCancel)
         choices |= QMessageBox::Cancel;

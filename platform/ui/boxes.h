@@ -5,8 +5,8 @@
 
 #include <optional>
 
-// Each has its icon: a warning, a stop sign, a question mark.
-enum class MessageButtons { Ok, OkStop, YesNoCancel, YesNo };
+// Each has its icon: a warning, a stop sign, a note for a mere hint, a question mark.
+enum class MessageButtons { Ok, OkStop, OkNote, YesNoCancel, YesNo };
 
 // Gives the id of the button, which is also its object name. Without a title it bears the program's name.
 int MessageBox(std::string_view text, std::string_view title = {},

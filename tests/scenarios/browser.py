@@ -26,10 +26,6 @@ def print_cells(count):
     return [f"!print shwPictures({cell})" for cell in range(count)]
 
 
-def suite_path(path):
-    return "C:" + str(path).replace("/", "\\")
-
-
 class Browser(Scenario):
     """The browser first opens in `self.library`, on its first drawing."""
 

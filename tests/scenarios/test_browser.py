@@ -2,7 +2,8 @@
 
 import struct
 
-from browser import NOTHING_CHOSEN, Browser, chosen, print_cells, suite_path
+from block_library import suite_form
+from browser import NOTHING_CHOSEN, Browser, chosen, print_cells
 
 
 def slide_library(slides):
@@ -23,7 +24,7 @@ class Choosing(Browser):
                             "!double shwPictures(1)", "!print lblBlock", "!click cmdPrevPage", "!double shwPictures(4)")
 
         self.assertEqual(shown, [*(f"{title}.dwg" for title in "ajssjas"), chosen("a.dwg")])
-        self.assertEqual(self.answer(), suite_path(self.library / "n.dwg"))
+        self.assertEqual(self.answer(), suite_form(self.library / "n.dwg"))
         self.assertEqual(self.browse(*print_cells(1), "!print lblBlock", "!esc"), ["j.dwg", chosen("n.dwg")])
         self.assertEqual(self.answer(), "")
 
@@ -38,7 +39,7 @@ class Choosing(Browser):
                             "!choose Dir1 门", "!click shwPictures(1)", "!click cmdOK")
 
         self.assertEqual(shown, ["总平面图例", NOTHING_CHOSEN, "b.dwg", "c.dwg", "d.dwg", "", ""])
-        self.assertEqual(self.answer(), suite_path(doors / "c.dwg"))
+        self.assertEqual(self.answer(), suite_form(doors / "c.dwg"))
         self.play(["tkshch", "!choose Dir1 Tuku", "!click cmdCancel"])
         self.assertEqual(list(self.folder.rglob("Blocks.ini")), [])
 
@@ -95,4 +96,4 @@ class Choosing(Browser):
         self.assertEqual(shown[7:], ["h.dwg", "i.dxf"])
         for name in damaged:
             self.assertIn(f"=显示图片文件出错：\n{name}\n", self.output)
-        self.assertEqual(self.answer(), suite_path(self.library / "c.dwg"))
+        self.assertEqual(self.answer(), suite_form(self.library / "c.dwg"))

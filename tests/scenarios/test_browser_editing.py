@@ -1,6 +1,7 @@
 """Maintaining a library folder: adding, deleting, moving and naming blocks."""
 
-from browser import Browser, chosen, drawing, print_cells, suite_path
+from block_library import suite_form
+from browser import NOTHING_CHOSEN, Browser, chosen, drawing, print_cells
 
 MOVE = ["!click cmdMoveBlock", "!click 1"]
 
@@ -18,7 +19,7 @@ class Editing(Browser):
 
         self.assertIn(f"无法添加图块：{self.library / 'locked.dwg'}：文件被写保护，或没有写入权限。", self.output)
         self.assertEqual(self.output.count("是否用所选的图形替换它？"), 3)
-        self.assertEqual(self.answer(), f",,,{suite_path(self.library)},,,a.b.dwg,,,old.dwg,,,self.dwg")
+        self.assertEqual(self.answer(), f",,,{suite_form(self.library)},,,a.b.dwg,,,old.dwg,,,self.dwg")
         self.assertEqual(self.index()[0], "kept.dwg,locked.dwg,old.dwg,self.dwg,a.b.dwg")
         radii = {path.stem: self.read(path).modelspace()[0].dxf.radius for path in self.library.glob("*.dwg")}
         self.assertEqual(radii, {"a.b": 99, "kept": 10, "locked": 10, "old": 99, "self": 10})
@@ -64,6 +65,16 @@ class Editing(Browser):
         self.assertEqual(self.files(), ["b.dwg", "b.sld", "c.dwg"])
         self.assertEqual(self.index(), ("b.dwg,c.dwg", None))
 
+    def test_deleting_the_only_block_of_the_last_page_shows_the_page_before(self):
+        self.put_blocks("abcdefghij")
+
+        shown = self.browse("!click cmdLastPage", "!click shwPictures(0)", "!click cmdDelBlock", "!click 6",
+                            "!print lblBlock", "!print shwPictures(8)", "!click cmdLastPage", "!print shwPictures(8)",
+                            "!click cmdCancel")
+
+        self.assertEqual(shown, [NOTHING_CHOSEN, "i.dwg", "i.dwg"])
+        self.assertNotIn("j.dwg", self.files())
+
     def test_a_moved_block_goes_before_the_next_one_clicked_and_is_the_choice(self):
         self.put_blocks("abcdefghijk")
 
@@ -71,7 +82,7 @@ class Editing(Browser):
                             *MOVE, "!click cmdFirstPage", "!click shwPictures(2)", "!print lblBlock", "!click cmdOK")
 
         self.assertEqual(shown, ["a.dwg", "k.dwg", chosen("a.dwg"), chosen("a.dwg")])
-        self.assertEqual(self.answer(), suite_path(self.library / "a.dwg"))
+        self.assertEqual(self.answer(), suite_form(self.library / "a.dwg"))
         self.assertEqual(self.index()[0], ",".join(f"{title}.dwg" for title in "bcadefghijk"))
 
     def test_a_move_needs_a_block_and_is_given_up_by_another_command(self):

@@ -57,6 +57,21 @@ class Choosing(BlockLibrary):
                          [*opening, first, *browsing(first, chosen), *opening, chosen, *browsing(chosen, "")])
         self.assertEqual((self.stored(), self.stored("Path")), ({"Block": chosen}, {}))
 
+    def test_only_maintenance_offers_the_editing_buttons_and_each_has_its_grid(self):
+        for command, cells, editing in (("tkshch", 24, False), ("tkbj", 9, True)):
+            opening = [command, "!choose Dir1 总平面图例"]
+            self.play([*opening, f"!print shwPictures({cells - 1})", "!click cmdCancel"])
+            for step, refusal in ((f"!print shwPictures({cells})", "is missing"),
+                                  *((f"!click {button}", None if editing else "is hidden")
+                                    for button in ("cmdAddBlock", "cmdDelBlock", "cmdMoveBlock", "cmdBlockName"))):
+                with self.subTest(command=command, step=step):
+                    process = self.run_script([*opening, step, "!esc", "!esc", "!esc"])
+                    failure = process.stdout + process.stderr
+                    if refusal:
+                        self.assertIn(f"{step.split()[1]} {refusal}", failure)
+                    else:
+                        self.assertNotIn("is hidden", failure)
+
     def test_each_code_and_export_has_its_folder_and_does_without_the_browser(self):
         (self.suite / "Tessary.dll").unlink()
         self.play([*(f'(c:choose "{code}")' for code in CATEGORIES), *(f'(c:category "{name}")' for name in EXPORTS)])

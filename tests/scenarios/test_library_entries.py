@@ -76,6 +76,11 @@ class Entries(BlockLibrary):
         earlier, circle = self.draw(insert).modelspace()[0].virtual_entities()
         self.assertEqual((len(earlier.block()), circle.dxf.radius), (2, 9))
 
+    def test_a_cancelled_first_entry_leaves_the_browser_starting_in_the_default_folder(self):
+        self.play(["tkrk", "!esc", "tkbj", "!print Dir1", "!click cmdCancel"])
+        self.assertIn("Dir1=总平面图例\n", self.output)
+        self.assertEqual(self.stored(), {"Block": suite_form(self.suite) + "\\TuKu\\总平面图例\\"})
+
     def test_an_old_entry_is_replaced_only_by_a_new_one_that_was_written(self):
         drawing, slide = self.folder / "old.dwg", self.folder / "old.sld"
         drawing.write_text("old")

@@ -8,6 +8,8 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include <algorithm>
+
 using testing::HasSubstr;
 using testing::IsSupersetOf;
 using testing::Not;
@@ -77,10 +79,13 @@ protected:
 
 TEST_F(ExcelExport, EachVersionIsCalledByItsOwnIds)
 {
-    for (const auto& [version, open, saveAs] :
-         {std::tuple{"9.0", 682, 284}, {"10.0", 1923, 1925}, {"11.0", 1923, 1925}}) {
+    // The 9.0 model opens through a second collection, and closes both.
+    for (const auto& [version, open, saveAs, collections] :
+         {std::tuple{"9.0", 682, 284, 2}, {"10.0", 1923, 1925, 1}, {"11.0", 1923, 1925, 1}}) {
         EXPECT_EQ(ExportWithVersion(version), 1) << version;
         EXPECT_THAT(calls, IsSupersetOf({open, saveAs, 302})) << version;
+        EXPECT_EQ(std::ranges::count(calls, excel::kWorkbooks), collections) << version;
+        EXPECT_EQ(std::ranges::count(calls, excel::kClose), collections + 1) << version;
         EXPECT_EQ(TakeOutput(), "\n正在导出xls文件，请稍候...\n导出完成。");
     }
 }

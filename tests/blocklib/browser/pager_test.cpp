@@ -33,6 +33,20 @@ TEST(Pager, NeverTurnsToAnEmptyPage)
     }
 }
 
+TEST(Pager, ShowsTheLastPageWhenTheOneShownWasEmptied)
+{
+    Grid grid(10);
+    grid.LastPage();
+    grid.pictures.Remove("10");
+    grid.StayInList();
+    EXPECT_EQ(grid.Start(), 1);
+    EXPECT_EQ(grid.PictureIn(8), 9);
+
+    grid.pictures.Remove("9");
+    grid.StayInList();
+    EXPECT_EQ(grid.Start(), 1);
+}
+
 TEST(Pager, KeepsTheSelectionInSightWhenTheGridChanges)
 {
     Grid grid(40);
