@@ -233,17 +233,14 @@ private:
         if (!fraction && lower.starts_with(' '))
             lower.remove_prefix(1);
 
-        // A stack whose height a code has lowered already keeps it. One sized by a factor, as a dimension
-        // writes its tolerances, keeps it and stands on the line as it is drawn there, so that the text of
-        // a dimension stays where the program that placed it meant it to be.
-        CharacterFormat part = m_format;
-        if (part.height >= m_textHeight && !m_sizedStacks)
-            part.height *= kStackScale;
+        const CharacterFormat part = StackPart();
         const double height = part.height;
         const char* between = upper.empty() || lower.empty() ? "" : fraction ? "/" : " ";
         Cell cell{m_format, CString(upper) + between + CString(lower)};
         cell.stack = {{SetText(upper, m_font), part, {0, height * (1 + 2 * kStackGap)}},
                       {SetText(lower, m_font), part, {0, 0}}};
+        // One sized by a factor, as a dimension writes its tolerances, stands on the line as it is drawn
+        // there, so that the text of a dimension stays where the program that placed it meant it to be.
         if (!m_sizedStacks)
             cell.ascent = height * (2 + 2 * kStackGap);
         const double width = std::max(cell.stack[0].lettering.width, cell.stack[1].lettering.width);
@@ -261,21 +258,33 @@ private:
     // The numerator stands raised at the left, and the denominator low at the right.
     void AddDiagonalFraction(std::string_view upper, std::string_view lower)
     {
-        const double height = m_format.height;
-        const double stretch = height * m_format.widthFactor;
-        CharacterFormat slashFormat = m_format;
+        const CharacterFormat part = StackPart();
+        const double height = part.height;
+        const double stretch = height * part.widthFactor;
+        CharacterFormat slashFormat = part;
         slashFormat.height *= kSlashHeight;
         Cell cell{m_format, CString(upper) + "/" + CString(lower)};
         Lettering slash = SetText("/", m_font);
         const double slashWidth = slash.width * slashFormat.height * slashFormat.widthFactor;
         const double drop = height * (kSlashHeight - 1 - kRaisedNumerator);
-        cell.stack = {{SetText(upper, m_font), m_format, {0, height * kRaisedNumerator}},
+        cell.stack = {{SetText(upper, m_font), part, {0, height * kRaisedNumerator}},
                       {std::move(slash), slashFormat, {0, drop}},
-                      {SetText(lower, m_font), m_format, {0, drop}}};
+                      {SetText(lower, m_font), part, {0, drop}}};
+        cell.ascent = std::max(height * (1 + kRaisedNumerator), drop + slashFormat.height);
         cell.stack[1].origin.x = cell.stack[0].lettering.width * stretch;
         cell.stack[2].origin.x = cell.stack[1].origin.x + slashWidth;
         cell.width = cell.stack[2].origin.x + cell.stack[2].lettering.width * stretch;
         m_paragraphs.back().cells.push_back(std::move(cell));
+    }
+
+    // A stack whose height a code has lowered already, or sized by a factor as a dimension writes its
+    // tolerances, keeps it.
+    CharacterFormat StackPart() const
+    {
+        CharacterFormat part = m_format;
+        if (part.height >= m_textHeight && !m_sizedStacks)
+            part.height *= kStackScale;
+        return part;
     }
 
     std::string_view m_rest;

@@ -164,8 +164,10 @@ TEST_F(Texts, DiagonalFractionsAndBoldOrItalicFontsLookTheirPart)
     EXPECT_EQ(lines[0].plainText, "1/21/2");
     const std::vector<TextRun>& runs = lines[0].runs;
     ASSERT_EQ(runs.size(), 5u);
-    // The numerator stands raised at the left, the denominator on the line beyond a slash, as high as both.
-    EXPECT_NEAR(runs[0].origin.y - runs[2].origin.y, 1.8, 1e-9);
+    // The numerator stands raised at the left, the denominator on the line beyond a slash, as high as both,
+    // all as small as the parts of any stack.
+    EXPECT_NEAR(runs[0].origin.y - runs[2].origin.y, 0.6 * 0.7 * 3, 1e-9);
+    EXPECT_NEAR(runs[0].format.height, 0.7 * 3, 1e-9);
     EXPECT_LT(runs[0].origin.x, runs[1].origin.x);
     EXPECT_LT(runs[1].origin.x, runs[2].origin.x);
     EXPECT_EQ(runs[1].origin.y, runs[2].origin.y);
@@ -192,6 +194,7 @@ TEST_F(Texts, AStackIsSmallerThanItsTextAndStaysInItsLine)
     EXPECT_NEAR(stacked.min.y, -3 * 0.7 * 2.3, 0.15);
     EXPECT_NEAR(BoxOf(Add(MText("%%c20\\S+0.021^0;").Set(71, 5))).Centre().y, 0, 0.15);
     EXPECT_NEAR(BoxOf(Add(MText("A\\S1/2;"))).max.y, 0, 0.15);
+    EXPECT_NEAR(BoxOf(Add(MText("A\\S1#2;"))).max.y, 0, 0.15);
     // A dimension writes the height of its tolerances itself, and centres its text on the figures, so that
     // text placed above the dimension line stays clear of it.
     const Rect scaled = BoxOf(Add(MText("40\\S+0.2^ 0;")));
