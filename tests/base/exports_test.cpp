@@ -3,6 +3,7 @@
 #include "hostlib/entity_builders.h"
 #include "hostlib/entity_queries.h"
 #include "modulekit/entities.h"
+#include "platform/system/loader.h"
 #include "platform/system/registry.h"
 #include "tests/support/host_test.h"
 
@@ -101,6 +102,26 @@ TEST_F(CorvaneTest, TheHostProfileKeepsWhatItHeldAndGetsTheSuiteOnce)
     EXPECT_EQ(classValue(".dwg"), "Velda.Drawing");
     EXPECT_EQ(classValue(R"(Velda_jx.Drawing\shell\open\command)"),
               '"' + GetModuleFileName(nullptr) + R"(" /p tamvo  "%1")");
+}
+
+// The host gives Corvane its unload request when it quits; that needs a host of the test's own.
+class CorvaneUnloadTest : public FolderTest {};
+
+TEST_F(CorvaneUnloadTest, UnloadingFreesTheSuiteLibrariesAndForgetsTheLayerDefinitions)
+{
+    const CString suite = FolderOf(FolderOf(GetModuleFileName(nullptr))) + "\\suite";
+    const CString tessary = suite + "\\Tessary.dll";
+    {
+        QueuedUser user;
+        host::Session session(user);
+        host::ModuleHost modules(session);
+        session.AddSupportFolder(suite);
+        ASSERT_TRUE(modules.Load(suite + "\\Corvane.dll"));
+        ASSERT_NE(GetModuleHandle(tessary), nullptr);
+        ASSERT_EQ(CLayerDefine::GetName("Hatch"), "5剖面线层");
+    }
+    EXPECT_EQ(GetModuleHandle(tessary), nullptr);
+    EXPECT_EQ(CLayerDefine::GetName("Hatch"), "");
 }
 
 } // namespace
