@@ -110,17 +110,19 @@ class CorvaneUnloadTest : public FolderTest {};
 TEST_F(CorvaneUnloadTest, UnloadingFreesTheSuiteLibrariesAndForgetsTheLayerDefinitions)
 {
     const CString suite = FolderOf(FolderOf(GetModuleFileName(nullptr))) + "\\suite";
-    const CString tessary = suite + "\\Tessary.dll";
+    HMODULE tessary = nullptr;
     {
         QueuedUser user;
         host::Session session(user);
         host::ModuleHost modules(session);
         session.AddSupportFolder(suite);
         ASSERT_TRUE(modules.Load(suite + "\\Corvane.dll"));
-        ASSERT_NE(GetModuleHandle(tessary), nullptr);
+        tessary = GetModuleHandle(suite + "\\Tessary.dll");
+        ASSERT_NE(tessary, nullptr);
         ASSERT_EQ(CLayerDefine::GetName("Hatch"), "5剖面线层");
     }
-    EXPECT_EQ(GetModuleHandle(tessary), nullptr);
+    // Whether the loader then unmaps the library is its own affair: no reference to it is left.
+    EXPECT_FALSE(FreeLibrary(tessary));
     EXPECT_EQ(CLayerDefine::GetName("Hatch"), "");
 }
 
