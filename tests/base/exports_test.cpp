@@ -3,6 +3,7 @@
 #include "hostlib/entity_builders.h"
 #include "hostlib/entity_queries.h"
 #include "modulekit/entities.h"
+#include "platform/system/loader.h"
 #include "platform/system/registry.h"
 #include "tests/support/host_test.h"
 
@@ -101,6 +102,28 @@ TEST_F(CorvaneTest, TheHostProfileKeepsWhatItHeldAndGetsTheSuiteOnce)
     EXPECT_EQ(classValue(".dwg"), "Velda.Drawing");
     EXPECT_EQ(classValue(R"(Velda_jx.Drawing\shell\open\command)"),
               '"' + GetModuleFileName(nullptr) + R"(" /p tamvo  "%1")");
+}
+
+// The host gives Corvane its unload request when it quits; that needs a host of the test's own.
+class CorvaneUnloadTest : public FolderTest {};
+
+TEST_F(CorvaneUnloadTest, UnloadingFreesTheSuiteLibrariesAndForgetsTheLayerDefinitions)
+{
+    const CString suite = FolderOf(FolderOf(GetModuleFileName(nullptr))) + "\\suite";
+    HMODULE tessary = nullptr;
+    {
+        QueuedUser user;
+        host::Session session(user);
+        host::ModuleHost modules(session);
+        session.AddSupportFolder(suite);
+        ASSERT_TRUE(modules.Load(suite + "\\Corvane.dll"));
+        tessary = GetModuleHandle(suite + "\\Tessary.dll");
+        ASSERT_NE(tessary, nullptr);
+        ASSERT_EQ(CLayerDefine::GetName("Hatch"), "5剖面线层");
+    }
+    // Whether the loader then unmaps the library is its own affair: no reference to it is left.
+    EXPECT_FALSE(FreeLibrary(tessary));
+    EXPECT_EQ(CLayerDefine::GetName("Hatch"), "");
 }
 
 } // namespace
