@@ -114,16 +114,12 @@ int CPaperBuilder::InsertColumns(const Corners& corners)
            (!m_dialog.m_bParamColumn || insertAndFill(kParamColumnBlock, paramColumn, corners.upperRight));
 }
 
-void CPaperBuilder::CheckPartsListTemplate()
+bool CPaperBuilder::PartsListTemplateChanged() const
 {
     SettingsMap settings;
     ReadPaperSet(settings);
     const CString stored = GetMapValue(settings, "MXB");
-    m_partsListChanged = !stored.empty() && !EqualsNoCase(stored, m_dialog.m_strPartsList);
-    if (m_partsListChanged) {
-        ErasePartsList();
-        EraseLinked(m_partsListLink);
-    }
+    return !stored.empty() && !EqualsNoCase(stored, m_dialog.m_strPartsList);
 }
 
 int CPaperBuilder::InsertTitleBlock(const Corners& corners)

@@ -99,7 +99,12 @@ int CPaperBuilder::LayOutStandardSheet()
                           .partsList = {m_frameWidth, 0}};
     if (!InsertColumns(corners))
         return 0;
-    CheckPartsListTemplate();
+    // The old parts list goes with its template; the parts-list module draws the list anew.
+    m_partsListChanged = PartsListTemplateChanged();
+    if (m_partsListChanged) {
+        ErasePartsList();
+        EraseLinked(m_partsListLink);
+    }
     return InsertTitleBlock(corners) && DrawBorder();
 }
 

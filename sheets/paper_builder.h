@@ -64,7 +64,8 @@ private:
     // The title block and the columns: columns.cpp
     bool CheckTemplates(const SelectionSet* oldSheet) const;
     int InsertColumns(const Corners& corners);
-    void CheckPartsListTemplate();
+    // Whether the parts-list template differs from the one that the sheet was built with.
+    bool PartsListTemplateChanged() const;
     int InsertTitleBlock(const Corners& corners);
     int InsertTemplate(const CString& block, const CString& path, const sds_point& point,
                        sds_name& reference);
