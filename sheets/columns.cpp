@@ -1,5 +1,7 @@
 // The title block and the columns of a sheet, and the values that they are given.
 
+#include "sheets/block_references.h"
+#include "sheets/failures.h"
 #include "sheets/paper_builder.h"
 #include "sheets/parts_list.h"
 #include "sheets/sheet_entities.h"

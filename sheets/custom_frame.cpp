@@ -7,6 +7,7 @@
 #include "modulekit/selection_sets.h"
 #include "modulekit/ucs.h"
 #include "platform/ui/boxes.h"
+#include "sheets/failures.h"
 #include "sheets/paper_builder.h"
 #include "sheets/sheet_entities.h"
 #include "sheets/sheet_names.h"

@@ -7,6 +7,8 @@
 #include "modulekit/guards.h"
 #include "modulekit/module_frame.h"
 #include "modulekit/selection_sets.h"
+#include "sheets/failures.h"
+#include "sheets/optional_functions.h"
 #include "sheets/sheet_entities.h"
 #include "sheets/sheet_names.h"
 #include "sheets/texts.h"
