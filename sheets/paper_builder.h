@@ -55,7 +55,8 @@ private:
     int DrawCentringMarks(SelectionSet& set) const;
 
     // The frame from a template: custom_frame.cpp
-    // Whether the chosen template holds each of its markers once; says so when not.
+    // Whether the chosen template can be read and holds each of its markers once, and its frame block can be
+    // made; says so when not.
     bool CheckFrameTemplate() const;
     int LayOutCustomSheet();
     int InsertCustomFrame(sds_name& frame, Corners& corners);
