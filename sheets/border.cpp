@@ -2,6 +2,7 @@
 
 #include "modulekit/entities.h"
 #include "sheets/entity_define.h"
+#include "sheets/failures.h"
 #include "sheets/paper_builder.h"
 #include "sheets/sheet_entities.h"
 #include "sheets/sheet_names.h"

@@ -1,5 +1,7 @@
 // The title block and the columns of a sheet, and the values that they are given.
 
+#include "sheets/block_references.h"
+#include "sheets/failures.h"
 #include "sheets/paper_builder.h"
 #include "sheets/parts_list.h"
 #include "sheets/sheet_entities.h"
@@ -73,16 +75,21 @@ bool CPaperBuilder::CheckTemplates(const SelectionSet* oldSheet) const
         if (!element.on)
             continue;
         const bool chosen = !element.name.empty();
-        const CString path = m_dialog.TemplatePath(element.folder, element.name) + ".dwg";
-        const bool exists = chosen && FileExists(path);
+        const CString base = m_dialog.TemplatePath(element.folder, element.name);
+        const bool exists = chosen && FileExists(base + ".dwg");
         // The frame's block is made anew from the template's pieces.
-        const bool inUse = exists && element.block != kFrameBlock && IsUsedOutside(element.block, oldSheet);
-        if (exists && !inUse)
+        const bool isFrame = element.block == kFrameBlock;
+        const bool inUse = exists && !isFrame && IsUsedOutside(element.block, oldSheet);
+        // The frame template is tried on its own, markers and all.
+        const bool readable = exists && !inUse && (isFrame || CanDefineDrawingAsBlock(base));
+        if (readable)
             continue;
         ReportFailure("insert " + CString(element.block) + " fail");
         const CString file = CString(element.folder) + "\\" + element.name + ".dwg";
         if (inUse)
             sds_prompt(ReplaceAll(LoadResString(kTextBlockInUse), "%s", element.block));
+        else if (exists)
+            sds_prompt(ReplaceAll(LoadResString(kTextUnreadableTemplate), "%s", file));
         else
             sds_prompt(ReplaceAll(LoadResString(chosen ? kTextNoTemplate : kTextNoTemplateChosen), "%s",
                                   chosen ? file : CString(element.folder)));
@@ -109,16 +116,12 @@ int CPaperBuilder::InsertColumns(const Corners& corners)
            (!m_dialog.m_bParamColumn || insertAndFill(kParamColumnBlock, paramColumn, corners.upperRight));
 }
 
-void CPaperBuilder::CheckPartsListTemplate()
+bool CPaperBuilder::PartsListTemplateChanged() const
 {
     SettingsMap settings;
     ReadPaperSet(settings);
     const CString stored = GetMapValue(settings, "MXB");
-    m_partsListChanged = !stored.empty() && !EqualsNoCase(stored, m_dialog.m_strPartsList);
-    if (m_partsListChanged) {
-        ErasePartsList();
-        EraseLinked(m_partsListLink);
-    }
+    return !stored.empty() && !EqualsNoCase(stored, m_dialog.m_strPartsList);
 }
 
 int CPaperBuilder::InsertTitleBlock(const Corners& corners)

@@ -2,10 +2,12 @@
 
 #include "hostlib/group_codes.h"
 #include "hostlib/resbuf_access.h"
+#include "modulekit/blocks.h"
 #include "modulekit/entities.h"
 #include "modulekit/selection_sets.h"
 #include "modulekit/ucs.h"
 #include "platform/ui/boxes.h"
+#include "sheets/failures.h"
 #include "sheets/paper_builder.h"
 #include "sheets/sheet_entities.h"
 #include "sheets/sheet_names.h"
@@ -79,37 +81,59 @@ int RejectTemplate(SheetText reason)
     return RTERROR;
 }
 
-// Whether each marker occurs exactly once among the top-level entities of the block.
-bool HoldsEachMarkerOnce(const CString& block)
+// The block of the frame, made from the template without its markers, and where the markers stood; or why it
+// could not be made.
+struct FrameBlock {
+    sds_name reference{};
+    MarkerPoints markers;
+    std::optional<SheetText> failure;
+    bool read = true;
+};
+
+FrameBlock MakeFrameBlock(CString source, const CString& name)
 {
-    std::map<CString, int> counts;
-    for (const sds_name& entity : EntitiesOfBlock(block)) {
-        const CString text =
-            IsTextEntity(entity) ? ToUpper(TextOf(ReadEntity(entity).get(), dxf::kText)) : "";
-        if (std::ranges::find(kMarkers, text) != std::end(kMarkers))
-            ++counts[text];
+    FrameBlock made;
+    sds_name reference;
+    if (!InsertDrawingKeepName(source, {}, reference)) {
+        made.read = false;
+        return made;
     }
-    return counts.size() == std::size(kMarkers) &&
-           std::ranges::all_of(counts, [](const auto& count) { return count.second == 1; });
+    const sds_point base = PositionOf(reference);
+    SelectionSet pieces = ExplodeIntoPieces(reference);
+    PurgeBlock(source);
+
+    const auto markers = TakeMarkers(pieces);
+    const bool hasFrame = markers && MakeBlockFromSet(pieces, base, {}, name, made.reference) == RTNORM;
+    EraseSelectionSet(pieces);
+    if (!hasFrame)
+        made.failure = markers ? kTextNoFrameBlock : kTextBadFrameTemplate;
+    else
+        made.markers = *markers;
+    return made;
 }
 
 } // namespace
 
-// The template is tried before the old sheet is taken down: its block is defined, read and purged again.
+// The template is tried before the old sheet is taken down: the frame's block is made under a name of its
+// own, and removed again.
 bool CPaperBuilder::CheckFrameTemplate() const
 {
-    CString block = m_dialog.TemplatePath(kFrameFolder, m_customDialog->m_strFrame);
-    sds_name reference;
-    if (!InsertDrawingKeepName(block, {}, reference)) {
+    const CString source = m_dialog.TemplatePath(kFrameFolder, m_customDialog->m_strFrame);
+    const CString trial = GetFreeBlockName(kFrameBlock);
+    const FrameBlock frame = MakeFrameBlock(source, trial);
+    if (!frame.read) {
         ReportFailure("insert VL_TUKUANG_BLK fail");
+        sds_prompt(ReplaceAll(LoadResString(kTextUnreadableTemplate), "%s",
+                              CString(kFrameFolder) + "\\" + m_customDialog->m_strFrame + ".dwg"));
         return false;
     }
-    sds_entdel(reference);
-    const bool isFrame = HoldsEachMarkerOnce(block);
-    PurgeBlock(block);
-    if (!isFrame)
-        RejectTemplate(kTextBadFrameTemplate);
-    return isFrame;
+    if (frame.failure) {
+        RejectTemplate(*frame.failure);
+        return false;
+    }
+    sds_entdel(frame.reference);
+    PurgeBlock(trial);
+    return true;
 }
 
 int CPaperBuilder::LayOutCustomSheet()
@@ -125,23 +149,17 @@ int CPaperBuilder::LayOutCustomSheet()
 
 int CPaperBuilder::InsertCustomFrame(sds_name& frame, Corners& corners)
 {
-    CString source = m_dialog.TemplatePath(kFrameFolder, m_customDialog->m_strFrame);
-    sds_name reference;
-    if (!InsertDrawingKeepName(source, {}, reference))
+    const FrameBlock made =
+        MakeFrameBlock(m_dialog.TemplatePath(kFrameFolder, m_customDialog->m_strFrame), kFrameBlock);
+    if (!made.read)
         return ReportFailure("insert VL_TUKUANG_BLK fail");
-    const sds_point base = PositionOf(reference);
-    SelectionSet pieces = ExplodeIntoPieces(reference);
-    PurgeBlock(source);
+    if (made.failure)
+        return RejectTemplate(*made.failure);
 
-    const auto markers = TakeMarkers(pieces);
-    const bool hasFrame = markers && MakeBlockFromSet(pieces, base, {}, kFrameBlock, frame) == RTNORM;
-    EraseSelectionSet(pieces);
-    if (!hasFrame)
-        return RejectTemplate(markers ? kTextNoFrameBlock : kTextBadFrameTemplate);
-
-    const sds_point& lowerLeft = markers->at(kLowerLeftMarker);
-    const sds_point& upperRight = markers->at(kUpperRightMarker);
-    const sds_point& titleBlock = markers->at(kTitleBlockMarker);
+    frame = made.reference;
+    const sds_point& lowerLeft = made.markers.at(kLowerLeftMarker);
+    const sds_point& upperRight = made.markers.at(kUpperRightMarker);
+    const sds_point& titleBlock = made.markers.at(kTitleBlockMarker);
     corners = {.lowerLeft = lowerLeft,
                .upperLeft = {lowerLeft.x, upperRight.y, upperRight.z},
                .upperRight = upperRight,

@@ -7,6 +7,8 @@
 #include "modulekit/guards.h"
 #include "modulekit/module_frame.h"
 #include "modulekit/selection_sets.h"
+#include "sheets/failures.h"
+#include "sheets/optional_functions.h"
 #include "sheets/sheet_entities.h"
 #include "sheets/sheet_names.h"
 #include "sheets/texts.h"
@@ -99,7 +101,12 @@ int CPaperBuilder::LayOutStandardSheet()
                           .partsList = {m_frameWidth, 0}};
     if (!InsertColumns(corners))
         return 0;
-    CheckPartsListTemplate();
+    // The old parts list goes with its template; the parts-list module draws the list anew.
+    m_partsListChanged = PartsListTemplateChanged();
+    if (m_partsListChanged) {
+        ErasePartsList();
+        EraseLinked(m_partsListLink);
+    }
     return InsertTitleBlock(corners) && DrawBorder();
 }
 

@@ -55,7 +55,8 @@ private:
     int DrawCentringMarks(SelectionSet& set) const;
 
     // The frame from a template: custom_frame.cpp
-    // Whether the chosen template holds each of its markers once; says so when not.
+    // Whether the chosen template can be read and holds each of its markers once, and its frame block can be
+    // made; says so when not.
     bool CheckFrameTemplate() const;
     int LayOutCustomSheet();
     int InsertCustomFrame(sds_name& frame, Corners& corners);
@@ -64,7 +65,8 @@ private:
     // The title block and the columns: columns.cpp
     bool CheckTemplates(const SelectionSet* oldSheet) const;
     int InsertColumns(const Corners& corners);
-    void CheckPartsListTemplate();
+    // Whether the parts-list template differs from the one that the sheet was built with.
+    bool PartsListTemplateChanged() const;
     int InsertTitleBlock(const Corners& corners);
     int InsertTemplate(const CString& block, const CString& path, const sds_point& point,
                        sds_name& reference);

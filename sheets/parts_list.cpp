@@ -5,6 +5,7 @@
 #include "modulekit/selection_sets.h"
 #include "modulekit/tagged_xdata.h"
 #include "platform/system/files.h"
+#include "sheets/block_references.h"
 #include "sheets/sheet_entities.h"
 #include "sheets/sheet_names.h"
 #include "sheets/template_blocks.h"

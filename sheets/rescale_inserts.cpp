@@ -6,9 +6,9 @@
 #include "modulekit/selection_sets.h"
 #include "modulekit/tagged_xdata.h"
 #include "modulekit/ucs.h"
+#include "sheets/block_references.h"
 #include "sheets/parts_list.h"
 #include "sheets/rescale.h"
-#include "sheets/sheet_entities.h"
 #include "sheets/sheet_names.h"
 
 #include <algorithm>

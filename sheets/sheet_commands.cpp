@@ -10,9 +10,9 @@
 #include "sheets/commands.h"
 #include "sheets/draw_scale_dialog.h"
 #include "sheets/material_underline.h"
+#include "sheets/optional_functions.h"
 #include "sheets/paper_builder.h"
 #include "sheets/rescale.h"
-#include "sheets/sheet_entities.h"
 #include "sheets/texts.h"
 
 namespace {

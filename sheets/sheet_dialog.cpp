@@ -36,7 +36,7 @@ CString CSheetDlg::TemplatePath(const CString& subFolder, const CString& name) c
     return m_strFolder + "\\" + subFolder + "\\" + name;
 }
 
-std::array<CSheetDlg::Column, 4> CSheetDlg::Columns()
+std::array<CSheetDlg::SwitchedTemplate, 4> CSheetDlg::SwitchedTemplates()
 {
     return {{
         {"BTL", kTitleBlockFolder, m_ids.titleBlock, m_bTitleBlock, m_strTitleBlock},
@@ -51,9 +51,9 @@ void CSheetDlg::DoDataExchange(CDataExchange& exchange)
     DDX_Text(exchange, m_ids.drawD, m_strDrawD);
     DDX_Text(exchange, m_ids.realD, m_strRealD);
     DDX_Text(exchange, m_ids.partsList, m_strPartsList);
-    for (const Column& column : Columns()) {
-        DDX_Check(exchange, column.ids.check, column.on);
-        DDX_Text(exchange, column.ids.list, column.name);
+    for (const SwitchedTemplate& element : SwitchedTemplates()) {
+        DDX_Check(exchange, element.ids.check, element.on);
+        DDX_Text(exchange, element.ids.list, element.name);
     }
 }
 
@@ -79,12 +79,13 @@ SettingsMap CSheetDlg::LoadSettings(const CString& requiredKey)
 
     m_strDrawD = ScaleNumber(settings, "DRAWD");
     m_strRealD = ScaleNumber(settings, "REALD");
-    // A key that the settings lack, as after c:htbl, keeps the default; an empty one switches its column off.
+    // A key that the settings lack, as after c:htbl, keeps the default; an empty one switches its element
+    // off.
     m_strPartsList = GetMapValue(settings, "MXB");
-    for (const Column& column : Columns()) {
-        if (settings.contains(column.key)) {
-            column.name = GetMapValue(settings, column.key);
-            column.on = !column.name.empty();
+    for (const SwitchedTemplate& element : SwitchedTemplates()) {
+        if (settings.contains(element.key)) {
+            element.name = GetMapValue(settings, element.key);
+            element.on = !element.name.empty();
         }
     }
     return settings;
@@ -95,8 +96,8 @@ void CSheetDlg::SaveSettings(SettingsMap settings)
     settings["DRAWD"] = m_strDrawD;
     settings["REALD"] = m_strRealD;
     settings["MXB"] = m_strPartsList;
-    for (const Column& column : Columns())
-        settings[column.key] = column.on ? column.name : "";
+    for (const SwitchedTemplate& element : SwitchedTemplates())
+        settings[element.key] = element.on ? element.name : "";
 
     WritePaperSet(settings);
     if (!WritePaperConfigFile(settings, GetPaperConfigPath()))
@@ -108,17 +109,17 @@ void CSheetDlg::FillSharedLists()
     FillScaleLists(m_drawD, m_realD);
     FillTemplateList(m_ids.partsList, kPartsListFolder);
     SelectEntry(m_ids.partsList, m_strPartsList);
-    for (const Column& column : Columns()) {
-        FillTemplateList(column.ids.list, column.folder);
-        SelectEntry(column.ids.list, column.name);
+    for (const SwitchedTemplate& element : SwitchedTemplates()) {
+        FillTemplateList(element.ids.list, element.folder);
+        SelectEntry(element.ids.list, element.name);
     }
 }
 
 void CSheetDlg::EnableTemplateLists()
 {
     Item(m_ids.partsList).Enable(m_bTitleBlock);
-    for (const Column& column : Columns())
-        Item(column.ids.list).Enable(column.on);
+    for (const SwitchedTemplate& element : SwitchedTemplates())
+        Item(element.ids.list).Enable(element.on);
 }
 
 void CSheetDlg::FillTemplateList(int list, const CString& subFolder) const

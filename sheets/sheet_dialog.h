@@ -73,14 +73,15 @@ protected:
     void SelectEntry(int list, CString& name) const;
 
 private:
-    struct Column {
+    // The title block or one of the three columns: switched on or off, with its template.
+    struct SwitchedTemplate {
         const char* key;
         const char* folder;
         SwitchedList ids;
         bool& on;
         CString& name;
     };
-    std::array<Column, 4> Columns();
+    std::array<SwitchedTemplate, 4> SwitchedTemplates();
 
     void OnSelChangeDrawD();
     void OnSelChangeRealD();

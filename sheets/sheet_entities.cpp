@@ -3,7 +3,7 @@
 #include "hostlib/group_codes.h"
 #include "hostlib/resbuf_access.h"
 #include "modulekit/entities.h"
-#include "modulekit/selection_sets.h"
+#include "sheets/failures.h"
 
 namespace {
 
@@ -15,12 +15,6 @@ int Made(const sds_name& entity, const CString& failure)
 }
 
 } // namespace
-
-int ReportFailure(const CString& message)
-{
-    sds_prompt(message);
-    return 0;
-}
 
 int CreateSheetLine(const sds_point& start, const sds_point& end, sds_name& line, const CString& layer)
 {
@@ -70,11 +64,6 @@ int SetEntitiesColor(const SelectionSet& set, int color)
     return 1;
 }
 
-SelectionSet InsertsOf(const char* blockPattern)
-{
-    return SelectAll(RTDXF0, "INSERT", dxf::kName, blockPattern);
-}
-
 int AddToSet(const sds_name& entity, SelectionSet& set)
 {
     return set.Add(entity) ? 1 : ReportFailure("sds_ssadd fail");
@@ -87,10 +76,4 @@ int AddSetToSet(const SelectionSet& source, SelectionSet& target)
             sds_prompt("\naddssToSS failed");
     }
     return RTNORM;
-}
-
-void InvokeOptionalFunction(const CString& name)
-{
-    const ResbufList call(sds_buildlist(RTSTR, name));
-    sds_invoke(call.get(), nullptr);
 }

@@ -5,9 +5,6 @@
 #include "hostlib/owners.h"
 #include "platform/system/text.h"
 
-// Prints the message and answers 0.
-int ReportFailure(const CString& message);
-
 int CreateSheetLine(const sds_point& start, const sds_point& end, sds_name& line, const CString& layer);
 // The corners are lower left, lower right, upper left and upper right.
 int MakeRectangleLines(const sds_point& p1, const sds_point& p2, const sds_point& p3, const sds_point& p4,
@@ -21,11 +18,6 @@ int MakeSheetLayer(const CString& name, int color, const CString& linetype);
 int SetVisibilityFlag(const sds_name& entity, short invisible);
 int SetEntitiesColor(const SelectionSet& set, int color);
 
-// The drawing's references to the blocks whose names match.
-SelectionSet InsertsOf(const char* blockPattern);
 int AddToSet(const sds_name& entity, SelectionSet& set);
 // Always RTNORM.
 int AddSetToSet(const SelectionSet& source, SelectionSet& target);
-
-// Calls a function of a module that need not be installed.
-void InvokeOptionalFunction(const CString& name);

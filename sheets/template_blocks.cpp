@@ -126,6 +126,18 @@ int InsertDrawingKeepName(CString& path, const sds_point& point, sds_name& refer
     return 1;
 }
 
+bool CanDefineDrawingAsBlock(const CString& path)
+{
+    const CString title = BlockNameOfTitle(FileNameOf(path));
+    const CString name = TableHasRecord("BLOCK", title) ? GetFreeBlockName(title) : title;
+    sds_name reference;
+    if (!InsertDrawing(name, path, {}, reference))
+        return false;
+    sds_entdel(reference);
+    PurgeBlock(name);
+    return true;
+}
+
 int MakeBlockFromSet(const SelectionSet& set, const sds_point& base, const sds_point& point,
                      const CString& name, sds_name& reference)
 {

@@ -10,6 +10,8 @@ int InsertDrawingAsBlock(const CString& name, const CString& path, const sds_poi
 // Names the block after the file, with a number added when the draftsman has a block of that name.
 // On success the answer is 1 and `path` becomes the block's name.
 int InsertDrawingKeepName(CString& path, const sds_point& point, sds_name& reference);
+// Whether the drawing can be read in as a block. The block is tried under a name of its own, and removed.
+bool CanDefineDrawingAsBlock(const CString& path);
 
 // Defines a block from copies of the members and inserts it. RTNORM or RTERROR.
 int MakeBlockFromSet(const SelectionSet& set, const sds_point& base, const sds_point& point,

@@ -37,6 +37,7 @@ StringTable ModuleStrings()
         {kTextNoSizeTable, "无法读取图幅表 paper.txt，只能选择自定义图幅。"},
         {kTextFrameTooNarrow, "图框宽度小于180，放不下标题栏"},
         {kTextBlockInUse, "\n块 %s 在图纸之外还有引用，不能重新定义，图纸没有改动。"},
+        {kTextUnreadableTemplate, "\n模板 %s 不能读入，图纸没有改动。"},
     };
     return strings;
 }

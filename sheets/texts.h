@@ -38,4 +38,5 @@ enum SheetText : unsigned {
     kTextNoTemplateChosen,
     kTextNoSizeTable,
     kTextFrameTooNarrow,
+    kTextUnreadableTemplate,
 };

@@ -4,7 +4,7 @@ import re
 import shutil
 
 from scenario import BUILD
-from sheets import (A3, A4, PARAM_COLUMN, TITLE_BLOCK, SheetScenario, fill_in, members, paper_set, record, references,
+from sheets import (A3, A4, OK, PARAM_COLUMN, TITLE_BLOCK, SheetScenario, fill_in, members, paper_set, record, references,
                     set_record, values)
 
 
@@ -156,3 +156,32 @@ class Rebuild(SheetScenario):
         self.assertEqual(underlines(self.draw(paper_set(), both)), [])
         self.set_option("AddLineUnderMat", "2")
         self.assertEqual(underlines(self.draw(paper_set(), first)), [])
+
+    def test_a_template_that_cannot_be_read_leaves_the_old_sheet_and_the_settings_as_they_were(self):
+        first = self.draw(paper_set(A3, PARAM_COLUMN))
+        fill_in(first, "VL_BTL_BLK", {"图样名称": "输出轴"})
+        first.blocks.new("VELDA_DJBZ_5").add_line((0, 0), (5, 5))
+        first.modelspace().add_blockref("VELDA_DJBZ_5", (300, 100))
+        stored = self.read_suite_file("PaperConfig.txt")
+        title_block = (self.suite / "btl/GB标题栏.dwg").read_bytes()
+        standard = paper_set("!choose 1014 2")
+        # Refused before the frame is placed.
+        custom = ["dztf", "!choose 1044 A4_竖置", "!choose 1039 2", OK]
+        for command, file, damage in ((standard, "btl/GB标题栏.dwg", b"not a drawing\n"),
+                                      (standard, "btl/GB标题栏.dwg", title_block[:2000]),
+                                      (standard, "csl/齿轮参数表.dwg", b"AC1018\0\1\2\3" * 40),
+                                      (custom, "btl/GB标题栏.dwg", title_block[:2000]),
+                                      (custom, "TuKuang/A4_竖置.dwg", b"0\nSECTION\n")):
+            with self.subTest(command[0], file=file, length=len(damage)):
+                template = self.suite / file
+                original = template.read_bytes()
+                template.write_bytes(damage)
+                kept = self.draw(command, first)
+                template.write_bytes(original)
+                self.assertShown(f"模板 {file.replace('/', chr(92))} 不能读入，图纸没有改动。")
+                self.assertNotIn("图纸未能建成", self.output)
+                self.assertEqual(contents(kept), contents(first))
+                self.assertEqual([block.name for block in kept.blocks], [block.name for block in first.blocks])
+                self.assertEqual([record(kept, name) for name in ("PAPERSET", "TZCONFIG")],
+                                 [record(first, name) for name in ("PAPERSET", "TZCONFIG")])
+                self.assertEqual(self.read_suite_file("PaperConfig.txt"), stored)

@@ -1,0 +1,9 @@
+#include "sheets/failures.h"
+
+#include "hostlib/owners.h"
+
+int ReportFailure(const CString& message)
+{
+    sds_prompt(message);
+    return 0;
+}
