@@ -35,17 +35,19 @@ struct EditEntry {
 constexpr EditEntry kEditEntries[] = {{"VL_DJBZ", "Quindo.dll", "DaoJiaoEdit", "djedit"},
                                       {"VL_PELMAR", "Pelmar.dll", "PelmarEdit", ""}};
 
-void EditEntity(Session& session, ModuleHost& modules, const Object& entity)
+CommandLine::Edit EditOf(Session& session, ModuleHost& modules, const Object& entity)
 {
-    for (const auto& [application, module, function, command] : kEditEntries) {
-        const HMODULE library = GetModuleHandle(module);
-        if (entity.XData(application).empty() || !library || !GetProcAddress(library, function))
+    for (const EditEntry& edit : kEditEntries) {
+        const HMODULE library = GetModuleHandle(edit.module);
+        if (entity.XData(edit.application).empty() || !library || !GetProcAddress(library, edit.function))
             continue;
-        session.User().Print(command);
-        modules.CallEditEntry(module, function, entity);
-        return;
+        return {edit.command, [&session, &modules, &entity, &edit] {
+                    session.User().Print(edit.command);
+                    modules.CallEditEntry(edit.module, edit.function, entity);
+                }};
     }
-    EditAttributes(session, entity);
+    return {OffersAttributes(entity) ? "ATTEDIT" : "",
+            [&session, &entity] { EditAttributes(session, entity); }};
 }
 
 std::string SuiteFolder(const Options& options)
@@ -116,7 +118,7 @@ void Work(Workbench& workbench, const std::string& suite, ScriptPlayer* player)
     const ExcelRegistration excel;
     ModuleHost modules(session);
     SetUpSuite(workbench, modules, suite);
-    CommandLine commandLine(session, [&](const Object& entity) { EditEntity(session, modules, entity); });
+    CommandLine commandLine(session, [&](const Object& entity) { return EditOf(session, modules, entity); });
     while (!session.HasEnded()) {
         if (const auto failure = commandLine.Step().failure; failure && player)
             player->Fail(*failure);

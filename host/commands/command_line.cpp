@@ -93,8 +93,10 @@ CommandLine::Outcome CommandLine::AwaitUser()
         if (event.kind == InputEvent::Kind::DoubleClick && m_edit) {
             const Vec3 point = WorldToUcs(m_session.CurrentDrawing()).MapPoint(event.point);
             const Object* picked = PickEntity(m_session, point, true);
-            if (const Object* entity = picked ? picked : FormAround(m_session, point))
-                return RunAsCommand({}, [&] { m_edit(*entity); });
+            if (const Object* entity = picked ? picked : FormAround(m_session, point)) {
+                const Edit edit = m_edit(*entity);
+                return RunAsCommand(edit.command, edit.work);
+            }
         }
     }
     return {};

@@ -16,8 +16,14 @@ public:
         std::optional<std::string> failure;
     };
 
-    // Gets the main entity under a double click; what it does is one undo step.
-    using EditAction = std::function<void(const Object& entity)>;
+    // What a double click on a main entity runs: the work, and the command that it is, which names its undo
+    // step. Work without a command, such as one that only queues a command, is a step only if it changes
+    // anything.
+    struct Edit {
+        std::string command;
+        std::function<void()> work;
+    };
+    using EditAction = std::function<Edit(const Object& entity)>;
 
     explicit CommandLine(Session& session, EditAction edit = {});
 
@@ -29,7 +35,7 @@ public:
 
 private:
     Outcome AwaitUser();
-    // The work is one undo step of that name, also when it changes nothing.
+    // The work is one undo step of that name, also when it changes nothing; without a name, only if it does.
     Outcome RunAsCommand(std::string_view name, const std::function<void()>& work);
 
     Session& m_session;
@@ -46,6 +52,8 @@ void OpenDrawing(Session& session, std::string_view path);
 // false when the user cancels or a save fails.
 bool ConfirmLeaving(Session& session);
 
+// Whether the entity has attributes that a double click offers to edit.
+bool OffersAttributes(const Object& entity);
 // Runs ATTEDIT on a block reference; does nothing when the entity has no attributes.
 void EditAttributes(Session& session, const Object& reference);
 

@@ -160,13 +160,19 @@ void AttributeEditCommand(Prompter& prompter)
     }
 }
 
+bool OffersAttributes(const Object& entity)
+{
+    for (const Object& part : entity.Children()) {
+        if (IsOffered(part))
+            return true;
+    }
+    return false;
+}
+
 void EditAttributes(Session& session, const Object& reference)
 {
     Prompter prompter(session);
-    bool offersAny = false;
-    for (const Object& part : reference.Children())
-        offersAny = offersAny || IsOffered(part);
-    if (offersAny) {
+    if (OffersAttributes(reference)) {
         // The history shows what the double click does.
         session.User().Print("ATTEDIT");
         AskNewValues(prompter, reference, true);

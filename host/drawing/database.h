@@ -115,8 +115,9 @@ public:
 
     // ---- Undo; see also UndoStep and Transaction
 
-    // Brackets nest, and the outermost one is one step, also when it changes nothing; it takes the name.
-    // A run of changes outside all brackets is a step too, without a name.
+    // Brackets nest, and the outermost one is one step; one with a name, which the step takes, also when it
+    // changes nothing. An unnamed one that changes nothing is none, and a run of changes outside all brackets
+    // is a step too, without a name.
     void BeginStep(std::string_view name = {});
     // Does nothing when no bracket is open.
     void EndStep();

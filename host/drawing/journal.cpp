@@ -33,10 +33,12 @@ void Journal::NoteVariable(std::size_t index, Value before)
 
 void Journal::BeginStep(std::string_view name)
 {
-    if (m_depth++ == 0) {
+    if (m_depth++ > 0)
+        return;
+    // An unnamed bracket becomes a step with its first change, as changes outside all brackets do.
+    m_stepOpen = !name.empty();
+    if (m_stepOpen)
         m_steps.push_back({m_entries.size(), std::string(name)});
-        m_stepOpen = true;
-    }
 }
 
 void Journal::EndStep()
@@ -74,13 +76,14 @@ void Journal::Forget()
     m_stepOpen = false;
 }
 
-// The steps begun since the mark go with their changes, but for a bracket that is still open.
+// The steps begun since the mark go with their changes, but for a named bracket that is still open.
 void Journal::RollBackToMark()
 {
     const MarkPlace mark = m_marks.back();
     m_marks.pop_back();
     RevertTo(mark.entries);
-    const bool keepsOpenBracket = m_stepOpen && m_depth > 0 && m_steps.size() > mark.steps;
+    const bool keepsOpenBracket =
+        m_stepOpen && m_depth > 0 && m_steps.size() > mark.steps && !m_steps.back().name.empty();
     if (m_steps.size() > mark.steps) {
         std::optional<Step> open;
         if (keepsOpenBracket)

@@ -16,7 +16,7 @@ public:
     void NoteAttached(Object& object);
     void NoteVariable(std::size_t index, Value before);
 
-    // The outermost bracket is a step at once, even if nothing is changed in it.
+    // The outermost bracket is a step at once when it has a name, even if nothing is changed in it.
     void BeginStep(std::string_view name);
     void EndStep();
     int StepDepth() const { return m_depth; }

@@ -55,9 +55,14 @@ class Blocks(BareHost):
 
     def test_a_double_click_offers_what_shows_and_says_so(self):
         self.save_part(self.folder / "part.dwg")
-        drawing = self.draw(["-INSERT", "part", "0,0", "", "", "", "", "!double -2,0", "齿轮", "LINE", "0,0", "9,9", ""])
+        drawing = self.draw(["-INSERT", "part", "0,0", "", "", "", "", "!double -2,0", "齿轮", "LINE", "0,0", "9,9", "",
+                             "!double 9,9", "U", "!double -2,0", "!esc", "U"])
         self.assertEqual([attribute.dxf.text for attribute in drawing.modelspace()[0].attribs], ["齿轮", "4"])
         self.assertIn("命令: ATTEDIT\n", self.output)
+        # A double click that runs nothing is no step, one that runs ATTEDIT is one.
+        self.assertEqual(len(drawing.modelspace()), 1)
+        self.assertIn("已放弃 LINE。", self.output)
+        self.assertIn("已放弃 ATTEDIT。", self.output)
         self.assertNotIn("SIZE <", self.output)
 
     def test_block_and_purge(self):

@@ -98,8 +98,10 @@ class Editing(ChamferScenario):
 
     def test_cancel_and_undo_change_nothing(self):
         # Enter and the right button end djedit as Esc does, after a pick that misses too.
-        (chamfer,) = self.annotate([*djbz("45,30"), "!double 42,30", *LONGER, "U",
+        (chamfer,) = self.annotate([*djbz("45,30"), "!double 42,30", *LONGER, "U", "!double 42,30", "!click 2", "U",
                                     "djedit", "42,30", f"!type {ANGLE} 9", "!click 2", "djedit", "!esc",
                                     "djedit", "", "djedit", "90,-5", "!right"])
         self.assertEqual((chamfer.insert.dxf.name, chamfer.words, chamfer.record[1]),
                          ("VELDA_DJBZ_0", ["C4.00"], "4.00"))
+        # A double click runs djedit, which U names, also when it was cancelled.
+        self.assertEqual(self.output.count("已放弃 djedit。"), 2)

@@ -268,6 +268,11 @@ class Editing(DatumScenario):
         self.assertEqual((Symbol(undone).insert.dxf.handle, sorted(Symbol(undone).texts)),
                          (before.insert.dxf.handle, ["B", "x"]))
 
+    def test_one_u_takes_back_an_edit_by_double_click_and_the_next_the_symbol(self):
+        drawing = self.draw([*place("150,0", "215,-20"), "!double 215,-4", "!click 1", "U", "U"], part())
+        self.assertEqual(len(drawing.modelspace()), len(part().modelspace()))
+        self.assertIn("已放弃 dopelmaredit。\n命令: U\n已放弃 pelmar。", self.output)
+
     def test_a_moved_symbol_is_rebuilt_where_it_stands(self):
         script = [*place("0,50", "20,50"), "MOVE", "ALL", "", "0,0", "0,500", "!double 4,550", "!click 1"]
         self.assertNear(Symbol(self.draw(script, part())).texts["A"].align_point, (REACH[0] * H, 550))

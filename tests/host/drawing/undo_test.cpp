@@ -100,7 +100,7 @@ TEST_F(UndoTest, TakesBackEveryKindOfChangeStepByStep)
     EXPECT_FALSE(drawing.IsChanged());
 }
 
-TEST_F(UndoTest, NestedBracketsAreOneStepAndSoIsAnEmptyOne)
+TEST_F(UndoTest, NestedBracketsAreOneStepAndSoIsAnEmptyNamedOne)
 {
     const Object& first = drawing.AddEntity(Line());
     drawing.BeginStep("outer");
@@ -112,6 +112,13 @@ TEST_F(UndoTest, NestedBracketsAreOneStepAndSoIsAnEmptyOne)
     drawing.EndStep();
     drawing.BeginStep("nothing");
     drawing.EndStep();
+    {
+        // Unnamed, as that of a double click that runs no command itself, it is no step while nothing is
+        // kept.
+        const UndoStep unnamed(drawing);
+        const Transaction transaction(drawing);
+        drawing.AddEntity(Line());
+    }
 
     EXPECT_EQ(drawing.Undo(), "nothing");
     EXPECT_NE(drawing.ModelSpace().LastChild(), &first);
