@@ -420,9 +420,18 @@ bool Loader::MendPointers(Object& object, Groups& groups, bool mayDrop)
 const Object* Loader::Named(const Object& object, int code, const std::string& name) const
 {
     const Database& drawing = *m_drawing;
-    const auto entry = [&](std::string_view dictionary) {
+    // A dictionary of a kind that the host does not know keeps its pairs of key and pointer.
+    const auto entry = [&](std::string_view dictionary) -> const Object* {
         const Object* found = drawing.NamedObjects().Child(dictionary);
-        return found ? found->Child(name) : nullptr;
+        if (!found || found->Child(name))
+            return found ? found->Child(name) : nullptr;
+        constexpr int kKey = 3;
+        const Groups& groups = found->groups;
+        for (auto group = groups.begin(); group != groups.end() && group + 1 != groups.end(); ++group) {
+            if (group->code == kKey && group->value.Text() == name && group[1].value.Pointer())
+                return drawing.FindEvenErased(group[1].value.Pointer());
+        }
+        return nullptr;
     };
     constexpr int kTextStyle = 340;
     constexpr int kLinetypes = 345;
@@ -435,6 +444,12 @@ const Object* Loader::Named(const Object& object, int code, const std::string& n
         return drawing.FindBlock(name) ? drawing.FindBlock(name) : drawing.FindBlock("_" + name);
     if (object.type == Type::DimStyle && code >= kLinetypes && code <= kMaterial)
         return drawing.Find(Type::Linetype, name);
+    if (object.type == Type::Linetype && code == kTextStyle)
+        return drawing.Find(Type::Style, name);
+    if (object.type == Type::Leader && code == kTextStyle)
+        return drawing.Find(Type::DimStyle, name);
+    if (EqualsNoCase(object.otherType, "IMAGE") && code == kTextStyle)
+        return entry("ACAD_IMAGE_DICT");
     if (object.type == Type::BlockRecord && code == kTextStyle)
         return entry("ACAD_LAYOUT");
     if (EqualsNoCase(object.otherType, "MLINE") && code == kTextStyle)

@@ -21,6 +21,10 @@ def sound_drawing(version="R2000"):
     space.add_text("齿轮", dxfattribs={"style": "仿宋", "insert": (3, 4), "height": 2.5})
     if version != "R12":
         space.add_lwpolyline([(0, 0), (9, 0), (9, 9)], close=True)
+        document.linetypes.add("燃气", pattern='A,.5,-.2,["GAS",STANDARD,S=.1,X=-0.1,Y=-.05],-.25')
+        space.add_leader([(0, 20), (5, 25), (10, 25)])
+        picture = document.add_image_def(filename="零件.png", size_in_pixel=(640, 480))
+        space.add_image(picture, insert=(30, 0), size_in_units=(6.4, 4.8))
     space.add_blockref("螺钉", (20, 20), {"rotation": 45})
     space.add_linear_dim((0, 12), (0, 9), (9, 9)).render()
     return document
@@ -90,6 +94,22 @@ def pointer_names_its_record(document, text):
 def pointer_names_nothing(document, text):
     style = handle_of(document.styles.get("仿宋"))
     return replace_in_record(text, dimstyle_record(document), group(340, style), group(340, "NoSuchStyle"))
+
+
+def pointers_name_their_records(document, text):
+    """A layer's plot style, a linetype's text style, a leader's dimension style and an image's definition."""
+    layer = document.layers.get("轮廓线")
+    text = replace_in_record(text, rf"  0\nLAYER\n  5\n{handle_of(layer)}\n", group(390, layer.dxf.plotstyle_handle),
+                             group(390, "Normal"))
+    linetype = document.linetypes.get("燃气")
+    text = replace_in_record(text, rf"  0\nLTYPE\n  5\n{handle_of(linetype)}\n",
+                             group(340, handle_of(document.styles.get("Standard"))), group(340, "Standard"))
+    leader = next(iter(document.modelspace().query("LEADER")))
+    text = replace_in_record(text, rf"  0\nLEADER\n  5\n{handle_of(leader)}\n", group(100, "AcDbLeader"),
+                             group(100, "AcDbLeader") + group(340, "Standard"))
+    image = next(iter(document.modelspace().query("IMAGE")))
+    return replace_in_record(text, rf"  0\nIMAGE\n  5\n{handle_of(image)}\n",
+                             group(340, image.dxf.image_def_handle), group(340, "零件.png"))
 
 
 def stray_end_in_header(document, text):
@@ -169,6 +189,7 @@ def r12_without_handles(document, text):
 SLIPS = [
     ("pointer_names_its_record", "R2000", pointer_names_its_record, "以名称代替句柄的引用 1 处"),
     ("pointer_names_nothing", "R2000", pointer_names_nothing, "无效的引用 1 处"),
+    ("pointers_name_their_records", "R2010", pointers_name_their_records, "以名称代替句柄的引用 4 处"),
     ("stray_end_in_header", "R2000", stray_end_in_header, "多余的段结束 (ENDSEC) 1 处"),
     ("stray_end_in_entities", "R2018", stray_end_in_entities, "多余的段结束 (ENDSEC) 1 处"),
     ("missing_targets", "R2000", missing_targets, "无效的引用 2 处"),
