@@ -124,15 +124,15 @@ void Loader::EndSection()
 
 std::unique_ptr<Database> Loader::Finish()
 {
+    // Some writers give the last handle, not the next one. What the host adds below counts not.
+    if (m_highestHandle && m_seed < m_highestHandle)
+        m_mends.Add(Mend::HandleSeed);
     EndSection();
     LinkObjects();
     GiveHandles();
     m_drawing->AddStandardContent();
     DefineMissingSymbols();
     MendPointers();
-    // Some writers give the last handle, not the next one.
-    if (m_highestHandle && m_seed < m_highestHandle)
-        m_mends.Add(Mend::HandleSeed);
     CloseBlocks();
     CheckNesting(*m_drawing);
     ApplyVariables();

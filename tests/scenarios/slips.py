@@ -163,6 +163,13 @@ def header_code_unexpected(document, text):
     return re.sub(r"  9\n\$LTSCALE\n 40\n[^\n]*\n", "  9\n$LTSCALE\n  1\nlarge\n", text)
 
 
+def undefined_records(document, text):
+    """Entities that name a linetype and a text style that the tables do not have."""
+    circle, label = (next(iter(document.modelspace().query(kind))) for kind in ("CIRCLE", "TEXT"))
+    text = replace_in_record(text, rf"  0\nCIRCLE\n  5\n{handle_of(circle)}\n", group(6, "DASHED"), group(6, "点划线"))
+    return replace_in_record(text, rf"  0\nTEXT\n  5\n{handle_of(label)}\n", group(7, "仿宋"), group(7, "黑体"))
+
+
 def block_without_end(document, text):
     block = document.blocks.get("螺钉")
     start, end = record_span(text, rf"  0\nENDBLK\n  5\n{handle_of(block.block_record.endblk)}\n")
@@ -199,6 +206,7 @@ SLIPS = [
     ("no_end_of_file", "R2000", no_end_of_file, "缺少的文件结束 (EOF) 1 处"),
     ("section_twice", "R2007", section_twice, "重复的段 1 处"),
     ("unknown_section", "R2000", unknown_section, None),
+    ("undefined_records", "R2000", undefined_records, None),
     ("header_code_unexpected", "R2000", header_code_unexpected, "无效的系统变量 1 处"),
     ("block_without_end", "R2000", block_without_end, "缺少的块结束 (ENDBLK) 1 处"),
     ("stray_vertex", "R2013", stray_vertex, "位置不对的实体 1 处"),
