@@ -102,7 +102,7 @@ void Loader::Add(Record record, Handle handle, Handle owner)
     if (IsMainEntity(type))
         AddEntity(std::move(record), handle, owner);
     else if (type == Type::Block)
-        BeginBlock(std::move(record), handle);
+        BeginBlock(std::move(record), handle, owner);
     else if (type == Type::EndBlk)
         EndBlock(std::move(record), handle);
     else if (type == Type::Table)
@@ -196,9 +196,10 @@ Object& Loader::AddTableRecord(Record record, Handle handle)
     return kept;
 }
 
-Object& Loader::BlockNamed(std::string_view name)
+Object& Loader::BlockNamed(std::string_view name, Handle owner)
 {
-    return AddTableRecord({Type::BlockRecord, {{code::kName, name}}}, {});
+    const bool free = owner && owner.value < kHandleLimit && !m_drawing->FindEvenErased(owner);
+    return AddTableRecord({Type::BlockRecord, {{code::kName, name}}}, free ? owner : Handle{});
 }
 
 void Loader::AddEntity(Record record, Handle handle, Handle ownerHandle)
@@ -252,13 +253,13 @@ void Loader::NoteOwner(const Object& owner, Handle named)
         m_mends.Add(Mend::LostPointer);
 }
 
-void Loader::BeginBlock(Record record, Handle handle)
+void Loader::BeginBlock(Record record, Handle handle, Handle owner)
 {
     if (m_block || m_skippingBlock)
         EndSection();
     if (record.Name().empty())
         throw DrawingError("BLOCK 没有名称。");
-    m_block = &BlockNamed(record.Name());
+    m_block = &BlockNamed(record.Name(), owner);
     // The first definition holds, as of table records.
     if (m_block->GetFamily().begin) {
         m_mends.Add(Mend::RepeatedBlock);

@@ -170,6 +170,13 @@ def undefined_records(document, text):
     return replace_in_record(text, rf"  0\nTEXT\n  5\n{handle_of(label)}\n", group(7, "仿宋"), group(7, "黑体"))
 
 
+def no_block_records(document, text):
+    """The blocks of a file of R2000 without their table of records, as R12 has them."""
+    start = text.index(group(0, "TABLE") + group(2, "BLOCK_RECORD"))
+    end = text.index(group(0, "ENDTAB"), start) + len(group(0, "ENDTAB"))
+    return text[:start] + text[end:]
+
+
 def block_without_end(document, text):
     block = document.blocks.get("螺钉")
     start, end = record_span(text, rf"  0\nENDBLK\n  5\n{handle_of(block.block_record.endblk)}\n")
@@ -208,6 +215,7 @@ SLIPS = [
     ("unknown_section", "R2000", unknown_section, None),
     ("undefined_records", "R2000", undefined_records, None),
     ("header_code_unexpected", "R2000", header_code_unexpected, "无效的系统变量 1 处"),
+    ("no_block_records", "R2000", no_block_records, None),
     ("block_without_end", "R2000", block_without_end, "缺少的块结束 (ENDBLK) 1 处"),
     ("stray_vertex", "R2013", stray_vertex, "位置不对的实体 1 处"),
     ("lower_case_names", "R2000", lower_case_names, None),
