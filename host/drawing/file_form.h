@@ -48,12 +48,13 @@ private:
     Object& Keep(Record record, Handle handle);
     Object& TableFor(Type recordType);
     Object& AddTableRecord(Record record, Handle handle);
-    Object& BlockNamed(std::string_view name);
+    // A record that the file lacks takes the handle that its block names as owner, if that is free.
+    Object& BlockNamed(std::string_view name, Handle owner = {});
     void AddTable(Record record, Handle handle);
     void AddEntity(Record record, Handle handle, Handle ownerHandle);
     void AddPart(Record record, Handle handle, Handle ownerHandle);
     void NoteOwner(const Object& owner, Handle named);
-    void BeginBlock(Record record, Handle handle);
+    void BeginBlock(Record record, Handle handle, Handle owner);
     void EndBlock(Record record, Handle handle);
     void EndSequence();
     void GiveHandles();

@@ -102,7 +102,7 @@ void Loader::Add(Record record, Handle handle, Handle owner)
     if (IsMainEntity(type))
         AddEntity(std::move(record), handle, owner);
     else if (type == Type::Block)
-        BeginBlock(std::move(record), handle);
+        BeginBlock(std::move(record), handle, owner);
     else if (type == Type::EndBlk)
         EndBlock(std::move(record), handle);
     else if (type == Type::Table)
@@ -124,15 +124,15 @@ void Loader::EndSection()
 
 std::unique_ptr<Database> Loader::Finish()
 {
+    // Some writers give the last handle, not the next one. What the host adds below counts not.
+    if (m_highestHandle && m_seed < m_highestHandle)
+        m_mends.Add(Mend::HandleSeed);
     EndSection();
     LinkObjects();
     GiveHandles();
     m_drawing->AddStandardContent();
     DefineMissingSymbols();
     MendPointers();
-    // Some writers give the last handle, not the next one.
-    if (m_highestHandle && m_seed < m_highestHandle)
-        m_mends.Add(Mend::HandleSeed);
     CloseBlocks();
     CheckNesting(*m_drawing);
     ApplyVariables();
@@ -196,9 +196,10 @@ Object& Loader::AddTableRecord(Record record, Handle handle)
     return kept;
 }
 
-Object& Loader::BlockNamed(std::string_view name)
+Object& Loader::BlockNamed(std::string_view name, Handle owner)
 {
-    return AddTableRecord({Type::BlockRecord, {{code::kName, name}}}, {});
+    const bool free = owner && owner.value < kHandleLimit && !m_drawing->FindEvenErased(owner);
+    return AddTableRecord({Type::BlockRecord, {{code::kName, name}}}, free ? owner : Handle{});
 }
 
 void Loader::AddEntity(Record record, Handle handle, Handle ownerHandle)
@@ -252,13 +253,13 @@ void Loader::NoteOwner(const Object& owner, Handle named)
         m_mends.Add(Mend::LostPointer);
 }
 
-void Loader::BeginBlock(Record record, Handle handle)
+void Loader::BeginBlock(Record record, Handle handle, Handle owner)
 {
     if (m_block || m_skippingBlock)
         EndSection();
     if (record.Name().empty())
         throw DrawingError("BLOCK 没有名称。");
-    m_block = &BlockNamed(record.Name());
+    m_block = &BlockNamed(record.Name(), owner);
     // The first definition holds, as of table records.
     if (m_block->GetFamily().begin) {
         m_mends.Add(Mend::RepeatedBlock);
@@ -420,9 +421,18 @@ bool Loader::MendPointers(Object& object, Groups& groups, bool mayDrop)
 const Object* Loader::Named(const Object& object, int code, const std::string& name) const
 {
     const Database& drawing = *m_drawing;
-    const auto entry = [&](std::string_view dictionary) {
+    // A dictionary of a kind that the host does not know keeps its pairs of key and pointer.
+    const auto entry = [&](std::string_view dictionary) -> const Object* {
         const Object* found = drawing.NamedObjects().Child(dictionary);
-        return found ? found->Child(name) : nullptr;
+        if (!found || found->Child(name))
+            return found ? found->Child(name) : nullptr;
+        constexpr int kKey = 3;
+        const Groups& groups = found->groups;
+        for (auto group = groups.begin(); group != groups.end() && group + 1 != groups.end(); ++group) {
+            if (group->code == kKey && group->value.Text() == name && group[1].value.Pointer())
+                return drawing.FindEvenErased(group[1].value.Pointer());
+        }
+        return nullptr;
     };
     constexpr int kTextStyle = 340;
     constexpr int kLinetypes = 345;
@@ -435,6 +445,12 @@ const Object* Loader::Named(const Object& object, int code, const std::string& n
         return drawing.FindBlock(name) ? drawing.FindBlock(name) : drawing.FindBlock("_" + name);
     if (object.type == Type::DimStyle && code >= kLinetypes && code <= kMaterial)
         return drawing.Find(Type::Linetype, name);
+    if (object.type == Type::Linetype && code == kTextStyle)
+        return drawing.Find(Type::Style, name);
+    if (object.type == Type::Leader && code == kTextStyle)
+        return drawing.Find(Type::DimStyle, name);
+    if (EqualsNoCase(object.otherType, "IMAGE") && code == kTextStyle)
+        return entry("ACAD_IMAGE_DICT");
     if (object.type == Type::BlockRecord && code == kTextStyle)
         return entry("ACAD_LAYOUT");
     if (EqualsNoCase(object.otherType, "MLINE") && code == kTextStyle)

@@ -91,6 +91,11 @@ void EnsureLayouts(Database& drawing)
         while (!isModel && (name.empty() || layouts.Child(name)))
             name = Format("Layout%d", ++number);
         const Object* layout = layouts.Child(name);
+        // A file without block records still has layouts that name their blocks.
+        for (const Object& other : layouts.Children()) {
+            if (!isModel && other.Find(code::kOwner) && other.Pointer(code::kOwner) == block.GetHandle())
+                layout = &other;
+        }
         if (!layout)
             layout = &AddEntry(drawing, layouts, name, PageLayout(name, block, isModel));
         drawing.Modify(block, kLayoutPointer, layout->GetHandle());

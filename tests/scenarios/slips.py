@@ -21,6 +21,10 @@ def sound_drawing(version="R2000"):
     space.add_text("齿轮", dxfattribs={"style": "仿宋", "insert": (3, 4), "height": 2.5})
     if version != "R12":
         space.add_lwpolyline([(0, 0), (9, 0), (9, 9)], close=True)
+        document.linetypes.add("燃气", pattern='A,.5,-.2,["GAS",STANDARD,S=.1,X=-0.1,Y=-.05],-.25')
+        space.add_leader([(0, 20), (5, 25), (10, 25)])
+        picture = document.add_image_def(filename="零件.png", size_in_pixel=(640, 480))
+        space.add_image(picture, insert=(30, 0), size_in_units=(6.4, 4.8))
     space.add_blockref("螺钉", (20, 20), {"rotation": 45})
     space.add_linear_dim((0, 12), (0, 9), (9, 9)).render()
     return document
@@ -92,6 +96,22 @@ def pointer_names_nothing(document, text):
     return replace_in_record(text, dimstyle_record(document), group(340, style), group(340, "NoSuchStyle"))
 
 
+def pointers_name_their_records(document, text):
+    """A layer's plot style, a linetype's text style, a leader's dimension style and an image's definition."""
+    layer = document.layers.get("轮廓线")
+    text = replace_in_record(text, rf"  0\nLAYER\n  5\n{handle_of(layer)}\n", group(390, layer.dxf.plotstyle_handle),
+                             group(390, "Normal"))
+    linetype = document.linetypes.get("燃气")
+    text = replace_in_record(text, rf"  0\nLTYPE\n  5\n{handle_of(linetype)}\n",
+                             group(340, handle_of(document.styles.get("Standard"))), group(340, "Standard"))
+    leader = next(iter(document.modelspace().query("LEADER")))
+    text = replace_in_record(text, rf"  0\nLEADER\n  5\n{handle_of(leader)}\n", group(100, "AcDbLeader"),
+                             group(100, "AcDbLeader") + group(340, "Standard"))
+    image = next(iter(document.modelspace().query("IMAGE")))
+    return replace_in_record(text, rf"  0\nIMAGE\n  5\n{handle_of(image)}\n",
+                             group(340, image.dxf.image_def_handle), group(340, "零件.png"))
+
+
 def stray_end_in_header(document, text):
     at = text.index("  9\n$LTSCALE\n")
     return text[:at] + group(0, "ENDSEC") + text[at:]
@@ -143,6 +163,20 @@ def header_code_unexpected(document, text):
     return re.sub(r"  9\n\$LTSCALE\n 40\n[^\n]*\n", "  9\n$LTSCALE\n  1\nlarge\n", text)
 
 
+def undefined_records(document, text):
+    """Entities that name a linetype and a text style that the tables do not have."""
+    circle, label = (next(iter(document.modelspace().query(kind))) for kind in ("CIRCLE", "TEXT"))
+    text = replace_in_record(text, rf"  0\nCIRCLE\n  5\n{handle_of(circle)}\n", group(6, "DASHED"), group(6, "点划线"))
+    return replace_in_record(text, rf"  0\nTEXT\n  5\n{handle_of(label)}\n", group(7, "仿宋"), group(7, "黑体"))
+
+
+def no_block_records(document, text):
+    """The blocks of a file of R2000 without their table of records, as R12 has them."""
+    start = text.index(group(0, "TABLE") + group(2, "BLOCK_RECORD"))
+    end = text.index(group(0, "ENDTAB"), start) + len(group(0, "ENDTAB"))
+    return text[:start] + text[end:]
+
+
 def block_without_end(document, text):
     block = document.blocks.get("螺钉")
     start, end = record_span(text, rf"  0\nENDBLK\n  5\n{handle_of(block.block_record.endblk)}\n")
@@ -169,6 +203,7 @@ def r12_without_handles(document, text):
 SLIPS = [
     ("pointer_names_its_record", "R2000", pointer_names_its_record, "以名称代替句柄的引用 1 处"),
     ("pointer_names_nothing", "R2000", pointer_names_nothing, "无效的引用 1 处"),
+    ("pointers_name_their_records", "R2010", pointers_name_their_records, "以名称代替句柄的引用 4 处"),
     ("stray_end_in_header", "R2000", stray_end_in_header, "多余的段结束 (ENDSEC) 1 处"),
     ("stray_end_in_entities", "R2018", stray_end_in_entities, "多余的段结束 (ENDSEC) 1 处"),
     ("missing_targets", "R2000", missing_targets, "无效的引用 2 处"),
@@ -178,7 +213,9 @@ SLIPS = [
     ("no_end_of_file", "R2000", no_end_of_file, "缺少的文件结束 (EOF) 1 处"),
     ("section_twice", "R2007", section_twice, "重复的段 1 处"),
     ("unknown_section", "R2000", unknown_section, None),
+    ("undefined_records", "R2000", undefined_records, None),
     ("header_code_unexpected", "R2000", header_code_unexpected, "无效的系统变量 1 处"),
+    ("no_block_records", "R2000", no_block_records, None),
     ("block_without_end", "R2000", block_without_end, "缺少的块结束 (ENDBLK) 1 处"),
     ("stray_vertex", "R2013", stray_vertex, "位置不对的实体 1 处"),
     ("lower_case_names", "R2000", lower_case_names, None),
