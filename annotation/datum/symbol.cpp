@@ -25,6 +25,8 @@ constexpr int kDimLineColor = 176;
 constexpr int kCentred = 1;
 constexpr int kMiddle = 2;
 constexpr int kCyan = 4;
+// A thick line of the drawing whose layer sets no weight is drawn 0.5 mm, twice the default.
+constexpr int kThickLineWeight = 50;
 
 // The sine of the largest slope at which a symbol still counts as lying level.
 constexpr double kLevelSine = 0.02;
@@ -133,7 +135,10 @@ void CDatumSymbol::BuildDatumSymbol()
 void CDatumSymbol::BuildStem(double length)
 {
     Pen datumPen{.color = DatumLineColor(m_params.looks)};
-    CMechLayerMgr::GetLayerLineWeight(m_standards.OutlineLayerName, datumPen.lineWeight);
+    // The datum line is a thick line, as heavy as the outline layer's lines.
+    if (!CMechLayerMgr::GetLayerLineWeight(m_standards.OutlineLayerName, datumPen.lineWeight) ||
+        datumPen.lineWeight < 0)
+        datumPen.lineWeight = kThickLineWeight;
     const double gap = m_size / 3;
     Join(MakeLine({gap, m_size}, {gap, -m_size}, m_standards.SymbolLayerName, datumPen), m_dragged, m_loose);
     Join(MakeLine({gap, 0}, {length, 0}, m_standards.DimLayerName, m_params.looks.leader), m_dragged,

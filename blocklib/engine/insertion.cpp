@@ -75,9 +75,31 @@ int DragWith(const char* command, const SelectionSet& set, const sds_point& base
     return status;
 }
 
+// Where the dragged block was parked, in the UCS; a drag's callback is given the cursor alone.
+sds_point dragBase;
+
+int FollowCursor(const sds_point& cursor, sds_matrix& transform)
+{
+    const sds_point from = UcsToWorld(dragBase);
+    const sds_point to = UcsToWorld(cursor);
+    transform = {
+        {{1, 0, 0, to.x - from.x}, {0, 1, 0, to.y - from.y}, {0, 0, 1, to.z - from.z}, {0, 0, 0, 1}}};
+    return RTNORM;
+}
+
+// The block follows the cursor without a band from the far-off parking point, and MOVE then takes it there.
 int MoveInsertedBlock(const SelectionSet& set, const sds_point& base, const CString& prompt, sds_point& point)
 {
-    return DragWith("_MOVE", set, base, prompt, point);
+    const OrthoModeGuard orthoMode;
+    if (set.IsEmpty())
+        return RTERROR;
+    dragBase = base;
+    int status = RTNONE;
+    while (status == RTNONE)
+        status = sds_draggen(set.Name(), prompt, 0, FollowCursor, point);
+    if (status != RTNORM)
+        return status;
+    return sds_command(RTSTR, "_MOVE", RTPICKS, set.Name(), RTSTR, "", RT3DPOINT, base, RT3DPOINT, point);
 }
 
 int RotateInsertedBlock(const SelectionSet& set, const sds_point& base, const CString& prompt,

@@ -4,6 +4,7 @@
 #include "host/sds/prompting.h"
 #include "host/sds/resbuf_chain.h"
 #include "platform/system/paths.h"
+#include "platform/system/text.h"
 
 #include <utility>
 
@@ -16,6 +17,16 @@ Question nextQuestion;
 
 // Whether the last sds_entsel was a click: a second pick at its point must reach as far as the first.
 bool lastPickWasClick = false;
+
+// A module may name the kind of its files in English, as "xls Files"; the dialog says "XLS 文件", as its list
+// does.
+std::string KindOfFiles(const std::string& description)
+{
+    constexpr std::string_view kEnglish = " Files";
+    if (description.size() <= kEnglish.size() || !EndsWithNoCase(description, kEnglish))
+        return description;
+    return ToUpper(std::string_view(description).substr(0, description.size() - kEnglish.size())) + " 文件";
+}
 
 // A drag callback has asked for the end of the drag.
 struct DragAborted {};
@@ -141,7 +152,7 @@ int sds_getfiled(const std::string& title, const std::string& defaultName, const
 {
     const CStringArray type = Split(types, '|');
     const auto path = Session::Current().User().AskFile(
-        {title, defaultName, type.front(), type.back(), (flags & SDS_FILE_NEW) != 0});
+        {title, defaultName, KindOfFiles(type.front()), type.back(), (flags & SDS_FILE_NEW) != 0});
     if (!path)
         return RTCAN;
     result.restype = RTSTR;

@@ -8,10 +8,14 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileIconProvider>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTreeView>
 
 namespace {
 
@@ -61,6 +65,29 @@ public:
     }
 };
 
+constexpr int kSizeColumn = 1;
+constexpr int kDateColumn = 3;
+
+// The sizes and dates in the dialog's list, which Qt writes in the language of the system's locale.
+class ChineseSizesAndDates : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (role != Qt::DisplayRole || !files)
+            return QIdentityProxyModel::data(index, role);
+        const QModelIndex file = mapToSource(index);
+        const QLocale chinese(QLocale::Chinese, QLocale::China);
+        if (index.column() == kSizeColumn && !files->isDir(file))
+            return chinese.formattedDataSize(files->size(file));
+        if (index.column() == kDateColumn)
+            return chinese.toString(files->lastModified(file), QLocale::ShortFormat);
+        return QIdentityProxyModel::data(index, role);
+    }
+};
+
 void StartAt(QFileDialog& box, const CString& path)
 {
     box.setDirectory(QDir::current());
@@ -78,6 +105,12 @@ CStringArray AskFiles(const FileBoxOptions& options, QFileDialog::FileMode mode)
     box.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails);
     ChineseFileKinds kinds;
     box.setIconProvider(&kinds);
+    box.setProxyModel(new ChineseSizesAndDates(&box));
+    if (auto* details = box.findChild<QTreeView*>("treeView")) {
+        const int dateWidth = details->fontMetrics().horizontalAdvance(QStringLiteral("0000/00/00 00:00"));
+        details->header()->resizeSection(kDateColumn,
+                                         dateWidth + details->fontMetrics().averageCharWidth() * 3);
+    }
     box.setFileMode(mode);
     box.setAcceptMode(mode == QFileDialog::AnyFile ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     box.setWindowTitle(TitleOrProgramName(options.title));

@@ -1,6 +1,7 @@
 """The program on a display of its own, worked with real mouse and key events."""
 
 import os
+import struct
 import subprocess
 import time
 
@@ -32,12 +33,41 @@ class DesktopScenario(Scenario):
         """The server finds a free display, and tells its number once it is ready."""
         reading, writing = os.pipe()
         self.start("Xvfb", "-displayfd", str(writing), "-screen", "0", "1280x900x24", "-dpi", "96", "-noreset",
-                   "-nolisten", "tcp", pass_fds=[writing])
+                   "-nolisten", "tcp", "-fbdir", self.folder, pass_fds=[writing])
         os.close(writing)
         with open(reading, encoding="ascii") as pipe:
             number = pipe.readline().strip()
         self.assertTrue(number, self.errors())
         return f":{number}"
+
+    def screen(self, window):
+        """The window's rows of pixels, 4 bytes each (blue, green, red, unused), from the server's frame buffer."""
+        data = (self.folder / "Xvfb_screen0").read_bytes()
+        fields = (0, 4, 5, 12, 19)
+        size, width, height, stride, colours = (struct.unpack_from(">I", data, 4 * field)[0] for field in fields)
+        geometry = dict(line.split("=") for line in self.xdotool("getwindowgeometry", "--shell", window).split())
+        left, top = int(geometry["X"]), int(geometry["Y"])
+        right, bottom = min(width, left + int(geometry["WIDTH"])), min(height, top + int(geometry["HEIGHT"]))
+        start = size + 12 * colours
+        return [data[start + y * stride + 4 * left:start + y * stride + 4 * right] for y in range(top, bottom)]
+
+    @staticmethod
+    def changes(one, other):
+        """The places of the pixels that differ between two pictures of a window."""
+        return [(x // 4, y) for y, (first, second) in enumerate(zip(one, other)) if first != second
+                for x in range(0, len(first), 4) if first[x:x + 4] != second[x:x + 4]]
+
+    def screen_after_move(self, window, place, before):
+        """The window once it has shown the cursor at the place: changed from before, and the same twice in a row."""
+        self.move(window, place)
+        deadline = time.monotonic() + 5
+        last = None
+        while (shown := self.screen(window)) != last or shown == before:
+            if time.monotonic() > deadline:
+                break
+            last = shown
+            time.sleep(0.1)
+        return shown
 
     def errors(self):
         return (self.folder / "errors.txt").read_text(encoding="utf-8", errors="replace")

@@ -197,7 +197,7 @@ class Dialog(DatumScenario):
 
     def test_the_looks_reach_the_pieces_and_the_settings_file(self):
         self.write_suite_file("Mechcofig.ini", "[PELMAR]\nJZXColor=5\n")
-        self.write_suite_file("LayerDef.dat", self.read_suite_file("LayerDef.dat").replace("7 CONTINUOUS -3", "7 CONTINUOUS 50"))
+        self.write_suite_file("LayerDef.dat", self.read_suite_file("LayerDef.dat").replace("7 CONTINUOUS -3", "7 CONTINUOUS 70"))
         self.write_suite_file("vl_pelmar.cfg", ";comment\n\n1,2,3,25,35,50,7\n42,,300\n")
         drawing = self.draw(["pelmar", LOOKS_PAGE, f"!print {LEADER_COLOR}", f"!print {SYMBOL_COLOR}",
                              f"!choose {SYMBOL_COLOR} Red", f"!choose {TEXT_COLOR} Select Color...", "!esc",
@@ -208,7 +208,7 @@ class Dialog(DatumScenario):
         self.assertEqual(self.read_suite_file("vl_pelmar.cfg"), "42,1,3,18,35,50,5")
         symbol = Symbol(drawing)
         self.assertEqual([(piece.dxf.color, piece.dxf.lineweight) for piece in symbol.members[1:] + symbol.head],
-                         [(5, 50), (42, 18), (1, 35), (3, 50)])
+                         [(5, 70), (42, 18), (1, 35), (3, 50)])
         self.assertEqual(symbol.texts["A"].height, 5)
 
     def test_odd_settings_still_give_a_whole_symbol(self):
@@ -219,6 +219,8 @@ class Dialog(DatumScenario):
         symbol = Symbol(self.draw(["pelmar", *refused, "!click 1", "0,50", "20,50"], part()))
         self.assertEqual(self.output.count("文字高度应为正数"), 4)
         self.assertEqual(symbol.kinds(), (["LINE", "LINE"], ["CIRCLE", "TEXT"]))
+        # The datum line is thick, though the outline layer sets no weight.
+        self.assertEqual([piece.dxf.lineweight for piece in symbol.members[1:]], [50, 25])
         self.assertEqual([symbol.record[tag] for tag in (96, 97, 98, 301)], [25, -3, -3, "2.5"])
         self.assertEqual([piece.dxf.radius for piece in symbol.head if piece.dxftype() == "CIRCLE"], [2.5])
         self.assertEqual(self.read_suite_file("vl_pelmar.cfg"), "1,2,3,25,-3,-3,2.5")

@@ -15,6 +15,8 @@ A_FOLDER, FIRST_PICTURE = (120, 140), (305, 75)
 # The view
 OUTLINE = [(400, 200), (600, 200), (630, 230), (630, 330)]
 CHAMFER, NOWHERE, LABEL, SHELF, BLOCK = (615, 215), (500, 300), (690, 120), (690, 200), (450, 340)
+# The library's first block, dragged to these places, reaches no further right; below the view lies the status bar.
+DRAGGED, BEYOND_BLOCK, VIEW_BOTTOM = ((300, 400), (250, 450)), 720, 600
 
 
 class MainRoad(DesktopScenario):
@@ -77,6 +79,12 @@ class MainRoad(DesktopScenario):
         self.focus("图块大小尺寸")
         self.enter("0.01")
         self.return_to_drawing()
+        # The block follows the cursor, and no band runs from where it waited to be placed.
+        here = self.screen_after_move(self.main, DRAGGED[0], None)
+        there = self.screen_after_move(self.main, DRAGGED[1], here)
+        changed = self.changes(here, there)
+        self.assertTrue(changed)
+        self.assertEqual([(x, y) for x, y in changed if x > BEYOND_BLOCK and y < VIEW_BOTTOM], [])
         self.click(self.main, BLOCK)
         self.enter("30")
 

@@ -81,6 +81,11 @@ class TableWorkbooks(TableScenario):
         self.remove_template()
         self.assertEqual(rows_of(self.export(table_drawing(TABLE), "M8x1.25").sheet_by_name("mxb")), TABLE)
 
+    def test_the_file_dialog_names_the_workbooks_in_chinese(self):
+        lines = self.export_lines("out.xls")
+        self.play([*lines[:-1], "!print fileTypeCombo", lines[-1]], table_drawing(TABLE))
+        self.assertIn("fileTypeCombo=XLS 文件 (*.xls)\n", self.output)
+
     def test_a_second_export_keeps_the_first_in_a_backup_sheet(self):
         self.remove_template()
         first = [["x", "", "x"], ["", "", ""], ["it's", "a\",;.?\"b", "[]"]]

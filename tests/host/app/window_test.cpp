@@ -9,7 +9,10 @@
 #include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QApplication>
+#include <QDate>
+#include <QFileDialog>
 #include <QLineEdit>
+#include <QTreeView>
 #include <QWheelEvent>
 
 namespace host {
@@ -175,6 +178,32 @@ TEST_F(Window, AMenuItemCancelsTheRunningCommandAndRunsItsOwn)
                       Enter({"1,2", "3"})));
     ASSERT_NE(LastEntity(), nullptr);
     EXPECT_EQ(LastEntity()->type, Type::Circle);
+}
+
+TEST_F(Window, TheFileDialogGivesSizesAndDatesInChinese)
+{
+    Put("a.dxf", "0\nEOF\n");
+    QStringList shown;
+    // The dialog lists the folder's files once it has read them.
+    std::function<Gesture()> read = [&] {
+        auto* box = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        const auto* list = box ? box->findChild<QTreeView*>("treeView") : nullptr;
+        if (!list)
+            return Later(read);
+        box->setDirectory(QString::fromStdString(Native("")));
+        const QModelIndex folder = list->rootIndex();
+        for (int row = 0; row < list->model()->rowCount(folder); ++row) {
+            if (list->model()->index(row, 0, folder).data().toString() == "a.dxf")
+                shown = {list->model()->index(row, 1, folder).data().toString(),
+                         list->model()->index(row, 3, folder).data().toString()};
+        }
+        return shown.isEmpty() ? Later(read) : ClickControl("2");
+    };
+    Play(ChooseMenuItem("打开") + Later(read));
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_EQ(shown[0], "6 字节");
+    EXPECT_TRUE(shown[1].startsWith(QString::number(QDate::currentDate().year()) + "/"))
+        << shown[1].toStdString();
 }
 
 } // namespace
