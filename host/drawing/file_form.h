@@ -32,10 +32,11 @@ public:
 
     // Takes the next record of TABLES, BLOCKS, ENTITIES or OBJECTS: TABLE heads (not ENDTAB), table
     // records, BLOCK, ENDBLK, entities, ATTRIB, VERTEX and SEQEND, objects. Their order says what belongs to
-    // what; `owner` matters only for objects. A record without subclass markers (R12) gets them, and one
-    // without a handle, or with one that is taken, gets a new handle. A pointer may hold the name of its
-    // target instead of its handle, as a text.
-    void Add(Record record, Handle handle, Handle owner);
+    // what; `owner` places only objects, and of others a wrong one counts as a mend. A record without
+    // subclass markers (R12) gets them, and one without a handle, or with one that is taken, gets a new
+    // handle. A pointer may hold the name of its target instead of its handle, as a text, and so may
+    // `ownerName` stand for `owner`.
+    void Add(Record record, Handle handle, Handle owner, std::string_view ownerName = {});
     // Closes what the section left open.
     void EndSection();
 
@@ -51,10 +52,10 @@ private:
     // A record that the file lacks takes the handle that its block names as owner, if that is free.
     Object& BlockNamed(std::string_view name, Handle owner = {});
     void AddTable(Record record, Handle handle);
-    void AddEntity(Record record, Handle handle, Handle ownerHandle);
-    void AddPart(Record record, Handle handle, Handle ownerHandle);
-    void NoteOwner(const Object& owner, Handle named);
-    void BeginBlock(Record record, Handle handle, Handle owner);
+    void AddEntity(Record record, Handle handle, Handle ownerHandle, std::string_view ownerName);
+    void AddPart(Record record, Handle handle, Handle ownerHandle, std::string_view ownerName);
+    void NoteOwner(const Object& owner, Handle named, std::string_view name = {});
+    void BeginBlock(Record record, Handle handle, Handle owner, std::string_view ownerName);
     void EndBlock(Record record, Handle handle);
     void EndSequence();
     void GiveHandles();
@@ -65,6 +66,7 @@ private:
     void DefineMissingSymbols();
     void Define(Type table, const std::string& name);
     void NotePointers(const Object& object);
+    void MendLayoutPointers();
     void MendPointers();
     bool MendPointers(Object& object, Groups& groups, bool mayDrop);
     const Object* Named(const Object& object, int code, const std::string& name) const;

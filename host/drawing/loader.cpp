@@ -91,26 +91,36 @@ void Loader::SetHandleSeed(Handle seed)
         m_drawing->m_nextHandle = std::max(m_drawing->m_nextHandle, seed);
 }
 
-void Loader::Add(Record record, Handle handle, Handle owner)
+void Loader::Add(Record record, Handle handle, Handle owner, std::string_view ownerName)
 {
     const Type type = record.type;
     if (m_skippingBlock && type != Type::Block && type != Type::EndBlk)
         return;
     if (type == Type::Attrib || type == Type::Vertex || type == Type::SeqEnd)
-        return AddPart(std::move(record), handle, owner);
+        return AddPart(std::move(record), handle, owner, ownerName);
     EndSequence();
-    if (IsMainEntity(type))
-        AddEntity(std::move(record), handle, owner);
-    else if (type == Type::Block)
-        BeginBlock(std::move(record), handle, owner);
-    else if (type == Type::EndBlk)
+    if (IsMainEntity(type)) {
+        AddEntity(std::move(record), handle, owner, ownerName);
+    } else if (type == Type::Block) {
+        BeginBlock(std::move(record), handle, owner, ownerName);
+    } else if (type == Type::EndBlk) {
+        if (m_block)
+            NoteOwner(*m_block, owner, ownerName);
         EndBlock(std::move(record), handle);
-    else if (type == Type::Table)
+    } else if (type == Type::Table) {
         AddTable(std::move(record), handle);
-    else if (IsTableRecord(type))
+    } else if (IsTableRecord(type)) {
+        const Object& table = TableFor(type);
+        NoteOwner(table, owner, ownerName);
+        if (type != Type::VPort && table.Child(record.Name()))
+            m_mends.Add(Mend::RepeatedRecord);
         AddTableRecord(std::move(record), handle);
-    else
+    } else {
+        // Objects are linked to their owners at the end, and only by handle.
+        if (!ownerName.empty())
+            m_mends.Add(Mend::LostPointer);
         m_objects.emplace_back(&Keep(std::move(record), handle), owner);
+    }
 }
 
 void Loader::EndSection()
@@ -130,6 +140,7 @@ std::unique_ptr<Database> Loader::Finish()
     EndSection();
     LinkObjects();
     GiveHandles();
+    MendLayoutPointers();
     m_drawing->AddStandardContent();
     DefineMissingSymbols();
     MendPointers();
@@ -145,8 +156,10 @@ Object& Loader::Keep(Record record, Handle handle)
 {
     CheckFinite(record);
     for (const SymbolUse& use : SymbolUsesOf(record.type)) {
-        if (const Value* name = record.Find(use.code); name && name->Text().empty())
+        if (const Value* name = record.Find(use.code); name && name->Text().empty()) {
             record.Remove(use.code);
+            m_mends.Add(Mend::LostPointer);
+        }
     }
     // Some programs write a null vector for "no normal".
     if (const Value* normal = record.Find(code::kNormal);
@@ -179,6 +192,8 @@ void Loader::AddTable(Record record, Handle handle)
     const Type recordType = TypeNamed(record.Name(), Type::OtherObject);
     if (IsTableRecord(recordType) && !m_drawing->TableSlot(recordType))
         m_drawing->TableSlot(recordType) = &Keep(std::move(record), handle);
+    else if (IsTableRecord(recordType))
+        m_mends.Add(Mend::RepeatedRecord);
 }
 
 // Of two records of one name the first holds. Only the tiles of a viewport share their name.
@@ -202,7 +217,7 @@ Object& Loader::BlockNamed(std::string_view name, Handle owner)
     return AddTableRecord({Type::BlockRecord, {{code::kName, name}}}, free ? owner : Handle{});
 }
 
-void Loader::AddEntity(Record record, Handle handle, Handle ownerHandle)
+void Loader::AddEntity(Record record, Handle handle, Handle ownerHandle, std::string_view ownerName)
 {
     if (!m_modelSpace)
         m_modelSpace = &BlockNamed(kModelSpaceName);
@@ -210,7 +225,7 @@ void Loader::AddEntity(Record record, Handle handle, Handle ownerHandle)
     Object& owner = m_block                     ? *m_block
                     : onPaper && onPaper->Int() ? BlockNamed(kPaperSpaceName)
                                                 : *m_modelSpace;
-    NoteOwner(owner, ownerHandle);
+    NoteOwner(owner, ownerHandle, ownerName);
     if (record.type == Type::Insert && record.Name().empty())
         throw DrawingError("INSERT 没有块名。");
     Object& entity = Keep(std::move(record), handle);
@@ -219,14 +234,16 @@ void Loader::AddEntity(Record record, Handle handle, Handle ownerHandle)
         m_sequence = &entity;
 }
 
-void Loader::AddPart(Record record, Handle handle, Handle ownerHandle)
+void Loader::AddPart(Record record, Handle handle, Handle ownerHandle, std::string_view ownerName)
 {
     const bool isEnd = record.type == Type::SeqEnd;
-    if (isEnd && (!m_sequence || (m_sequence->type == Type::Insert && m_sequence->ChildCount() == 0)))
+    if (isEnd && !m_sequence)
+        return m_mends.Add(Mend::StrayPart);
+    if (isEnd && m_sequence->type == Type::Insert && m_sequence->ChildCount() == 0)
         return EndSequence();
     if (!m_sequence || (!isEnd && (record.type == Type::Attrib) != (m_sequence->type == Type::Insert)))
         return m_mends.Add(Mend::StrayPart);
-    NoteOwner(*m_sequence, ownerHandle);
+    NoteOwner(*m_sequence, ownerHandle, ownerName);
     m_drawing->Attach(Keep(std::move(record), handle), *m_sequence);
     if (isEnd)
         EndSequence();
@@ -240,26 +257,36 @@ void Loader::EndSequence()
         return;
     const Object* last = entity->LastChild();
     const bool hasParts = last || entity->type == Type::Polyline;
-    if (hasParts && (!last || last->type != Type::SeqEnd))
+    if (hasParts && (!last || last->type != Type::SeqEnd)) {
+        m_mends.Add(Mend::MissingSequenceEnd);
         m_drawing->Attach(Keep({Type::SeqEnd, {{code::kLayer, entity->Get(code::kLayer)}}}, {}), *entity);
+    }
     if (entity->Int(code::kPartsFollow) != hasParts)
         Conform(entity->Set(code::kPartsFollow, hasParts));
 }
 
-// The owner that an entity names in a file is known before it, if at all.
-void Loader::NoteOwner(const Object& owner, Handle named)
+// The owner that a record names in a file is known before it, if at all. Its place in the file says which
+// it is, so a wrong owner is only counted. Of the owners that a name may stand for, only a table or a table
+// record has one.
+void Loader::NoteOwner(const Object& owner, Handle named, std::string_view name)
 {
-    if (named && named != owner.GetHandle() && !m_drawing->FindEvenErased(named))
+    const bool hasName = owner.type == Type::Table || IsTableRecord(owner.type);
+    if (!name.empty())
+        m_mends.Add(hasName && EqualsNoCase(CanonicalBlockName(std::string(name)), owner.Name())
+                        ? Mend::NamedPointer
+                        : Mend::LostPointer);
+    else if (named && named != owner.GetHandle() && !m_drawing->FindEvenErased(named))
         m_mends.Add(Mend::LostPointer);
 }
 
-void Loader::BeginBlock(Record record, Handle handle, Handle owner)
+void Loader::BeginBlock(Record record, Handle handle, Handle owner, std::string_view ownerName)
 {
     if (m_block || m_skippingBlock)
         EndSection();
     if (record.Name().empty())
         throw DrawingError("BLOCK 没有名称。");
     m_block = &BlockNamed(record.Name(), owner);
+    NoteOwner(*m_block, owner, ownerName);
     // The first definition holds, as of table records.
     if (m_block->GetFamily().begin) {
         m_mends.Add(Mend::RepeatedBlock);
@@ -384,6 +411,15 @@ void Loader::NotePointers(const Object& object)
         m_pointing.push_back(&Database::Writable(object));
 }
 
+// The host gives a block without a layout one of its own, so a layout named by a block is looked up first.
+void Loader::MendLayoutPointers()
+{
+    for (Object* object : m_pointing) {
+        if (object->type == Type::BlockRecord)
+            MendPointers(*object, object->groups, MayDropPointers(object->type));
+    }
+}
+
 void Loader::MendPointers()
 {
     for (Object* object : m_pointing) {
@@ -423,7 +459,7 @@ const Object* Loader::Named(const Object& object, int code, const std::string& n
     const Database& drawing = *m_drawing;
     // A dictionary of a kind that the host does not know keeps its pairs of key and pointer.
     const auto entry = [&](std::string_view dictionary) -> const Object* {
-        const Object* found = drawing.NamedObjects().Child(dictionary);
+        const Object* found = drawing.m_namedObjects ? drawing.m_namedObjects->Child(dictionary) : nullptr;
         if (!found || found->Child(name))
             return found ? found->Child(name) : nullptr;
         constexpr int kKey = 3;

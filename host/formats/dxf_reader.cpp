@@ -126,8 +126,10 @@ private:
             if (name == "ENDTAB")
                 continue;
             try {
-                auto [record, handle, owner] = AssembleRecord(EmptyRecord(name, unknown), groups, Decoder());
-                m_loader.Add(std::move(record), handle, owner);
+                FileRecord read = AssembleRecord(EmptyRecord(name, unknown), groups, Decoder());
+                if (read.badHandle)
+                    m_loader.Mended().Add(Mend::DuplicateHandle);
+                m_loader.Add(std::move(read.record), read.handle, read.owner, read.ownerName);
             } catch (const DrawingError& error) {
                 throw LineError(line, error.what());
             }

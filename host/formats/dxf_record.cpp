@@ -72,8 +72,10 @@ std::span<Group> TakeIdentity(std::span<Group> groups, FileRecord& result)
             result.record.attachments.push_back(std::move(*group));
         } else if (group->code == HandleCode(result.record.type) && !result.handle) {
             result.handle = ParseHandle(Trim(group->value.Text()));
+            result.badHandle = !result.handle;
         } else if (group->code == code::kOwner && !std::exchange(owned, true)) {
             result.owner = group->value.Pointer();
+            result.ownerName = group->value.Text();
         } else {
             std::iter_swap(kept++, group);
         }
@@ -101,7 +103,7 @@ void DecodeTexts(Groups& groups, TextDecoder& decoder)
 
 FileRecord AssembleRecord(Record emptyRecord, Groups& groups, TextDecoder& decoder)
 {
-    FileRecord result{std::move(emptyRecord), {}, {}};
+    FileRecord result{std::move(emptyRecord), {}, {}, {}, false};
     Record& record = result.record;
     if (record.type == Type::MText)
         JoinTextChunks(groups);

@@ -11,6 +11,8 @@ struct FileRecord {
     Record record;
     Handle handle;
     Handle owner;
+    std::string ownerName;  // an owner given by its name, not its handle
+    bool badHandle = false; // a handle that is no number, as if there were none
 };
 
 // Brings the texts among groups fresh from a file into the host's form.

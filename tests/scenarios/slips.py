@@ -112,6 +112,31 @@ def pointers_name_their_records(document, text):
                              group(340, image.dxf.image_def_handle), group(340, "零件.png"))
 
 
+def blocks_name_their_layouts(document, text):
+    for name, layout in (("*Model_Space", "Model"), ("*Paper_Space", "Layout1")):
+        record = document.block_records.get(name)
+        text = replace_in_record(text, rf"  0\nBLOCK_RECORD\n  5\n{handle_of(record)}\n",
+                                 group(340, record.dxf.layout), group(340, layout))
+    return text
+
+
+def owners_by_name(document, text):
+    """A line that names its block as owner, and a circle that names a block that there is not."""
+    line, circle = (next(iter(document.modelspace().query(kind))) for kind in ("LINE", "CIRCLE"))
+    text = replace_in_record(text, rf"  0\nLINE\n  5\n{handle_of(line)}\n", group(330, line.dxf.owner),
+                             group(330, "*Model_Space"))
+    return replace_in_record(text, rf"  0\nCIRCLE\n  5\n{handle_of(circle)}\n", group(330, circle.dxf.owner),
+                             group(330, "*Nowhere"))
+
+
+def layer_twice(document, text):
+    """A second record of a layer, of another colour, which the first outweighs."""
+    layer = document.layers.get("轮廓线")
+    start, end = record_span(text, rf"  0\nLAYER\n  5\n{handle_of(layer)}\n")
+    again = text[start:end].replace(group(5, handle_of(layer)), group(5, "FFFF0")).replace(group(62, 3), group(62, 1))
+    return text[:end] + again + text[end:]
+
+
 def stray_end_in_header(document, text):
     at = text.index("  9\n$LTSCALE\n")
     return text[:at] + group(0, "ENDSEC") + text[at:]
@@ -204,6 +229,9 @@ SLIPS = [
     ("pointer_names_its_record", "R2000", pointer_names_its_record, "以名称代替句柄的引用 1 处"),
     ("pointer_names_nothing", "R2000", pointer_names_nothing, "无效的引用 1 处"),
     ("pointers_name_their_records", "R2010", pointers_name_their_records, "以名称代替句柄的引用 4 处"),
+    ("blocks_name_their_layouts", "R2000", blocks_name_their_layouts, "以名称代替句柄的引用 2 处"),
+    ("owners_by_name", "R2013", owners_by_name, "以名称代替句柄的引用 1 处，无效的引用 1 处"),
+    ("layer_twice", "R2000", layer_twice, "重复的表或表记录 1 处"),
     ("stray_end_in_header", "R2000", stray_end_in_header, "多余的段结束 (ENDSEC) 1 处"),
     ("stray_end_in_entities", "R2018", stray_end_in_entities, "多余的段结束 (ENDSEC) 1 处"),
     ("missing_targets", "R2000", missing_targets, "无效的引用 2 处"),

@@ -80,6 +80,8 @@ TEST(Dxf, TheSlipsOfOtherWritersAreMendedAndCounted)
         "0|SECTION|2|TABLES|0|TABLE|2|STYLE|0|STYLE|5|10|2|Slim|70|0|40|0|41|1|0|ENDTAB|"
         "0|TABLE|2|DIMSTYLE|0|DIMSTYLE|105|20|2|Std|70|0|340|";
     const std::string blockA = "0|BLOCK|2|A|70|0|10|0|20|0|0|CIRCLE|10|0|20|0|40|1|";
+    const std::string layers =
+        "0|SECTION|2|TABLES|0|TABLE|2|LAYER|5|2|0|LAYER|5|10|330|2|2|A|70|0|62|7|6|Continuous|";
     const struct {
         std::string file;
         Mend kind;
@@ -100,7 +102,17 @@ TEST(Dxf, TheSlipsOfOtherWritersAreMendedAndCounted)
         {Section("BLOCKS", blockA + "0|ENDBLK|" + blockA + "0|ENDBLK|") + "0|EOF", Mend::RepeatedBlock, 1},
         {Section("BLOCKS", blockA + "0|BLOCK|2|B|10|0|20|0|0|ENDBLK|") + "0|EOF", Mend::MissingBlockEnd, 1},
         {Section("BLOCKS", blockA) + Entities(line), Mend::MissingBlockEnd, 1},
-        {Entities("0|VERTEX|10|0|20|0|" + line + "0|ENDBLK|"), Mend::StrayPart, 2},
+        {Entities("0|VERTEX|10|0|20|0|" + line + "0|ENDBLK|0|SEQEND|"), Mend::StrayPart, 3},
+        {Entities("0|POLYLINE|66|1|10|0|20|0|0|VERTEX|10|1|20|1|" + line), Mend::MissingSequenceEnd, 1},
+        {Entities("0|LINE|8||10|0|20|0|11|1|21|1|"), Mend::LostPointer, 1},
+        {Section("BLOCKS", "0|BLOCK|330|q|2|Q|10|0|20|0|0|ENDBLK|330|FFF|") + "0|EOF", Mend::NamedPointer, 1},
+        {Section("BLOCKS", "0|BLOCK|330|q|2|Q|10|0|20|0|0|ENDBLK|330|FFF|") + "0|EOF", Mend::LostPointer, 1},
+        {layers + "0|LAYER|5|11|330|FFF|2|B|70|0|62|7|6|Continuous|0|ENDTAB|0|ENDSEC|0|EOF",
+         Mend::LostPointer, 1},
+        {layers +
+             "0|LAYER|5|11|330|2|2|a|70|0|62|1|6|Continuous|0|ENDTAB|0|TABLE|2|LAYER|0|ENDTAB|0|ENDSEC|0|EOF",
+         Mend::RepeatedRecord, 2},
+        {Entities("0|LINE|5|XYZ|10|0|20|0|11|1|21|1|"), Mend::DuplicateHandle, 1},
         {Entities("0|LINE|5|A1|10|0|20|0|11|1|21|1|0|CIRCLE|5|a1|10|0|20|0|40|1|"), Mend::DuplicateHandle, 1},
         {Section("HEADER", "9|$HANDSEED|5|2|") + Entities("0|LINE|5|A1|10|0|20|0|11|1|21|1|"),
          Mend::HandleSeed, 1},
