@@ -64,8 +64,9 @@ public:
     int NewDir() { return 0; }
     int DelDir() { return 0; }
     void Locate(std::string_view v_strBlockFile, std::string_view v_strBeforeBlockFile);
-    void SaveDisplayOrder() const { m_store.SaveDisplayOrder(); }
-    void SaveBlockNames() const;
+    // Each reports a Blocks.ini that cannot be written: one box for the order and the names.
+    void SaveDisplayOrder();
+    void SaveBlockNames();
 
 private:
     void ShowFolder();
