@@ -64,7 +64,8 @@ public:
     int NewDir() { return 0; }
     int DelDir() { return 0; }
     void Locate(std::string_view v_strBlockFile, std::string_view v_strBeforeBlockFile);
-    // Each reports a Blocks.ini that cannot be written: one box for the order and the names.
+    // Each reports a Blocks.ini that cannot be written. The names are saved with the order, and one box tells
+    // which of the two was lost.
     void SaveDisplayOrder();
     void SaveBlockNames();
 
