@@ -77,10 +77,21 @@ void ArchBlocks::SetCurBlockfile(std::string_view file)
     m_brwArch.SetCurBlock(m_store.PictureOf(file).value_or(""));
 }
 
-void ArchBlocks::SaveBlockNames() const
+void ArchBlocks::SaveDisplayOrder()
 {
-    if (!m_store.SaveBlockNames())
-        ReportFileFailure("无法保存图块的名称：", JoinPath(CurDir(), "Blocks.ini"));
+    if (!m_store.SaveDisplayOrder())
+        ReportFileFailure("无法保存图块的顺序：", JoinPath(CurDir(), "Blocks.ini"));
+}
+
+void ArchBlocks::SaveBlockNames()
+{
+    const bool orderKept = m_store.SaveDisplayOrder();
+    const bool namesKept = m_store.SaveBlockNames();
+    if (!orderKept || !namesKept)
+        ReportFileFailure(namesKept   ? "无法保存图块的顺序："
+                          : orderKept ? "无法保存图块的名称："
+                                      : "无法保存图块的顺序和名称：",
+                          JoinPath(CurDir(), "Blocks.ini"));
 }
 
 void ArchBlocks::SetCurBlockName(const CString& name)

@@ -64,8 +64,10 @@ public:
     int NewDir() { return 0; }
     int DelDir() { return 0; }
     void Locate(std::string_view v_strBlockFile, std::string_view v_strBeforeBlockFile);
-    void SaveDisplayOrder() const { m_store.SaveDisplayOrder(); }
-    void SaveBlockNames() const;
+    // Each reports a Blocks.ini that cannot be written. The names are saved with the order, and one box tells
+    // which of the two was lost.
+    void SaveDisplayOrder();
+    void SaveBlockNames();
 
 private:
     void ShowFolder();

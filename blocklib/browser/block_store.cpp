@@ -7,6 +7,7 @@
 #include "platform/system/profile.h"
 
 #include <algorithm>
+#include <utility>
 
 using namespace PubFunc;
 
@@ -186,20 +187,23 @@ void BlockStore::Locate(std::string_view block, std::string_view before)
     m_orderChanged = true;
 }
 
-void BlockStore::SaveDisplayOrder() const
+bool BlockStore::SaveDisplayOrder()
 {
-    if (m_orderChanged)
-        WriteDisplayOrder();
+    // Written once for each change: a write that failed is not tried again, nor reported twice.
+    return !std::exchange(m_orderChanged, false) || WriteDisplayOrder();
 }
 
-void BlockStore::WriteDisplayOrder() const
+bool BlockStore::WriteDisplayOrder() const
 {
     if (m_folder.empty())
-        return;
+        return true;
     CStringArray files;
     for (int position = 1; position <= m_files.Count(); ++position)
         files.push_back(m_files.Item(position));
-    Index().WriteString(kOrderSection, kOrderKey, Join(files, ","));
+    const CString order = Join(files, ",");
+    // A file that cannot be written loses nothing when it already holds that order.
+    return Index().WriteString(kOrderSection, kOrderKey, order) ||
+           UpToNul(Index().GetString(kOrderSection, kOrderKey)) == order;
 }
 
 bool BlockStore::CanKeepName(std::string_view block, const CString& name) const

@@ -37,13 +37,14 @@ public:
     void Locate(std::string_view block, std::string_view before);
 
     // Each writes only what the user changed since the folder was loaded: a look leaves the folder as it was.
-    void SaveDisplayOrder() const;
+    // False when Blocks.ini could not be written and so lacks the order of a change.
+    bool SaveDisplayOrder();
     // With the names, the display order. False when Blocks.ini could not be written and so lacks a name that
     // was given.
     bool SaveBlockNames() const;
 
 private:
-    void WriteDisplayOrder() const;
+    bool WriteDisplayOrder() const;
     void AddFiles(const FolderListing& listing, std::string_view pattern);
     void ReadBlockNames();
     void BuildPictureList(const FolderListing& listing);

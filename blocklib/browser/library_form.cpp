@@ -161,6 +161,5 @@ void frmArchTuku::OnOK()
 {
     IsOKFlag = true;
     accept();
-    m_blocks.SaveDisplayOrder();
     m_blocks.SaveBlockNames();
 }

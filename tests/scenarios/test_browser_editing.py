@@ -147,3 +147,23 @@ class Editing(Browser):
 
         self.assertIn(f"无法保存图块的名称：{index}：文件被写保护，或没有写入权限。", self.output)
         self.assertEqual(self.index(), ("a.dwg,b.dwg", None))
+
+    def test_an_order_that_cannot_be_saved_is_reported_once(self):
+        self.put_blocks("ab")
+        index = self.library / "Blocks.ini"
+        self.put_index("[ORDER]\nFiles=a.dwg,b.dwg\n")
+        index.chmod(0o444)
+        swap = ["!click shwPictures(1)", *MOVE, "!click shwPictures(0)"]
+
+        # Moved and moved back: the index already holds that order.
+        self.browse(*swap, *swap, "!click cmdCancel")
+        self.assertNotIn("无法保存", self.output)
+
+        self.browse(*swap, "!click cmdCancel", "!click 1")
+        self.assertEqual(self.output.count("无法保存"), 1)
+        self.assertIn(f"无法保存图块的顺序：{index}：文件被写保护，或没有写入权限。", self.output)
+
+        self.browse(*swap, "!click cmdBlockName", "!type input 北向", "!click 1", "!click cmdOK", "!click 1")
+        self.assertEqual(self.output.count("无法保存"), 1)
+        self.assertIn(f"无法保存图块的顺序和名称：{index}：文件被写保护，或没有写入权限。", self.output)
+        self.assertEqual(self.index(), ("a.dwg,b.dwg", None))
