@@ -210,10 +210,10 @@ void Loader::AddEntity(Record record, Handle handle, Handle ownerHandle)
                     : onPaper && onPaper->Int() ? BlockNamed(kPaperSpaceName)
                                                 : *m_modelSpace;
     NoteOwner(owner, ownerHandle);
-    // The entities of both spaces are written in one section, where only this flag tells them apart, so it
-    // must agree with the block that a file put them in.
-    if (const bool paper = IsLayoutBlock(owner) && &owner != m_modelSpace; paper || onPaper)
-        record.Set(code::kPaperSpace, paper);
+    // The entities of the spaces are written in one section, where only this flag tells them apart, so it
+    // must agree with the space that a file put them in.
+    if (IsLayoutBlock(owner) && (onPaper || &owner != m_modelSpace))
+        record.Set(code::kPaperSpace, &owner != m_modelSpace);
     if (record.type == Type::Insert && record.Name().empty())
         throw DrawingError("INSERT 没有块名。");
     Object& entity = Keep(std::move(record), handle);
