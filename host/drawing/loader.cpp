@@ -226,6 +226,10 @@ void Loader::AddEntity(Record record, Handle handle, Handle ownerHandle, std::st
                     : onPaper && onPaper->Int() ? BlockNamed(kPaperSpaceName)
                                                 : *m_modelSpace;
     NoteOwner(owner, ownerHandle, ownerName);
+    // The entities of the spaces are written in one section, where only this flag tells them apart, so it
+    // must agree with the space that a file put them in.
+    if (IsLayoutBlock(owner) && (onPaper || &owner != m_modelSpace))
+        record.Set(code::kPaperSpace, &owner != m_modelSpace);
     if (record.type == Type::Insert && record.Name().empty())
         throw DrawingError("INSERT 没有块名。");
     Object& entity = Keep(std::move(record), handle);

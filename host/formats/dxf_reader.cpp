@@ -144,12 +144,13 @@ private:
         return record;
     }
 
-    // A section that comes again joins the first.
+    // A section that comes again joins the first. What is kept is read as loosely as the groups before its
+    // first record, which may come after a record once the section is joined or goes on after a stray end.
     void KeepSection(const std::string& name, Groups groups)
     {
         while (InSection()) {
             groups.emplace_back(kTypeCode, m_input.TakeType());
-            m_input.TakeGroups(groups);
+            m_input.TakeGroups(groups, true);
         }
         DecodeTexts(groups, Decoder());
         std::vector<FileRemainder::Piece>& sections = m_loader.Remainder().sections;

@@ -91,6 +91,11 @@ def drawings():
         yield small_drawing(HEADER=["9\n$ACADVER\n1\nAC1032\n9\n$LTSCALE\n40\n1\n9\n$PDMODE\n70\n35\n"],
                             TABLES=[tables, styles * ("EZDXF" in entity)], BLOCKS=[block], ENTITIES=[entity])
 
+    # Paragraphs in columns, aligned and indented, with stacks of each kind.
+    text = r"{\pxi-1,l2,r1,qc;\H0.5x;\S1#2;x\S+0.1^-0.2;}\P\pxqr,t4;AB\N\S3/4;\P\pq*;技术要求，技术要求\PCD"
+    columns = "101\nEmbedded Object\n70\n1\n10\n1\n20\n0\n11\n0\n21\n0\n71\n2\n72\n3\n44\n20\n45\n2\n46\n6\n46\n4\n"
+    yield small_drawing(ENTITIES=[f"0\nMTEXT\n10\n0\n20\n0\n40\n2\n41\n20\n46\n6\n71\n5\n1\n{text}\n{columns}"])
+
     # The slips of other writers, which the reader mends.
     for _, _, slipped, _ in slipped_drawings():
         yield slipped
