@@ -107,10 +107,10 @@ CTitleCell CellOf(const TitleCells& cells, const CString& tag)
 }
 
 // The text's width, or 0 when it cannot be made.
-double MeasureText(const CString& value, double height, const CString& style)
+double MeasureText(const CString& value, double height, const CString& style, double widthFactor)
 {
     const sds_name text = MakeEntity(RTDXF0, "TEXT", dxf::kPoint, sds_point{100000, 0, 0}, dxf::kText, value,
-                                     dxf::kTextStyle, style, dxf::kHeight, height);
+                                     dxf::kTextStyle, style, dxf::kHeight, height, dxf::kWidthFactor, widthFactor);
     if (!text)
         return 0;
     const auto [lowerLeft, upperRight] = ExtentsOf(text).value_or(Extents{});
@@ -164,7 +164,13 @@ void FitAttribute(resbuf* attribute, const CTitleCell& cell, double width, bool 
         SetStringByCode(attribute, dxf::kText, value);
     }
 
-    if (MeasureText(value, RealOf(attribute, dxf::kHeight), TextOf(attribute, dxf::kTextStyle)) <= width)
+    // A value that fits is shown at the width that Release gives a stretched one, so that is the width it
+    // is measured at.
+    const double widthFactor = ShortOf(attribute, dxf::kHorizontalJustification) == kFit
+                                   ? kWidthFactor
+                                   : RealOf(attribute, dxf::kWidthFactor);
+    if (MeasureText(value, RealOf(attribute, dxf::kHeight), TextOf(attribute, dxf::kTextStyle), widthFactor) <=
+        width)
         Release(attribute, cell.AlignmentCode());
     else
         Squeeze(attribute, width, upsideDown);
