@@ -109,8 +109,9 @@ CTitleCell CellOf(const TitleCells& cells, const CString& tag)
 // The text's width, or 0 when it cannot be made.
 double MeasureText(const CString& value, double height, const CString& style, double widthFactor)
 {
-    const sds_name text = MakeEntity(RTDXF0, "TEXT", dxf::kPoint, sds_point{100000, 0, 0}, dxf::kText, value,
-                                     dxf::kTextStyle, style, dxf::kHeight, height, dxf::kWidthFactor, widthFactor);
+    const sds_name text =
+        MakeEntity(RTDXF0, "TEXT", dxf::kPoint, sds_point{100000, 0, 0}, dxf::kText, value, dxf::kTextStyle,
+                   style, dxf::kHeight, height, dxf::kWidthFactor, widthFactor);
     if (!text)
         return 0;
     const auto [lowerLeft, upperRight] = ExtentsOf(text).value_or(Extents{});
@@ -169,8 +170,8 @@ void FitAttribute(resbuf* attribute, const CTitleCell& cell, double width, bool 
     const double widthFactor = ShortOf(attribute, dxf::kHorizontalJustification) == kFit
                                    ? kWidthFactor
                                    : RealOf(attribute, dxf::kWidthFactor);
-    if (MeasureText(value, RealOf(attribute, dxf::kHeight), TextOf(attribute, dxf::kTextStyle), widthFactor) <=
-        width)
+    if (MeasureText(value, RealOf(attribute, dxf::kHeight), TextOf(attribute, dxf::kTextStyle),
+                    widthFactor) <= width)
         Release(attribute, cell.AlignmentCode());
     else
         Squeeze(attribute, width, upsideDown);
