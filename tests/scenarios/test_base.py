@@ -1,6 +1,9 @@
 """The base module: what a drawing gets when it is opened, and the module's nine commands."""
 
+from collections import Counter
+
 import ezdxf
+from ezdxf.lldxf.tagger import ascii_tags_loader
 
 from chamfers import Annotation, djbz, shaft
 from scenario import Scenario, draw_scale
@@ -16,6 +19,26 @@ def scale_record(texts):
 
 def record_texts(drawing):
     return [tag.value for tag in drawing.rootdict["VELDA_TZCONFIG_DICTIONARY"]["TZCONFIG"].tags]
+
+
+def repeated_groups(path, kind="DIMSTYLE"):
+    """The group codes, other than the subclass markers, that a saved record of that kind holds twice, by name."""
+    records, record = {}, None
+    with open(path, encoding="utf-8", errors="replace") as file:
+        for tag in ascii_tags_loader(file):
+            if tag.code == 0:
+                record = [] if tag.value == kind else None
+                if record is not None:
+                    records[len(records)] = record
+            elif record is not None:
+                record.append(tag)
+    repeated = {}
+    for tags in records.values():
+        counts = Counter(tag.code for tag in tags if tag.code != 100)
+        twice = sorted(code for code, count in counts.items() if count > 1)
+        if twice:
+            repeated[next((tag.value for tag in tags if tag.code == 2), "")] = twice
+    return repeated
 
 
 # Name: colour, linetype, frozen.
@@ -153,6 +176,25 @@ class StartUp(Scenario):
             self.write_suite_file("txtstyle.dat", text_styles)
             for script in ([], ["reinitstyle"]):
                 self.assertAlmostEqual(self.draw(script).styles.get("VL_TEXTSTYLE").dxf.oblique, 15, msg=script)
+
+    def test_a_slip_in_the_dimension_styles_never_gives_a_saved_style_a_value_twice(self):
+        sound = self.read_suite_file("mech.dim")
+        # A key given twice, and the first style without its closing line.
+        for slip in [("DIMTXT 3.5\n", "DIMTXT 3.5\nDIMTXT 5\n"), ("END_OF_STYLE\n", "")]:
+            self.write_suite_file("mech.dim", sound.replace(*slip, 1))
+            drawing = self.draw([])
+            self.assertEqual(repeated_groups(self.folder / "result.dxf"), {}, slip)
+            # The first value of a key counts, as the header and any other program read it.
+            self.assertEqual([(style.dxf.name, style.dxf.dimtxt) for style in drawing.dimstyles],
+                             [("Standard", 2.5), ("VL_GBDIM", 3.5), ("VL_XUHAO", 5)], slip)
+            self.assertEqual((drawing.header["$DIMSTYLE"], drawing.header["$DIMTXT"]), ("VL_GBDIM", 3.5), slip)
+
+    def test_the_gb_dimension_styles_made_in_a_drawing_take_the_scale_that_it_records(self):
+        for script in ([], ["reinitstyle"]):
+            drawing = self.draw(script, scale_record(["DRAWSCALE", "2.000000"]))
+            self.assertEqual([drawing.dimstyles.get(name).dxf.dimscale for name in ("VL_GBDIM", "VL_XUHAO")], [2, 2],
+                             script)
+            self.assertEqual(drawing.header["$DIMSCALE"], 2, script)
 
     def test_the_text_style_of_a_dimension_style_keeps_its_slant(self):
         self.write_suite_file("mech.dim", "\n".join([
