@@ -269,9 +269,13 @@ class Commands(Scenario):
         for texts, scale, stored in [(["x", "drawscale", "4"], "<4>", ["x", "drawscale", "3.000000"]),
                                      (["DRAWSCALE", "abc"], "<1>", ["DRAWSCALE", "3.000000"]),
                                      (["DRAWSCALE", "-2"], "<1>", ["DRAWSCALE", "3.000000"]),
-                                     (["OTHER", "7"], "<1>", ["OTHER", "7", "DRAWSCALE", "3.000000"])]:
-            drawing = self.draw(["VL_SetDrawScale", "3"], scale_record(texts))
+                                     (["OTHER", "7"], "<1>", ["OTHER", "7", "DRAWSCALE", "3.000000"]),
+                                     # A key without its value, alone or as the value of another key
+                                     (["DRAWSCALE"], "<1>", ["DRAWSCALE", "3.000000"]),
+                                     (["x", "drawscale"], "<1>", ["x", "drawscale", "3.000000"])]:
+            drawing = self.draw(["VL_SetDrawScale", "3", "VL_GetDrawScale"], scale_record(texts))
             self.assertIn(scale, self.output)
+            self.assertRegex(self.output, r"VL_GetDrawScale\n3\.0\n")
             self.assertEqual(record_texts(drawing), stored)
             self.assertEqual(drawing.dimstyles.get("VL_GBDIM").dxf.dimscale, 3)
 
