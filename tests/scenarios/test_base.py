@@ -196,6 +196,22 @@ class StartUp(Scenario):
                              script)
             self.assertEqual(drawing.header["$DIMSCALE"], 2, script)
 
+    def test_a_width_factor_of_no_width_in_the_style_files_means_1(self):
+        sound = self.read_suite_file("txtstyle.dat")
+        for font in ("仿宋_GB2312.ttf", "gbenor.shx"):
+            for width in ("0", "-1"):
+                self.write_suite_file("txtstyle.dat", sound.replace("TXT_XSCALE 0.707", f"TXT_XSCALE {width}", 1)
+                                      .replace("TXT_FILENAME 仿宋_GB2312.ttf", f"TXT_FILENAME {font}", 1))
+                for script in ([], ["reinitstyle"]):
+                    with self.subTest(font=font, width=width, script=script):
+                        drawing = self.draw([*script, "TEXT", "0,0", "5", "0", "AB"])
+                        self.assertEqual((drawing.styles.get("VL_TEXTSTYLE").dxf.width,
+                                          drawing.modelspace().query("TEXT")[0].dxf.width), (1, 1))
+        self.write_suite_file("mech.dim", "\n".join([
+            "DIMENSION_STYLE_NAME VL_GBDIM", "DIMTXSTY 尺寸", "DIMTXT_FULLINFO 1", "DIMTXT_FILENAME gbenor.shx",
+            "DIMTXT_XSCALE 0", "END_DIMTXT", "END_OF_STYLE"]))
+        self.assertEqual(self.draw([]).styles.get("尺寸").dxf.width, 1)
+
     def test_the_text_style_of_a_dimension_style_keeps_its_slant(self):
         self.write_suite_file("mech.dim", "\n".join([
             "[DIMCOMMON]", "DIMENSION_STYLE_NAME VL_GBDIM", "DIMTXSTY SLANT", "DIMTXT_FULLINFO 1",
