@@ -74,13 +74,16 @@ class StartUp(Scenario):
         start.layers.add("2细线层", color=200)
         start.styles.new("VL_TEXTSTYLE", dxfattribs={"width": 1.5})
         start.dimstyles.new("VL_GBDIM", dxfattribs={"dimtxt": 9, "dimscale": 4})
+        start.header["$DIMSTYLE"], start.header["$DIMTXT"] = "VL_GBDIM", 9
 
         def values(drawing):
             gb = drawing.dimstyles.get("VL_GBDIM").dxf
-            return drawing.layers.get("2细线层").color, drawing.styles.get("VL_TEXTSTYLE").dxf.width, gb.dimtxt, gb.dimscale
+            return (drawing.layers.get("2细线层").color, drawing.styles.get("VL_TEXTSTYLE").dxf.width, gb.dimtxt,
+                    gb.dimscale, drawing.header["$DIMTXT"])
 
-        self.assertEqual(values(self.draw([], start)), (200, 1.5, 9, 4))
-        self.assertEqual(values(self.draw(["reinitstyle"], start)), (200, 0.707, 3.5, 4))
+        self.assertEqual(values(self.draw([], start)), (200, 1.5, 9, 4, 9))
+        # The current dimension settings follow the style that was restored.
+        self.assertEqual(values(self.draw(["reinitstyle"], start)), (200, 0.707, 3.5, 4, 3.5))
 
     def test_without_the_style_switch_a_drawing_opened_later_keeps_its_own_styles(self):
         self.write_suite_file("Mechcofig.ini", "[INITSET]\nAutoInitLayer=1\nAutoInitStyle=0\n")
