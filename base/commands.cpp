@@ -111,7 +111,11 @@ std::optional<Association> AskAssociation()
 int AssociateDrawings(resbuf*)
 {
     const std::optional<Association> association = AskAssociation();
-    if (association && ChooseAssociation(*association))
+    if (!association)
+        return Finish();
+    if (!ChooseAssociation(*association))
+        sds_prompt(LoadResString(kAssociationNotStored));
+    else
         sds_prompt(
             LoadResString(association == Association::Suite ? kAssociatedWithSuite : kAssociatedWithHost));
     return Finish();

@@ -332,6 +332,13 @@ class Commands(Scenario):
             registry = (self.config / "registry.txt").read_text(encoding="utf-8")
             self.assertIn(f'[HKEY_CLASSES_ROOT\\.dwg]\n""="{prog_id}"', registry, script)
 
+    def test_an_association_that_cannot_be_stored_is_reported(self):
+        (self.config / "registry.txt").mkdir(parents=True)
+        for answer in ("0", "1"):
+            output = self.play(["dwgtojx", answer])
+            self.assertIn(f"<Y>:{answer}\n***无法保存设置，dwg文件的打开程序没有关联!", output)
+            self.assertNotIn("成功关联", output)
+
     def test_quitting_gives_the_host_its_default_profile_back(self):
         registry = self.config / "registry.txt"
         key = '[HKEY_CURRENT_USER\\Software\\Halvoren Yunzhan\\Velda 2009 Chs\\profiles]\n""='
