@@ -143,6 +143,22 @@ class Placing(DatumScenario):
         self.assertNear((*line.start.vec2, *line.end.vec2), (200, 0, 225, 0))
         self.assertEqual(len(Symbol(drawing).members), 4)
 
+    def test_a_part_line_where_an_extension_line_would_lie_stays_the_parts(self):
+        # The foot is twice the text height short of the line's end, as an extension line would reach past it.
+        outline = ezdxf.new()
+        outline.modelspace().add_line((0, 0), (37, 0))
+        placed = self.draw(place("30,0", "30,-40"), outline)
+        edit = ["!double 30,-3", f"!type {LETTER} B", "!click 1"]
+        for before in ([], ["-GROUP", "U", "VELDA_PELMAR_0"]):
+            with self.subTest(before=" ".join(before)):
+                drawing = self.draw([*before, *edit], placed)
+                (line,) = [line for line in drawing.modelspace().query("LINE") if not line.has_xdata("VL_PELMAR")]
+                self.assertEqual((line.dxf.layer, (*line.dxf.start.vec2, *line.dxf.end.vec2)), ("0", (0, 0, 37, 0)))
+                symbol = Symbol(drawing)
+                self.assertEqual(sorted(symbol.texts), ["B"])
+                self.assertEqual(len(symbol.members), 3)
+                self.assertNotIn(line.dxf.handle, [member.dxf.handle for member in symbol.members])
+
     def test_the_stored_data_that_other_programs_read(self):
         looks = [LOOKS_PAGE, f"!choose {LEADER_COLOR} Red", f"!choose {SYMBOL_COLOR} Blue", f"!choose {TEXT_COLOR} Green"]
         script = ["pelmar", f"!click {STYLE + 1}", f"!type {EXTRA} x", *looks, "!click 1", "0,50", "20,30"]
