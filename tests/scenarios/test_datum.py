@@ -30,7 +30,22 @@ def part():
     drawing.blocks.new("WHEEL").add_arc((0, 0), 10, 0, 180)
     space.add_blockref("WHEEL", (700, 0), dxfattribs={"xscale": 3, "yscale": 3})
     space.add_linear_dim(base=(0, 200), p1=(0, 150), p2=(200, 150)).render()
+    # A hole and a half-round slot in blocks that are stretched along X: they are drawn as ellipses.
+    drawing.blocks.new("HOLE").add_circle((0, 0), 10)
+    space.add_blockref("HOLE", (1100, 100), dxfattribs={"xscale": 2, "yscale": 1})
+    drawing.blocks.new("SLOT").add_lwpolyline([(10, 0, 1), (-10, 0, 0)], format="xyb")
+    space.add_blockref("SLOT", (1300, 100), dxfattribs={"xscale": 2, "yscale": 1})
     return drawing
+
+
+def on_stretched_hole(degrees, away):
+    """The answers that pick the stretched hole at its point of that angle of its own, the point, and the
+    direction square to the drawn outline there."""
+    angle = math.radians(degrees)
+    foot = Vec3(1100 + 20 * math.cos(angle), 100 + 10 * math.sin(angle))
+    normal = math.degrees(math.atan2(math.sin(angle) / 10, math.cos(angle) / 20))
+    cursor = foot + Vec3.from_deg_angle(normal, away)
+    return ([f"{foot.x},{foot.y}", f"{cursor.x},{cursor.y}"], foot, normal if away > 0 else normal + 180)
 
 
 class Symbol:
@@ -69,15 +84,22 @@ class Placing(DatumScenario):
             (["700,30", "690,-50"], (670, 0), 180),  # beyond the arc's ends: at the nearer one
             (["30,200", "40,230"], (40, 200), 90),
             (["900,400", "900,300", "890,300"], (900, 300), 180),
+            on_stretched_hole(90, 30),
+            on_stretched_hole(0, 30),
+            on_stretched_hole(45, 30),
+            on_stretched_hole(200, -4),  # from inside, pointing inwards
+            (["1300,110", "1300,140"], (1300, 110), 90),
         ]
         drawing = self.draw([line for answers, _, _ in cases for line in place(*answers, extra="2处")], part())
         for number, (_, foot, degrees) in enumerate(cases):
             with self.subTest(foot=foot):
                 symbol = Symbol(drawing, number)
                 letter = Vec3(foot) + Vec3.from_deg_angle(degrees, REACH[0] * H)
+                # The extra text stands under the letter, unless the stem comes from below.
+                points_up = math.sin(math.radians(degrees)) > 0.02
                 self.assertNear(symbol.foot, foot, 1e-4)
                 self.assertNear(symbol.texts["A"].align_point, letter, 1e-4)
-                self.assertNear(symbol.texts["2处"].align_point, letter + (0, 2 * H if degrees == 90 else -2 * H), 1e-4)
+                self.assertNear(symbol.texts["2处"].align_point, letter + (0, 2 * H if points_up else -2 * H), 1e-4)
                 self.assertUpright(symbol)
         self.assertEqual(len(drawing.modelspace().query("TEXT POINT")), 0)
 
