@@ -8,6 +8,7 @@
 #include "hostlib/intersections.h"
 #include "modulekit/entities.h"
 #include "modulekit/matrix.h"
+#include "modulekit/polylines.h"
 #include "modulekit/ucs.h"
 
 #include <cmath>
@@ -81,7 +82,7 @@ std::optional<Candidate> ProjectOnto(const Vertex& from, const sds_point& to, co
 // The vertices in the polyline's own coordinates; those of a closed polyline end with the first again.
 std::optional<std::vector<Vertex>> ReadVertices(const sds_name& polyline)
 {
-    const ResbufList list = ReadEntity(polyline);
+    const ResbufList list = ReadAsLwPolyline(polyline);
     if (!list)
         return Report(kNoEntityData);
 
@@ -171,6 +172,7 @@ std::optional<Attachment> PickAttachment()
     case kEntityCircle:
         return CircleOf(entity, MultiplyMatrix(nested, OcsToWorldMatrix(entity)));
     case kEntityLwPolyline:
+    case kEntityPolyline:
         return FindAttachSegment(entity, pick, MultiplyMatrix(nested, OcsToWorldMatrix(entity)))
             .value_or(pick);
     default:

@@ -3,7 +3,7 @@
 import ezdxf
 
 from chamfers import (ANGLE, ANGLE_LABEL, FACE, FLANK, LENGTH, LOWER, OK, OUTLINE, REMARK, SECOND_SYMBOL, SYMBOL,
-                      UNDER_TEXT, UPPER, Annotation, ChamferScenario, djbz, ends, shaft)
+                      UNDER_TEXT, UPPER, Annotation, ChamferScenario, add_polyline, djbz, ends, shaft)
 
 
 class Placing(ChamferScenario):
@@ -77,21 +77,26 @@ class Placing(ChamferScenario):
                 self.assertGreater(high, text.insert.y + 3.3 * text.height)
 
     def test_polylines_and_lines_in_blocks(self):
-        document = ezdxf.new("R2007")
-        space = document.modelspace()
-        space.add_lwpolyline(OUTLINE[2:] + OUTLINE[:2], close=True)
-        space.add_circle((20, 0), 5)
-        document.blocks.new("outline").add_lwpolyline(OUTLINE)
-        document.blocks.new("edge").add_line((0, 0), (3, 3))
-        space.add_blockref("outline", (200, 0), dxfattribs={"xscale": -1})
-        space.add_blockref("edge", (0, 100), dxfattribs={"xscale": 2, "yscale": 2})
-        space.add_lwpolyline([(-x, y + 200) for x, y in OUTLINE], dxfattribs={"extrusion": (0, 0, -1), "elevation": 3})
+        # Drawings of older versions have old-style polylines, which draw the same.
+        for kind in ("LWPOLYLINE", "POLYLINE"):
+            with self.subTest(kind=kind):
+                document = ezdxf.new("R2007")
+                space = document.modelspace()
+                add_polyline(space, kind, OUTLINE[2:] + OUTLINE[:2], close=True)
+                space.add_circle((20, 0), 5)
+                add_polyline(document.blocks.new("outline"), kind, OUTLINE)
+                document.blocks.new("edge").add_line((0, 0), (3, 3))
+                space.add_blockref("outline", (200, 0), dxfattribs={"xscale": -1})
+                space.add_blockref("edge", (0, 100), dxfattribs={"xscale": 2, "yscale": 2})
+                add_polyline(space, kind, [(-x, y + 200) for x, y in OUTLINE], extrusion=(0, 0, -1), elevation=3)
 
-        miss_and_circle = ["djbz", "100,80", "25,0"]
-        chamfers = self.annotate([*miss_and_circle, *djbz("45,30")[1:], *djbz("160,-30", "148,-18"),
-                                  *djbz("20,110", "3,103"), *djbz("45,230", "52,218")], document)
-        self.assertEqual(self.leaders, [(50, 20, 40, 30), (150, -20, 160, -30), (6, 106, 10, 110), (50, 220, 40, 230)])
-        self.assertEqual([chamfer.words for chamfer in chamfers], [["C4.00"], ["C4.00"], ["C6.00"], ["C4.00"]])
+                miss_and_circle = ["djbz", "100,80", "25,0"]
+                chamfers = self.annotate([*miss_and_circle, *djbz("45,30")[1:], *djbz("160,-30", "148,-18"),
+                                          *djbz("20,110", "3,103"), *djbz("45,230", "52,218")], document)
+                self.assertEqual(self.leaders,
+                                 [(50, 20, 40, 30), (150, -20, 160, -30), (6, 106, 10, 110), (50, 220, 40, 230)])
+                self.assertEqual([chamfer.words for chamfer in chamfers],
+                                 [["C4.00"], ["C4.00"], ["C6.00"], ["C4.00"]])
 
     def test_a_moved_and_turned_ucs(self):
         # In this UCS the world's (x, y) is (y - 5, 10 - x).

@@ -19,21 +19,28 @@ def place(*answers, style=0, letter="A", extra=""):
     return ["pelmar", f"!click {STYLE + style}", f"!type {LETTER} {letter}", f"!type {EXTRA} {extra}", "!click 1", *answers]
 
 
-def part():
+def add_polyline(layout, kind, vertices):
+    """Vertices with their bulges as an LWPOLYLINE, or as the POLYLINE with VERTEXes that older drawings have."""
+    if kind == "LWPOLYLINE":
+        return layout.add_lwpolyline(vertices, format="xyb")
+    return layout.add_polyline2d(vertices, format="xyb")
+
+
+def part(polylines="LWPOLYLINE"):
     """One element of each kind that a symbol can stand on."""
     drawing = ezdxf.new()
     space = drawing.modelspace()
     space.add_line((0, 0), (0, 100))
     space.add_line((100, 0), (200, 0))
     space.add_circle((300, 50), 40)
-    space.add_lwpolyline([(400, 0, 0), (500, 0, 1), (500, 100, 0)], format="xyb")
+    add_polyline(space, polylines, [(400, 0, 0), (500, 0, 1), (500, 100, 0)])
     drawing.blocks.new("WHEEL").add_arc((0, 0), 10, 0, 180)
     space.add_blockref("WHEEL", (700, 0), dxfattribs={"xscale": 3, "yscale": 3})
     space.add_linear_dim(base=(0, 200), p1=(0, 150), p2=(200, 150)).render()
     # A hole and a half-round slot in blocks that are stretched along X: they are drawn as ellipses.
     drawing.blocks.new("HOLE").add_circle((0, 0), 10)
     space.add_blockref("HOLE", (1100, 100), dxfattribs={"xscale": 2, "yscale": 1})
-    drawing.blocks.new("SLOT").add_lwpolyline([(10, 0, 1), (-10, 0, 0)], format="xyb")
+    add_polyline(drawing.blocks.new("SLOT"), polylines, [(10, 0, 1), (-10, 0, 0)])
     space.add_blockref("SLOT", (1300, 100), dxfattribs={"xscale": 2, "yscale": 1})
     return drawing
 
@@ -90,18 +97,21 @@ class Placing(DatumScenario):
             on_stretched_hole(200, -4),  # from inside, pointing inwards
             (["1300,110", "1300,140"], (1300, 110), 90),
         ]
-        drawing = self.draw([line for answers, _, _ in cases for line in place(*answers, extra="2处")], part())
-        for number, (_, foot, degrees) in enumerate(cases):
-            with self.subTest(foot=foot):
-                symbol = Symbol(drawing, number)
-                letter = Vec3(foot) + Vec3.from_deg_angle(degrees, REACH[0] * H)
-                # The extra text stands under the letter, unless the stem comes from below.
-                points_up = math.sin(math.radians(degrees)) > 0.02
-                self.assertNear(symbol.foot, foot, 1e-4)
-                self.assertNear(symbol.texts["A"].align_point, letter, 1e-4)
-                self.assertNear(symbol.texts["2处"].align_point, letter + (0, 2 * H if points_up else -2 * H), 1e-4)
-                self.assertUpright(symbol)
-        self.assertEqual(len(drawing.modelspace().query("TEXT POINT")), 0)
+        script = [line for answers, _, _ in cases for line in place(*answers, extra="2处")]
+        # Drawings of older versions have old-style polylines, which draw the same.
+        for polylines in ("LWPOLYLINE", "POLYLINE"):
+            drawing = self.draw(script, part(polylines))
+            for number, (_, foot, degrees) in enumerate(cases):
+                with self.subTest(polylines=polylines, foot=foot):
+                    symbol = Symbol(drawing, number)
+                    letter = Vec3(foot) + Vec3.from_deg_angle(degrees, REACH[0] * H)
+                    # The extra text stands under the letter, unless the stem comes from below.
+                    points_up = math.sin(math.radians(degrees)) > 0.02
+                    self.assertNear(symbol.foot, foot, 1e-4)
+                    self.assertNear(symbol.texts["A"].align_point, letter, 1e-4)
+                    self.assertNear(symbol.texts["2处"].align_point, letter + (0, 2 * H if points_up else -2 * H), 1e-4)
+                    self.assertUpright(symbol)
+            self.assertEqual(len(drawing.modelspace().query("TEXT POINT")), 0)
 
     def test_the_four_styles_at_the_drawing_scale(self):
         script = ["VL_SetDrawScale", "2"]
