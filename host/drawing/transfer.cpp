@@ -4,6 +4,7 @@
 #include "host/drawing/checks.h"
 #include "host/drawing/transform.h"
 #include "platform/system/paths.h"
+#include "platform/system/text.h"
 
 #include <algorithm>
 #include <utility>
