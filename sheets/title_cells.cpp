@@ -5,6 +5,7 @@
 #include "hostlib/group_codes.h"
 #include "hostlib/resbuf_access.h"
 #include "modulekit/entities.h"
+#include "modulekit/guards.h"
 #include "modulekit/tagged_xdata.h"
 #include "sheets/sheet_names.h"
 
@@ -206,6 +207,8 @@ void FormatNumberText(CString& text, int decimals)
     if (start == 1 && text[0] == '.')
         start = 0;
     const CString number = text.substr(start, text.find_first_not_of("0123456789.", start) - start);
+    // The cell's template asks for that many decimals, whatever zeros the drawing's dimensions drop.
+    const CSysVarGuard<short> allZeros("DIMZIN", 0);
     if (CString formatted; sds_rtos(LeadingReal(number), 2, decimals, formatted) == RTNORM)
         text.replace(start, number.size(), formatted);
 }

@@ -38,6 +38,21 @@ class Blocks(BareHost):
         self.assertEqual(drawing.layers.get("轮廓").color, 3)
         self.assertNotIn("other", drawing.blocks)
 
+    def test_an_inserted_file_names_the_definitions_that_the_drawing_keeps_in_place_of_its_own(self):
+        part, space = new_drawing()
+        for name, radius in (("BOLT", 2), ("NUT", 1), ("WASHER", 4)):
+            part.blocks.new(name).add_circle((0, 0), radius)
+            space.add_blockref(name, (0, 0))
+        part.saveas(self.folder / "part.dxf")
+        document, _ = new_drawing()
+        document.blocks.new("BOLT").add_circle((0, 0), 3)
+        # The drawing's own NUT is made by the host, the file's by another program, to the same shape.
+        drawing = self.draw(["CIRCLE", "0,0", "1", "-BLOCK", "NUT", "0,0", "L", "",
+                             "-INSERT", "part.dxf", "50,50", "", "", ""], document)
+        self.assertEqual(self.output.count("的重复定义被忽略。"), 1)
+        self.assertIn("块“BOLT”的重复定义被忽略。", self.output)
+        self.assertEqual(outline(drawing.blocks["BOLT"]), [("CIRCLE", 0, 0, 3)])
+
     def test_odd_content_of_a_file_does_not_keep_it_from_being_a_block(self):
         groups = ("0 SECTION 2 BLOCKS 0 BLOCK 2 ??? 0 ENDBLK 0 ENDSEC 0 SECTION 2 ENTITIES "
                   "0 CIRCLE 10 1 20 1 40 0 210 0 220 0 230 0 0 LEADER 10 0 20 0 0 INSERT 2 ??? 43 0 "
