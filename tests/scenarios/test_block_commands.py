@@ -91,6 +91,17 @@ class Blocks(BareHost):
         self.assertEqual(len(self.read("without.dxf").modelspace()), 0)
         self.assertEqual(outline(drawing.modelspace()), [("CIRCLE", 10, 10, 2)])
 
+    def test_wblock_writes_in_the_axes_of_the_ucs_as_block_does(self):
+        document, space = new_drawing()
+        space.add_line((100, 100), (100, 110))
+        space.add_line((100, 100), (90, 100))
+        drawing = self.draw(["UCS", "100,100", "UCS", "Z", "90", "-WBLOCK", "wb.dxf", "", "0,0", "5,0", "",
+                             "-BLOCK", "NB", "0,0", "0,5", "", "-INSERT", "wb.dxf", "0,0", "1", "1", "0", "EXPLODE",
+                             "L", "-INSERT", "NB", "0,0", "1", "1", "0", "EXPLODE", "L"], document)
+        self.assertEqual(outline(self.read("wb.dxf").modelspace()), [("LINE", 0, 0, 10, 0)])
+        self.assertEqual(outline(drawing.blocks["NB"]), [("LINE", 0, 0, 0, 10)])
+        self.assertEqual(outline(drawing.modelspace()), [("LINE", 100, 100, 100, 110), ("LINE", 100, 100, 90, 100)])
+
     def test_oops_brings_back_all_but_a_reference_whose_block_is_gone(self):
         document, space = new_drawing()
         document.blocks.new("BATT").add_circle((0, 0), 2)
