@@ -22,7 +22,7 @@ class Drawing(BareHost):
     def test_answers_are_in_the_ucs(self):
         drawing = self.draw([
             "UCS", "O", "100,50", "UCS", "Z", "90", "LINE", "0,0", "10,0", "", "MOVE", "L", "", "0,0", "0,5",
-            "UCS", "W", "CIRCLE", "1,1", "1",
+            "UCS", "W", "CIRCLE", "1,1", "1", "UCS", "50,0", "U",
             "UCS", "P", "TEXT", "2,0", "5", "0", "a",
             "UCS", "P", "CIRCLE", "1,1", "1",
         ])
