@@ -160,6 +160,12 @@ class Files(BareHost):
         self.assertNotIn("已存在", self.output)
         self.assertEqual(len(self.read("other.dxf").modelspace()), 2)
 
+    def test_saveas_adds_dxf_to_a_name_without_the_extension_of_a_drawing(self):
+        self.play(["LINE", "0,0", "10,0", "", "SAVEAS", "JX01.02.003", "SAVEAS", "轴v1.2", "SAVEAS", "盖.DWG"])
+        self.assertEqual(sorted(path.name for path in self.folder.glob("*.*") if path.suffix.lower() in (".dxf", ".dwg")),
+                         ["JX01.02.003.dxf", "盖.DWG", "轴v1.2.dxf"])
+        self.assertEqual(outline(self.read("JX01.02.003.dxf").modelspace()), [("LINE", 0, 0, 10, 0)])
+
     def test_open_and_insert_take_a_name_for_the_same_file(self):
         for extension, radius in ((".dwg", 1), (".dxf", 2)):
             document, space = new_drawing()
