@@ -34,6 +34,7 @@ struct InputEvent {
     Kind kind = Kind::End;
     std::string text = {};
     Vec3 point = {}; // the cursor in world coordinates, snapped where the window snaps
+    bool isSnapped = false; // the point is a snap, which ORTHOMODE leaves as it is
 };
 
 struct FileRequest {
