@@ -129,8 +129,9 @@ bool KeepsRightAngles(const Matrix& map)
 
 Pieces BlockPieces(Database& drawing, const Object& reference, const Matrix& transform);
 
-// A reference inside an unevenly scaled one may be skewed, which no INSERT can hold: its own pieces then take its
-// place. One with attributes or in rows and columns cannot come apart so, and keeps the outer reference whole.
+// A reference inside an unevenly scaled one may be skewed, which no INSERT can hold: its own pieces then take
+// its place. One with attributes or in rows and columns cannot come apart so, and keeps the outer reference
+// whole.
 Pieces InnerReferencePieces(Database& drawing, const Object& inner, const Matrix& transform)
 {
     const Matrix map = transform * InsertTransform(drawing, inner);

@@ -57,14 +57,14 @@ Value FitText(const Database& drawing, const VariableInfo& variable, const std::
 
 bool IsLineweight(int number)
 {
-    constexpr int kWidths[] = {kLineweightDefault, kLineweightByBlock, kLineweightByLayer,
-                               0,  5,  9,  13, 15, 18,  20,  25,  30,  35,  40,  50,
+    constexpr int kWidths[] = {0,  5,  9,  13, 15, 18,  20,  25,  30,  35,  40,  50,
                                53, 60, 70, 80, 90, 100, 106, 120, 140, 158, 200, 211};
-    return std::ranges::find(kWidths, number) != std::end(kWidths);
+    const bool isInherited = kLineweightDefault <= number && number <= kLineweightByLayer;
+    return isInherited || std::ranges::find(kWidths, number) != std::end(kWidths);
 }
 
-// Whether a whole-number variable whose values are a short list can take this one. An entity refuses any other
-// lineweight, and the others would leave the drawing in units or modes that no program knows.
+// Whether a whole-number variable whose values are a short list can take this one. Entities have only these
+// lineweights, and the other values would leave the drawing in units or modes that no program knows.
 bool IsAllowed(std::string_view name, int number)
 {
     const auto within = [&](int low, int high) { return low <= number && number <= high; };

@@ -138,7 +138,8 @@ TEST_F(Window, ASnapWinsOverOrthoAndOrthoBindsTheOtherClicks)
     const auto clickNear = [this](Vec2 world) {
         return Click(m_view, m_view.PlaceOf(world) + QPointF(3, 2));
     };
-    Play(Enter({"LINE", "0,0", "100,37", "", "SETVAR", "ORTHOMODE", "1", "SETVAR", "OSMODE", "1", "LINE", "0,0"}) +
+    Play(Enter({"LINE", "0,0", "100,37", "", "SETVAR", "ORTHOMODE", "1", "SETVAR", "OSMODE", "1", "LINE",
+                "0,0"}) +
          clickNear({100, 37}) + clickNear({150, 80}) + Enter({""}));
     std::vector<const Object*> lines;
     for (const Object& line : m_session.CurrentDrawing().ModelSpace().Children())
