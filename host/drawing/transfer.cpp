@@ -303,13 +303,13 @@ private:
 };
 
 // Entities of unknown types cannot be moved. With one of them all stay, and the base point goes to them.
-void MoveToOrigin(Database& drawing, std::span<const Handle> entities, const Vec3& base)
+void MoveToOrigin(Database& drawing, std::span<const Handle> entities, const Vec3& base, const Matrix& axes)
 {
     const auto isUnknown = [&](Handle entity) { return drawing.Find(entity)->type == Type::OtherEntity; };
     if (std::ranges::any_of(entities, isUnknown))
         drawing.SetVariable("INSBASE", base);
     else
-        TransformEntities(drawing, entities, Matrix::Translation(-base));
+        TransformEntities(drawing, entities, axes * Matrix::Translation(-base));
 }
 
 } // namespace
@@ -331,7 +331,7 @@ const Object& ImportAsBlock(Database& target, const Database& source, std::strin
 }
 
 std::unique_ptr<Database> ExportEntities(const Database& source, std::span<const Handle> entities,
-                                         const Vec3& base)
+                                         const Vec3& base, const Matrix& axes)
 {
     auto target = std::make_unique<Database>();
     for (const std::string_view name : kExportedVariables)
@@ -344,7 +344,7 @@ std::unique_ptr<Database> ExportEntities(const Database& source, std::span<const
             copies.push_back(copier.CopyEntity(*entity).GetHandle());
     }
     copier.MendForwardPointers();
-    MoveToOrigin(*target, copies, base);
+    MoveToOrigin(*target, copies, base, axes);
     target->ForgetHistory();
     return target;
 }

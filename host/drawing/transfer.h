@@ -15,9 +15,10 @@ const Object& ImportAsBlock(Database& target, const Database& source, std::strin
                             std::vector<std::string>* ignoredDefinitions = nullptr);
 
 // A new drawing with copies of these main entities, moved so that `base` (in world coordinates) is its origin
-// and base point. With an entity of unknown type, which cannot be moved, all stay and INSBASE is `base`.
-// Erased entities are passed over.
+// and base point, and turned about it by `axes`: the inverse of the UCS, so that the UCS becomes the new
+// world. With an entity of unknown type, which cannot be moved, all stay and INSBASE is `base`. Erased
+// entities are passed over.
 std::unique_ptr<Database> ExportEntities(const Database& source, std::span<const Handle> entities,
-                                         const Vec3& base);
+                                         const Vec3& base, const Matrix& axes = {});
 
 } // namespace host
