@@ -3,6 +3,7 @@
 #include "host/commands/copies.h"
 #include "host/commands/selection.h"
 #include "host/drawing/blocks.h"
+#include "host/drawing/extension_dictionary.h"
 #include "host/drawing/transfer.h"
 #include "host/drawing/variables.h"
 #include "host/formats/dxf.h"
@@ -24,7 +25,11 @@ void DefineFromEntities(Database& drawing, const std::string& name, const Vec3& 
         if (members.back().record.type == Type::AttDef)
             flags = kBlockHasAttributes;
     }
-    DefineBlock(drawing, {Type::Block, {{code::kName, name}, {code::kFlags, flags}}}, std::move(members));
+    const Object& block =
+        DefineBlock(drawing, {Type::Block, {{code::kName, name}, {code::kFlags, flags}}}, std::move(members));
+    auto member = entities.begin();
+    for (const Object& copy : block.Children())
+        CopyExtensionDictionary(drawing, drawing, *drawing.Find(*member++), copy);
 }
 
 } // namespace

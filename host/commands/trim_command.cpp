@@ -2,6 +2,7 @@
 #include "host/commands/commands.h"
 #include "host/commands/curves.h"
 #include "host/commands/selection.h"
+#include "host/drawing/extension_dictionary.h"
 #include "host/drawing/variables.h"
 
 namespace host {
@@ -130,18 +131,20 @@ void Replace(Database& drawing, const Object& entity, std::vector<Record> parts,
 {
     Transaction transaction(drawing);
     const bool isEdge = std::ranges::find(edges, entity.GetHandle()) != edges.end();
-    if (parts[0].type == entity.type) {
+    const bool keepsPlace = parts[0].type == entity.type;
+    if (keepsPlace) {
         parts[0].attachments = entity.attachments;
         drawing.Modify(entity, parts[0]);
         parts.erase(parts.begin());
-    } else {
-        drawing.Erase(entity);
     }
     for (const Record& part : parts) {
-        const Handle added = drawing.AddEntity(part).GetHandle();
+        const Object& added = drawing.AddEntity(part);
+        CopyExtensionDictionary(drawing, drawing, entity, added);
         if (isEdge)
-            edges.push_back(added);
+            edges.push_back(added.GetHandle());
     }
+    if (!keepsPlace)
+        drawing.Erase(entity);
     transaction.Commit();
 }
 

@@ -111,6 +111,23 @@ class Blocks(BareHost):
         self.play([*drawing, "Y", "-WBLOCK", "keep.dxf", "Y", "", "0,0", "5,0", ""])
         self.assertEqual(outline(self.read("keep.dxf").modelspace()), [("CIRCLE", 0, 0, 5)])
 
+    def test_a_copy_takes_along_what_applications_keep_in_the_entity(self):
+        document, space = new_drawing()
+        circle = space.add_circle((0, 0), 5)
+        circle.new_extension_dict().add_xrecord("MYDATA").reset([(1, "important"), (40, 7.5)])
+        document.saveas(self.folder / "xd.dxf")
+        cases = [
+            ("-BLOCK", "xd.dxf", ["-BLOCK", "BB", "0,0", "5,0", ""], lambda saved: saved.blocks["BB"]),
+            ("-WBLOCK", "xd.dxf", ["-WBLOCK", "wb.dxf", "", "0,0", "5,0", ""],
+             lambda saved: self.read("wb.dxf").modelspace()),
+            ("-INSERT", None, ["-INSERT", "xd", "0,0", "1", "1", "0"], lambda saved: saved.blocks["xd"]),
+        ]
+        for name, start, script, space_of in cases:
+            with self.subTest(command=name):
+                (copy,) = space_of(self.draw(script, start))
+                self.assertEqual(list(copy.get_extension_dict()["MYDATA"].tags), [(1, "important"), (40, 7.5)])
+                self.assertEqual(copy.get_extension_dict().dictionary.dxf.owner, copy.dxf.handle)
+
     def test_explode(self):
         document, space = new_drawing()
         block = document.blocks.new("B", base_point=(1, 0))

@@ -99,8 +99,8 @@ class Trimming(BareHost):
         document, space = new_drawing()
         space.add_line((-3, -100), (-3, 100))
         space.add_line((3, -100), (3, 100))
-        space.add_line((-10, -20), (10, -20))
-        space.add_circle((0, 0), 5)
+        for entity in (space.add_line((-10, -20), (10, -20)), space.add_circle((0, 0), 5)):
+            entity.new_extension_dict().add_xrecord("附注").reset([(1, "一")])
         space.add_arc((0, 20), 5, 0, 180, dxfattribs={"extrusion": (0, 0, -1)})
         space.add_lwpolyline([(-10, 40), (10, 40), (10, 50), (-10, 50)], close=True)
         space.add_lwpolyline([(3, 70, 0), (8, 70, 1), (-2, 70, 0)], format="xyb")
@@ -115,6 +115,10 @@ class Trimming(BareHost):
             ("LINE", 20, 0, 30, 0),
             ("LINE", 3, -20, 10, -20),
             ("ARC", 0, 0, 5, 53.130102, 306.869898)])
+        # Each piece has a dictionary of its own.
+        pieces = [drawing.modelspace()[index] for index in (2, 7, 8)]
+        self.assertEqual([list(piece.get_extension_dict()["附注"].tags) for piece in pieces], [[(1, "一")]] * 3)
+        self.assertEqual(len({piece.get_extension_dict().dictionary.dxf.handle for piece in pieces}), 3)
 
     def test_an_edge_is_extended_only_on_request(self):
         lines = ["LINE", "4,5", "4,9", "", "LINE", "0,0", "10,0", ""]
