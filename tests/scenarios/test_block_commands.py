@@ -1,6 +1,8 @@
 """The host's commands for blocks and attributes."""
 
 from ezdxf.enums import TextEntityAlignment
+from ezdxf.math import Vec2
+from ezdxf.render.mleader import ConnectionSide
 
 from bare_host import BareHost, command, new_drawing, outline
 
@@ -79,6 +81,27 @@ class Blocks(BareHost):
         self.assertEqual(outline(drawing.modelspace()), [("INSERT", "USED", 0, 0, 1, 1, 0)])
         self.assertEqual(outline(drawing.blocks["USED"]), [("CIRCLE", 1, 1, 2)])
         self.assertNotIn("GONE", drawing.blocks)
+
+    def test_purge_keeps_a_block_that_another_entity_points_at(self):
+        def multileader(document, space):
+            leader = space.add_multileader_block("Standard")
+            leader.set_content("TAG")
+            leader.add_leader_line(ConnectionSide.left, [Vec2(-20, -20)])
+            leader.build(insert=Vec2(-10, -10))
+
+        def extended_data(document, space):
+            document.appids.add("APP")
+            space.add_line((0, 0), (1, 0)).set_xdata("APP", [(1005, document.blocks["TAG"].block_record_handle)])
+
+        for pointing in (multileader, extended_data):
+            with self.subTest(pointing.__name__):
+                document, space = new_drawing()
+                document.blocks.new("TAG").add_circle((0, 0), 2)
+                pointing(document, space)
+                for erase, purged in (([], False), (["ERASE", "ALL", ""], True)):
+                    drawing = self.draw([*erase, "-PURGE", "B", "TAG", "Y", "Y"], document)
+                    self.assertEqual("TAG" not in drawing.blocks, purged)
+                    self.assertEqual("块“TAG”正被引用，未清理。" not in self.output, purged)
 
     def test_wblock_and_oops(self):
         drawing = self.draw([
