@@ -137,11 +137,21 @@ bool IsArray(const Object& insert)
     return insert.Int(kColumns) > 1 || insert.Int(kRows) > 1;
 }
 
+// The block of another drawing, attached or overlaid, holds nothing of this drawing's own to come apart into.
+bool IsExternalReference(const Database& drawing, const Object& insert)
+{
+    constexpr int kExternalFlags = 4 | 8;
+    const Object* block = BlockOf(drawing, insert);
+    return block && (block->BlockBegin().Int(code::kFlags) & kExternalFlags);
+}
+
 Pieces PiecesOf(Database& drawing, const Object& entity)
 {
     switch (entity.type) {
     case Type::Insert:
-        return IsArray(entity) ? Pieces() : BlockPieces(drawing, entity, InsertTransform(drawing, entity));
+        return IsArray(entity) || IsExternalReference(drawing, entity)
+                   ? Pieces()
+                   : BlockPieces(drawing, entity, InsertTransform(drawing, entity));
     case Type::Dimension:
         return BlockPieces(drawing, entity, {});
     case Type::LwPolyline:

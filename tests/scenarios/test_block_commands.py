@@ -169,15 +169,18 @@ class Blocks(BareHost):
         self.assertNotEqual(dimension.dxf.geometry, drawing.blocks["B"][1].dxf.geometry)
         self.assertEqual([text.dxf.text for text in texts], ["第一行", "second"])
 
-    def test_explode_takes_apart_old_polylines_and_leaders_and_leaves_a_hatch(self):
+    def test_explode_takes_apart_old_polylines_and_leaders_and_leaves_a_hatch_and_an_external_reference(self):
         document, space = new_drawing()
+        document.add_xref_def("C:\\proj\\base_plan.dwg", "BASEPLAN")
+        space.add_blockref("BASEPLAN", (10, 10))
         space.add_polyline2d([(0, 0, 1), (10, 0, 0), (10, 10, 0)], format="xyb", dxfattribs={"color": 3})
         space.add_polyline3d([(0, 0, 0), (1, 1, 1), (2, 0, 2)], close=True)
         space.add_leader([(0, 0), (10, 10), (20, 10)], dxfattribs={"color": 1})
         space.add_hatch().paths.add_polyline_path([(0, 0), (10, 0), (10, 10)])
         drawing = self.draw(["EXPLODE", "ALL"], document)
-        self.assertIn("1 个对象不能分解。", self.output)
-        hatch, arc, straight, *rest = drawing.modelspace()
+        self.assertIn("2 个对象不能分解。", self.output)
+        reference, hatch, arc, straight, *rest = drawing.modelspace()
+        self.assertEqual(outline([reference]), [("INSERT", "BASEPLAN", 10, 10, 1, 1, 0)])
         self.assertEqual(hatch.dxftype(), "HATCH")
         self.assertEqual(outline([arc, straight]), [("ARC", 5, 0, 5, 180, 0), ("LINE", 10, 0, 10, 10)])
         self.assertEqual((arc.dxf.color, straight.dxf.color), (3, 3))
