@@ -41,7 +41,7 @@ void BlockCommand(Prompter& prompter)
     if (drawing.FindBlock(name) && !prompter.AskYesNo("块“" + name + "”已存在，是否重定义？", false))
         return;
     const Vec3 base = prompter.RequirePoint({kBasePrompt});
-    const std::vector<Handle> entities = AskSelection(prompter);
+    const std::vector<Handle> entities = AskSelection(prompter, {.edits = true});
     if (entities.empty() && prompter.LastAnswerWasUsers())
         return;
 
@@ -60,7 +60,7 @@ void WriteBlockCommand(Prompter& prompter)
         return;
     prompter.AskKeyword({"按回车键由对象定义新图形: "});
     const Vec3 base = prompter.RequirePoint({kBasePrompt});
-    const std::vector<Handle> entities = AskSelection(prompter);
+    const std::vector<Handle> entities = AskSelection(prompter, {.edits = true});
 
     // The OOPS that follows a failure must not bring back what an earlier command erased.
     prompter.GetDocument().lastErased.clear();

@@ -173,7 +173,7 @@ Pieces PiecesOf(Database& drawing, const Object& entity)
 
 void ExplodeCommand(Prompter& prompter)
 {
-    const std::vector<Handle> entities = AskSelection(prompter, {.takesOneAnswer = true});
+    const std::vector<Handle> entities = AskSelection(prompter, {.takesOneAnswer = true, .edits = true});
     Database& drawing = prompter.GetDrawing();
     Transaction transaction(drawing);
     int leftWhole = 0;

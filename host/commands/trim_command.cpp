@@ -151,6 +151,8 @@ void Replace(Database& drawing, const Object& entity, std::vector<Record> parts,
 void Trim(Prompter& prompter, const EntityPick& pick, std::vector<Handle>& edges)
 {
     Database& drawing = prompter.GetDrawing();
+    if (IsOnLockedLayer(drawing, *pick.entity))
+        return prompter.Report(LockedReport(1));
     const std::vector<Span> spans = PlanSpansOf(*pick.entity);
     if (spans.empty())
         return prompter.Report("不能修剪该对象。");

@@ -94,6 +94,30 @@ class Drawing(BareHost):
         self.assertEqual({name: drawing.header[f"${name}"] for name in header}, header)
 
 
+class LayerStates(BareHost):
+    def test_editing_leaves_out_locked_layers_and_all_leaves_out_frozen_ones(self):
+        document, space = new_drawing()
+        document.layers.add("FR").freeze()
+        document.layers.add("LK").lock()
+        space.add_line((0, 0), (10, 0))
+        space.add_line((0, 10), (10, 10), {"layer": "FR"})
+        space.add_line((20, -5), (20, 20))
+        space.add_line((0, 5), (30, 5), {"layer": "LK"})
+        plain, frozen, edge, locked = outline(document.modelspace())
+        cases = [
+            (["ERASE", "ALL", ""], [frozen, locked]),
+            (["MOVE", "C", "-1,-1", "11,11", "", "0,0", "0,100"], [("LINE", 0, 100, 10, 100), frozen, edge, locked]),
+            (["ERASE", "L", ""], [plain, frozen, edge, locked]),
+            (["ERASE", "25,5", ""], [plain, frozen, edge, locked]),
+            (["TRIM", "20,0", "", "25,5", ""], [plain, frozen, edge, locked]),
+        ]
+        for script, kept in cases:
+            with self.subTest(script=script):
+                drawing = self.draw(script, document)
+                self.assertEqual(outline(drawing.modelspace()), kept)
+                self.assertIn("\n1 个对象位于锁定的图层上。\n", self.output)
+
+
 class Trimming(BareHost):
     def test_every_kind_of_entity(self):
         document, space = new_drawing()
