@@ -169,6 +169,28 @@ class Blocks(BareHost):
         self.assertNotEqual(dimension.dxf.geometry, drawing.blocks["B"][1].dxf.geometry)
         self.assertEqual([text.dxf.text for text in texts], ["第一行", "second"])
 
+    def test_the_pieces_of_an_explode_look_as_their_entity_did(self):
+        thick = {"color": 3, "thickness": 5}
+        cases = [
+            ("LWPOLYLINE", lambda space: space.add_lwpolyline([(0, 0), (10, 0, 1), (10, 10)], "xyb", dxfattribs=thick)),
+            ("POLYLINE", lambda space: space.add_polyline2d([(0, 0), (10, 0), (10, 10)], dxfattribs=thick)),
+            ("3-D POLYLINE", lambda space: space.add_polyline3d([(0, 0, 0), (1, 1, 1), (2, 0, 2)], dxfattribs=thick)),
+            ("MTEXT", lambda space: space.add_mtext("红色\\P第二行", {"char_height": 3, "color": 3})),
+            ("LEADER", lambda space: space.add_leader([(0, 0), (10, 10), (20, 10)], dxfattribs={"color": 3})),
+        ]
+        for name, make in cases:
+            with self.subTest(name):
+                document, space = new_drawing()
+                entity = make(space)
+                entity.rgb = (200, 10, 10)
+                entity.transparency = 0.4
+                pieces = list(self.draw(["EXPLODE", "ALL"], document).modelspace())
+                self.assertGreater(len(pieces), 1)
+                self.assertEqual({(piece.dxf.color, piece.rgb, piece.transparency) for piece in pieces},
+                                 {(3, (200, 10, 10), entity.transparency)})
+                if entity.dxf.hasattr("thickness"):
+                    self.assertEqual({piece.dxf.thickness for piece in pieces}, {5})
+
     def test_explode_takes_apart_old_polylines_and_leaders_and_leaves_a_hatch_and_an_external_reference(self):
         document, space = new_drawing()
         document.add_xref_def("C:\\proj\\base_plan.dwg", "BASEPLAN")
