@@ -5,6 +5,7 @@
 #include "host/drawing/plane_map.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace host {
 namespace {
@@ -294,13 +295,21 @@ std::size_t TransformEntities(Database& drawing, std::span<const Handle> entitie
     if (!transform.ScalesEvenly())
         throw DrawingError("变换无效：数值过大或过小，或各方向的比例不同。");
     std::size_t unknown = 0;
+    const std::unordered_set<Handle> moving(entities.begin(), entities.end());
     Transaction transaction(drawing);
     for (const Handle handle : entities) {
         const Object* entity = drawing.Find(handle);
-        if (entity && entity->type == Type::OtherEntity)
+        if (entity && entity->type == Type::OtherEntity) {
             ++unknown;
-        else if (entity && IsMainEntity(entity->type))
+        } else if (entity && IsMainEntity(entity->type)) {
             TransformInPlace(drawing, *entity, transform);
+            // A hatch that leaves its boundary behind no longer lies in it.
+            if (std::ranges::any_of(BoundaryOf(*entity), [&](Handle edge) { return !moving.contains(edge); })) {
+                Record hatch = *entity;
+                Dissociate(hatch);
+                drawing.Modify(*entity, std::move(hatch));
+            }
+        }
     }
     transaction.Commit();
     return unknown;

@@ -94,6 +94,30 @@ class Drawing(BareHost):
         self.assertEqual({name: drawing.header[f"${name}"] for name in header}, header)
 
 
+class Hatches(BareHost):
+    def test_an_associative_hatch_follows_its_boundary_only_while_it_can(self):
+        document, space = new_drawing()
+        square = [(0, 0), (10, 0), (10, 10), (0, 10)]
+        boundary = space.add_lwpolyline(square, close=True)
+        hatch = space.add_hatch()
+        hatch.paths.add_polyline_path(square, flags=1).source_boundary_objects = [boundary.dxf.handle]
+        hatch.dxf.associative = 1
+        boundary.set_reactors([hatch.dxf.handle])
+        cases = [
+            (["ERASE", "10,5", ""], ["HATCH"], False),
+            (["EXPLODE", "10,5"], ["HATCH", "LINE", "LINE", "LINE", "LINE"], False),
+            (["MOVE", "5,5", "", "0,0", "100,0"], ["LWPOLYLINE", "HATCH"], False),
+            (["MOVE", "ALL", "", "0,0", "100,0"], ["LWPOLYLINE", "HATCH"], True),
+        ]
+        for script, kept, follows in cases:
+            with self.subTest(script=script):
+                drawing = self.draw(script, document)
+                self.assertEqual([entity.dxftype() for entity in drawing.modelspace()], kept)
+                (saved,) = drawing.modelspace().query("HATCH")
+                links = [handle for path in saved.paths for handle in path.source_boundary_objects]
+                self.assertEqual((saved.dxf.associative, links), (1, [boundary.dxf.handle]) if follows else (0, []))
+
+
 class LayerStates(BareHost):
     def test_editing_leaves_out_locked_layers_and_all_leaves_out_frozen_ones(self):
         document, space = new_drawing()
