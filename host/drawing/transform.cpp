@@ -42,6 +42,36 @@ void Multiply(Record& record, Codes codes, double factor)
     ForEach(record, codes, [&](Group& group) { group.value = group.value.Real() * factor; });
 }
 
+// Extended data of these types is in world coordinates, and follows its entity as the entity's own groups do.
+void MapXData(Groups& xdata, const Matrix& transform, double scale)
+{
+    constexpr int kWorldPosition = 1011;
+    constexpr int kDisplacement = 1012;
+    constexpr int kDirection = 1013;
+    constexpr int kDistance = 1041;
+    constexpr int kScaleFactor = 1042;
+    for (Group& group : xdata) {
+        switch (group.code) {
+        case kWorldPosition:
+            group.value = transform.MapPoint(group.value.Point());
+            break;
+        case kDisplacement:
+            group.value = transform.MapVector(group.value.Point());
+            break;
+        case kDirection:
+            if (group.value.Point() != Vec3{})
+                group.value = Normalized(transform.MapVector(group.value.Point()));
+            break;
+        case kDistance:
+        case kScaleFactor:
+            group.value = group.value.Real() * scale;
+            break;
+        default:
+            break;
+        }
+    }
+}
+
 // For a group that may be left out while it has its default.
 void Update(Record& record, int code, const Value& value)
 {
@@ -262,6 +292,7 @@ bool Transform(Record& entity, const Matrix& transform)
     const PlaneMap map(transform, hasNormal ? normal : kZAxis);
     Multiply(entity, {code::kThickness}, map.local.zAxis.z);
     MapGeometry(entity, map);
+    MapXData(entity.xdata, transform, map.scale);
     if (hasNormal)
         Update(entity, code::kNormal, map.normal);
     return true;

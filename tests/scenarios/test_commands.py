@@ -73,6 +73,23 @@ class Drawing(BareHost):
                 header = self.draw(script, document).header
                 self.assertEqual((header["$EXTMIN"], header["$EXTMAX"]), extents)
 
+    def test_extended_data_in_world_coordinates_follows_its_entity(self):
+        document, space = new_drawing()
+        document.appids.add("GEO")
+        data = [(1010, (5, 5, 0)), (1011, (5, 5, 0)), (1012, (1, 0, 0)), (1013, (0, 2, 0)), (1041, 3.0), (1042, 2.0),
+                (1040, 3.0)]
+        space.add_line((0, 0), (10, 0)).set_xdata("GEO", data)
+        cases = [
+            (["MOVE", "ALL", "", "0,0", "100,50", "SCALE", "ALL", "", "0,0", "2"],
+             [5, 5, 0, 210, 110, 0, 2, 0, 0, 0, 1, 0, 6, 4, 3]),
+            (["ROTATE", "ALL", "", "0,0", "90"], [5, 5, 0, -5, 5, 0, 0, 1, 0, -1, 0, 0, 3, 2, 3]),
+        ]
+        for script, expected in cases:
+            with self.subTest(script=script):
+                line = self.draw(script, document).modelspace()[0]
+                values = [tag.value if isinstance(tag.value, tuple) else (tag.value,) for tag in line.get_xdata("GEO")]
+                self.assertNear([number for value in values for number in value], expected)
+
     def test_settings(self):
         document, space = new_drawing()
         document.dimstyles.new("GB", {"dimtxt": 7})
