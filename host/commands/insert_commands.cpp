@@ -13,6 +13,7 @@ namespace host {
 namespace {
 
 constexpr int kAttributePrompt = 3;
+constexpr int kTextPiece = 3; // of an MTEXT
 
 // The block that "name", "name=path" or a path stands for; null when its file is missing.
 // Only the second form redefines a block.
@@ -67,12 +68,46 @@ Record AskPlacement(Prompter& prompter, const Object& block)
     return insert;
 }
 
+// An attribute of several lines holds its whole text in an embedded MTEXT, which is what other programs show:
+// the pieces (3) and the last of it (1) after the marker.
+Groups::iterator EmbeddedText(Record& attribute)
+{
+    const auto end = attribute.groups.end();
+    const auto embedded = std::ranges::find(attribute.groups, code::kEmbeddedObject, &Group::code);
+    return std::find_if(embedded, end, [](const Group& group) { return group.code == code::kText; });
+}
+
+std::string WholeText(Record attribute)
+{
+    const auto last = EmbeddedText(attribute);
+    if (last == attribute.groups.end())
+        return attribute.Text(code::kText);
+    std::string text;
+    for (auto piece = std::ranges::find(attribute.groups, code::kEmbeddedObject, &Group::code); piece != last;
+         ++piece) {
+        if (piece->code == kTextPiece)
+            text += piece->value.Text();
+    }
+    return text + last->value.Text();
+}
+
+void SetWholeText(Record& attribute, const std::string& text)
+{
+    attribute.Set(code::kText, text);
+    if (auto last = EmbeddedText(attribute); last != attribute.groups.end()) {
+        last->value = text;
+        const auto embedded = std::ranges::find(attribute.groups, code::kEmbeddedObject, &Group::code);
+        attribute.groups.erase(
+            std::remove_if(embedded, last, [](const Group& g) { return g.code == kTextPiece; }), last);
+    }
+}
+
 // Enter keeps the value, and a full stop clears it.
 void AskValue(Prompter& prompter, const std::string& label, Record& attribute)
 {
-    const std::string value = prompter.AskText({label + " <" + attribute.Text(code::kText) + ">: "});
+    const std::string value = prompter.AskText({label + " <" + WholeText(attribute) + ">: "});
     if (!value.empty())
-        attribute.Set(code::kText, value == "." ? "" : value);
+        SetWholeText(attribute, value == "." ? "" : value);
 }
 
 std::vector<Record> AskAttributes(Prompter& prompter, const Object& block, const Record& insert)
@@ -129,7 +164,7 @@ void AskNewValues(Prompter& prompter, const Object& reference, bool offeredOnly)
             continue;
         Record edited = attribute;
         AskValue(prompter, attribute.Name(), edited);
-        if (edited.Text(code::kText) != attribute.Text(code::kText)) {
+        if (edited.groups != attribute.groups) {
             FitIntoItsCell(drawing, reference, edited);
             PlaceText(drawing, edited);
             drawing.Modify(attribute, std::move(edited));

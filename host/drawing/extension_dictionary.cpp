@@ -9,7 +9,8 @@ constexpr std::string_view kListEnd = "}";
 constexpr int kOwnedPointer = 360;
 
 // Owners are no part of the content: the copy gets its owner from the drawing.
-const Object& CopyTree(Database& target, const Object& object, const Object* owner, const ContentOf& contentOf)
+const Object& CopyTree(Database& target, const Object& object, const Object* owner,
+                       const ContentOf& contentOf)
 {
     Record content = contentOf ? contentOf(object) : Record(object);
     content.attachments.clear();

@@ -335,7 +335,8 @@ std::size_t TransformEntities(Database& drawing, std::span<const Handle> entitie
         } else if (entity && IsMainEntity(entity->type)) {
             TransformInPlace(drawing, *entity, transform);
             // A hatch that leaves its boundary behind no longer lies in it.
-            if (std::ranges::any_of(BoundaryOf(*entity), [&](Handle edge) { return !moving.contains(edge); })) {
+            if (std::ranges::any_of(BoundaryOf(*entity),
+                                    [&](Handle edge) { return !moving.contains(edge); })) {
                 Record hatch = *entity;
                 Dissociate(hatch);
                 drawing.Modify(*entity, std::move(hatch));

@@ -1,5 +1,7 @@
 """The host's commands for blocks and attributes."""
 
+import ezdxf
+from ezdxf.entities import MText
 from ezdxf.enums import TextEntityAlignment
 from ezdxf.math import Vec2
 from ezdxf.render.mleader import ConnectionSide
@@ -54,6 +56,33 @@ class Blocks(BareHost):
         drawing = self.draw(["-INSERT", "part", "0,0", "", "", "", "", "ATTEDIT", "50,50", "-2,0", "", ".",
                              "ATTEDIT", "-2,0", "lost", "!esc"])
         self.assertEqual([attribute.dxf.text for attribute in drawing.modelspace()[0].attribs], ["轴", ""])
+
+    def test_a_value_of_several_lines_is_offered_and_replaced_whole(self):
+        def lines(text, insert):
+            mtext = MText.new(dxfattribs={"insert": insert, "char_height": 2, "width": 20})
+            mtext.text = text
+            return mtext
+
+        # Only R2018 holds an attribute of several lines.
+        document = ezdxf.new("R2018")
+        space = document.modelspace()
+        block = document.blocks.new("TAGB")
+        block.add_circle((0, 0), 5)
+        block.add_attdef("NOTE", (0, 0), "old", dxfattribs={"height": 2}).embed_mtext(lines("默认\\P第二行", (0, 0)))
+        space.add_blockref("TAGB", (10, 10)).add_attrib("NOTE", "old", (10, 10), {"height": 2}).embed_mtext(
+            lines("old line one\\Pold line two", (10, 10)))
+        cases = [
+            (["ATTEDIT", "10,10", "新的值"], "NOTE <old line one\\Pold line two>: ", "新的值"),
+            (["ATTEDIT", "10,10", ""], "NOTE <old line one\\Pold line two>: ", "old line one\nold line two"),
+            (["ATTEDIT", "10,10", "."], "NOTE <old line one\\Pold line two>: ", ""),
+            (["-INSERT", "TAGB", "50,50", "", "", "", "新的\\P两行"], "NOTE <默认\\P第二行>: ", "新的\n两行"),
+        ]
+        for script, prompt, shown in cases:
+            with self.subTest(script=script):
+                drawing = self.draw(script, document)
+                self.assertIn(prompt, self.output)
+                attribute = drawing.modelspace()[-1].attribs[0]
+                self.assertEqual(attribute.plain_mtext(), shown)
 
     def test_a_double_click_offers_what_shows_and_says_so(self):
         self.save_part(self.folder / "part.dwg")
