@@ -176,6 +176,42 @@ void MapText(Record& text, const PlaneMap& map)
     Update(text, 41, text.Real(41) * (along / std::abs(across)));
     if (map.mirrors)
         text.Set(kGeneration, text.Int(kGeneration) ^ kUpsideDown);
+    // The embedded MTEXT wraps its lines at its width (41) and is as high as 46 says.
+    const auto object = std::ranges::find(text.groups, code::kEmbeddedObject, &Group::code);
+    for (auto group = object; group != text.groups.end(); ++group) {
+        if (group->code == 41 || group->code == 46)
+            group->value = group->value.Real() * std::abs(group->code == 41 ? along : across);
+    }
+}
+
+// The object that an MTEXT of R2018 embeds describes its frame and its columns in world coordinates: the
+// direction (10), the insertion point (11), the frame's widths and heights (40 to 43), the width of a column
+// (44), the gutter (45) and the heights of the columns (46).
+void MapEmbeddedFrame(std::span<Group> object, const PlaneMap& map, double along, double across)
+{
+    for (Group& group : object) {
+        switch (group.code) {
+        case 10:
+            group.value = Normalized(map.world.MapVector(group.value.Point()));
+            break;
+        case 11:
+            group.value = map.world.MapPoint(group.value.Point());
+            break;
+        case 40:
+        case 42:
+        case 44:
+        case 45:
+            group.value = group.value.Real() * std::abs(along);
+            break;
+        case 41:
+        case 43:
+        case 46:
+            group.value = group.value.Real() * std::abs(across);
+            break;
+        default:
+            break;
+        }
+    }
 }
 
 void MapMText(Record& text, const PlaneMap& map)
@@ -183,11 +219,16 @@ void MapMText(Record& text, const PlaneMap& map)
     const auto [along, across] = map.Stretch(text.Real(code::kRotation));
     text.Set(10, map.world.MapPoint(text.Point(10)));
     Update(text, code::kRotation, map.MapAngle(text.Real(code::kRotation)));
+    const auto embedded = std::ranges::find(text.groups, code::kEmbeddedObject, &Group::code);
     for (const auto& [code, factor] :
          {std::pair{40, across}, {41, along}, {42, along}, {43, across}, {46, across}}) {
-        if (text.Has(code))
-            text.Set(code, text.Real(code) * std::abs(factor));
+        if (const auto own =
+                std::find_if(text.groups.begin(), embedded, [&](const Group& g) { return g.code == code; });
+            own != embedded)
+            own->value = own->value.Real() * std::abs(factor);
     }
+    if (embedded != text.groups.end())
+        MapEmbeddedFrame({embedded + 1, text.groups.end()}, map, along, across);
 }
 
 void MapInsert(Record& insert, const PlaneMap& map)

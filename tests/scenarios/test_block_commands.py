@@ -83,6 +83,9 @@ class Blocks(BareHost):
                 self.assertIn(prompt, self.output)
                 attribute = drawing.modelspace()[-1].attribs[0]
                 self.assertEqual(attribute.plain_mtext(), shown)
+        # Its lines are wrapped where they were.
+        scaled = self.draw(["SCALE", "ALL", "", "0,0", "2"], document).modelspace()[0].attribs[0].virtual_mtext_entity()
+        self.assertEqual((scaled.dxf.char_height, scaled.dxf.width, scaled.dxf.insert), (4, 40, (20, 20)))
 
     def test_a_double_click_offers_what_shows_and_says_so(self):
         self.save_part(self.folder / "part.dwg")

@@ -1,5 +1,8 @@
 """The host's commands for drawing and editing, as a draftsman types them."""
 
+import ezdxf
+from ezdxf.lldxf.tagger import ascii_tags_loader, tag_compiler
+
 from bare_host import BareHost, command, new_drawing, outline
 
 
@@ -89,6 +92,29 @@ class Drawing(BareHost):
                 line = self.draw(script, document).modelspace()[0]
                 values = [tag.value if isinstance(tag.value, tuple) else (tag.value,) for tag in line.get_xdata("GEO")]
                 self.assertNear([number for value in values for number in value], expected)
+
+    def test_the_columns_of_a_text_follow_it(self):
+        document = ezdxf.new("R2018")
+        document.modelspace().add_mtext_dynamic_manual_height_columns(
+            "col one text " * 10, width=30, gutter_width=2, heights=[20, 30, 25], dxfattribs={"char_height": 2.5})
+        cases = [
+            (["SCALE", "ALL", "", "0,0", "2"], (60, 4, [40, 60, 50]), (1, 0, 0), (0, 0, 0)),
+            (["MOVE", "ALL", "", "0,0", "5,5", "ROTATE", "ALL", "", "0,0", "90"], (30, 2, [20, 30, 25]), (0, 1, 0),
+             (-5, 5, 0)),
+        ]
+        for script, (width, gutter, heights), direction, insert in cases:
+            with self.subTest(script=script):
+                (text,) = self.draw(script, document).modelspace()
+                self.assertEqual((text.columns.width, text.columns.gutter_width, text.columns.heights),
+                                 (width, gutter, heights))
+                with open(self.folder / "result.dxf", encoding="utf-8") as file:
+                    groups = list(tag_compiler(ascii_tags_loader(file)))
+                embedded = groups[groups.index((101, "Embedded Object")):]
+                self.assertNear(next(value for code, value in embedded if code == 10), direction)
+                self.assertNear(next(value for code, value in embedded if code == 11), insert)
+        # Twice the text in columns twice as wide stands as it stood.
+        exploded = self.draw(["SCALE", "ALL", "", "0,0", "2", "EXPLODE", "ALL"], document)
+        self.assertEqual(sorted({text.dxf.insert.x for text in exploded.modelspace()}), [0, 64])
 
     def test_settings(self):
         document, space = new_drawing()
