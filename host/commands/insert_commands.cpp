@@ -91,15 +91,17 @@ std::string WholeText(Record attribute)
     return text + last->value.Text();
 }
 
+// The attribute's own text is the first line, which is all that a program shows that knows one line only.
 void SetWholeText(Record& attribute, const std::string& text)
 {
-    attribute.Set(code::kText, text);
-    if (auto last = EmbeddedText(attribute); last != attribute.groups.end()) {
-        last->value = text;
-        const auto embedded = std::ranges::find(attribute.groups, code::kEmbeddedObject, &Group::code);
-        attribute.groups.erase(
-            std::remove_if(embedded, last, [](const Group& g) { return g.code == kTextPiece; }), last);
-    }
+    if (EmbeddedText(attribute) == attribute.groups.end())
+        return void(attribute.Set(code::kText, text));
+    attribute.Set(code::kText, text.substr(0, text.find("\\P")));
+    const auto embedded = std::ranges::find(attribute.groups, code::kEmbeddedObject, &Group::code);
+    const auto last = EmbeddedText(attribute);
+    last->value = text;
+    attribute.groups.erase(
+        std::remove_if(embedded, last, [](const Group& group) { return group.code == kTextPiece; }), last);
 }
 
 // Enter keeps the value, and a full stop clears it.

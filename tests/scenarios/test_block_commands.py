@@ -83,6 +83,8 @@ class Blocks(BareHost):
                 self.assertIn(prompt, self.output)
                 attribute = drawing.modelspace()[-1].attribs[0]
                 self.assertEqual(attribute.plain_mtext(), shown)
+                # A program that shows one line shows the first.
+                self.assertEqual(attribute.dxf.text, shown.split("\n")[0])
         # Its lines are wrapped where they were.
         scaled = self.draw(["SCALE", "ALL", "", "0,0", "2"], document).modelspace()[0].attribs[0].virtual_mtext_entity()
         self.assertEqual((scaled.dxf.char_height, scaled.dxf.width, scaled.dxf.insert), (4, 40, (20, 20)))
