@@ -1,6 +1,7 @@
 // -INSERT and ATTEDIT.
 #include "host/commands/command_line.h"
 #include "host/commands/commands.h"
+#include "host/commands/selection.h"
 #include "host/display/text_entities.h"
 #include "host/drawing/blocks.h"
 #include "host/drawing/transfer.h"
@@ -191,9 +192,12 @@ void InsertCommand(Prompter& prompter)
 void AttributeEditCommand(Prompter& prompter)
 {
     while (const auto pick = prompter.AskEntity({"选择块参照: "}).value) {
-        if (pick->entity && HasAttributes(*pick->entity))
+        if (!pick->entity || !HasAttributes(*pick->entity))
+            prompter.Refuse("那里没有带属性的块参照。");
+        else if (IsOnLockedLayer(prompter.GetDrawing(), *pick->entity))
+            prompter.Refuse(LockedReport(1));
+        else
             return AskNewValues(prompter, *pick->entity, false);
-        prompter.Refuse("那里没有带属性的块参照。");
     }
 }
 
@@ -212,7 +216,10 @@ void EditAttributes(Session& session, const Object& reference)
     if (OffersAttributes(reference)) {
         // The history shows what the double click does.
         session.User().Print("ATTEDIT");
-        AskNewValues(prompter, reference, true);
+        if (IsOnLockedLayer(prompter.GetDrawing(), reference))
+            prompter.Report(LockedReport(1));
+        else
+            AskNewValues(prompter, reference, true);
     }
 }
 

@@ -184,6 +184,17 @@ class LayerStates(BareHost):
                 self.assertEqual(outline(drawing.modelspace()), kept)
                 self.assertIn("\n1 个对象位于锁定的图层上。\n", self.output)
 
+    def test_the_attributes_of_a_reference_on_a_locked_layer_stay(self):
+        document, space = new_drawing()
+        document.layers.add("LK").lock()
+        document.blocks.new("TAG").add_circle((0, 0), 5)
+        space.add_blockref("TAG", (10, 10), {"layer": "LK"}).add_attrib("NOTE", "old", (10, 10), {"height": 2})
+        for script in (["ATTEDIT", "10,10", "新值", ""], ["!double 10,10"]):
+            with self.subTest(script=script):
+                drawing = self.draw(script, document)
+                self.assertEqual(drawing.modelspace()[0].get_attrib_text("NOTE"), "old")
+                self.assertIn("\n1 个对象位于锁定的图层上。\n", self.output)
+
 
 class Trimming(BareHost):
     def test_every_kind_of_entity(self):
