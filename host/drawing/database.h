@@ -92,7 +92,7 @@ public:
     // Refused when the name is taken. A BlockRecord gets a BLOCK and an ENDBLK, but see DefineBlock.
     const Object& AddTableRecord(Record record, Origin origin = Origin::New);
     // A dictionary, XRECORD, group or other object. The first three are saved only with an owner.
-    const Object& AddObject(Record record, const Object* owner = nullptr);
+    const Object& AddObject(Record record, const Object* owner = nullptr, Origin origin = Origin::New);
     // Makes an object that has no owner an entry of the dictionary. Erasing the object frees the key.
     void AddEntry(const Object& dictionary, std::string_view key, const Object& object);
 

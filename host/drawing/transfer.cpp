@@ -2,6 +2,7 @@
 
 #include "host/drawing/blocks.h"
 #include "host/drawing/checks.h"
+#include "host/drawing/extension_dictionary.h"
 #include "host/drawing/transform.h"
 #include "platform/system/paths.h"
 #include "platform/system/text.h"
@@ -139,6 +140,7 @@ public:
     {
         const Object& copy = m_target.AddEntity(TranslatedEntity(entity));
         PairUp(entity, copy);
+        CopyExtensionDictionary(entity, copy);
         return copy;
     }
 
@@ -151,6 +153,10 @@ public:
         }
         const Object& copy = DefineBlock(m_target, std::move(header), std::move(entities));
         PairUp(block, copy);
+        for (const Object& entity : block.Children()) {
+            if (const auto pair = m_counterparts.find(&entity); pair != m_counterparts.end())
+                CopyExtensionDictionary(entity, *pair->second);
+        }
         return copy;
     }
 
@@ -158,12 +164,21 @@ public:
     void MendForwardPointers()
     {
         for (const Object* waiting : std::exchange(m_waiting, {})) {
-            if (const Object* copy = m_counterparts[waiting])
-                m_target.Modify(*copy, Translated(*waiting));
+            if (const Object* copy = m_counterparts[waiting]) {
+                Record translated = Translated(*waiting);
+                translated.attachments = copy->attachments;
+                m_target.Modify(*copy, std::move(translated));
+            }
         }
     }
 
 private:
+    void CopyExtensionDictionary(const Object& entity, const Object& copy)
+    {
+        host::CopyExtensionDictionary(m_target, m_source, entity, copy,
+                                      [this](const Object& object) { return Translated(object); });
+    }
+
     void PairUp(const Object& object, const Object& copy)
     {
         m_counterparts[&object] = &copy;

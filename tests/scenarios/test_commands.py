@@ -1,5 +1,8 @@
 """The host's commands for drawing and editing, as a draftsman types them."""
 
+import ezdxf
+from ezdxf.lldxf.tagger import ascii_tags_loader, tag_compiler
+
 from bare_host import BareHost, command, new_drawing, outline
 
 
@@ -73,6 +76,46 @@ class Drawing(BareHost):
                 header = self.draw(script, document).header
                 self.assertEqual((header["$EXTMIN"], header["$EXTMAX"]), extents)
 
+    def test_extended_data_in_world_coordinates_follows_its_entity(self):
+        document, space = new_drawing()
+        document.appids.add("GEO")
+        data = [(1010, (5, 5, 0)), (1011, (5, 5, 0)), (1012, (1, 0, 0)), (1013, (0, 2, 0)), (1041, 3.0), (1042, 2.0),
+                (1040, 3.0)]
+        space.add_line((0, 0), (10, 0)).set_xdata("GEO", data)
+        cases = [
+            (["MOVE", "ALL", "", "0,0", "100,50", "SCALE", "ALL", "", "0,0", "2"],
+             [5, 5, 0, 210, 110, 0, 2, 0, 0, 0, 1, 0, 6, 4, 3]),
+            (["ROTATE", "ALL", "", "0,0", "90"], [5, 5, 0, -5, 5, 0, 0, 1, 0, -1, 0, 0, 3, 2, 3]),
+        ]
+        for script, expected in cases:
+            with self.subTest(script=script):
+                line = self.draw(script, document).modelspace()[0]
+                values = [tag.value if isinstance(tag.value, tuple) else (tag.value,) for tag in line.get_xdata("GEO")]
+                self.assertNear([number for value in values for number in value], expected)
+
+    def test_the_columns_of_a_text_follow_it(self):
+        document = ezdxf.new("R2018")
+        document.modelspace().add_mtext_dynamic_manual_height_columns(
+            "col one text " * 10, width=30, gutter_width=2, heights=[20, 30, 25], dxfattribs={"char_height": 2.5})
+        cases = [
+            (["SCALE", "ALL", "", "0,0", "2"], (60, 4, [40, 60, 50]), (1, 0, 0), (0, 0, 0)),
+            (["MOVE", "ALL", "", "0,0", "5,5", "ROTATE", "ALL", "", "0,0", "90"], (30, 2, [20, 30, 25]), (0, 1, 0),
+             (-5, 5, 0)),
+        ]
+        for script, (width, gutter, heights), direction, insert in cases:
+            with self.subTest(script=script):
+                (text,) = self.draw(script, document).modelspace()
+                self.assertEqual((text.columns.width, text.columns.gutter_width, text.columns.heights),
+                                 (width, gutter, heights))
+                with open(self.folder / "result.dxf", encoding="utf-8") as file:
+                    groups = list(tag_compiler(ascii_tags_loader(file)))
+                embedded = groups[groups.index((101, "Embedded Object")):]
+                self.assertNear(next(value for code, value in embedded if code == 10), direction)
+                self.assertNear(next(value for code, value in embedded if code == 11), insert)
+        # Twice the text in columns twice as wide stands as it stood.
+        exploded = self.draw(["SCALE", "ALL", "", "0,0", "2", "EXPLODE", "ALL"], document)
+        self.assertEqual(sorted({text.dxf.insert.x for text in exploded.modelspace()}), [0, 64])
+
     def test_settings(self):
         document, space = new_drawing()
         document.dimstyles.new("GB", {"dimtxt": 7})
@@ -103,13 +146,72 @@ class Drawing(BareHost):
         self.assertEqual({name: drawing.header[f"${name}"] for name in header}, header)
 
 
+class Hatches(BareHost):
+    def test_an_associative_hatch_follows_its_boundary_only_while_it_can(self):
+        document, space = new_drawing()
+        square = [(0, 0), (10, 0), (10, 10), (0, 10)]
+        boundary = space.add_lwpolyline(square, close=True)
+        hatch = space.add_hatch()
+        hatch.paths.add_polyline_path(square, flags=1).source_boundary_objects = [boundary.dxf.handle]
+        hatch.dxf.associative = 1
+        boundary.set_reactors([hatch.dxf.handle])
+        cases = [
+            (["ERASE", "10,5", ""], ["HATCH"], False),
+            (["EXPLODE", "10,5"], ["HATCH", "LINE", "LINE", "LINE", "LINE"], False),
+            (["MOVE", "5,5", "", "0,0", "100,0"], ["LWPOLYLINE", "HATCH"], False),
+            (["MOVE", "ALL", "", "0,0", "100,0"], ["LWPOLYLINE", "HATCH"], True),
+        ]
+        for script, kept, follows in cases:
+            with self.subTest(script=script):
+                drawing = self.draw(script, document)
+                self.assertEqual([entity.dxftype() for entity in drawing.modelspace()], kept)
+                (saved,) = drawing.modelspace().query("HATCH")
+                links = [handle for path in saved.paths for handle in path.source_boundary_objects]
+                self.assertEqual((saved.dxf.associative, links), (1, [boundary.dxf.handle]) if follows else (0, []))
+
+
+class LayerStates(BareHost):
+    def test_editing_leaves_out_locked_layers_and_all_leaves_out_frozen_ones(self):
+        document, space = new_drawing()
+        document.layers.add("FR").freeze()
+        document.layers.add("LK").lock()
+        space.add_line((0, 0), (10, 0))
+        space.add_line((0, 10), (10, 10), {"layer": "FR"})
+        space.add_line((20, -5), (20, 20))
+        space.add_line((0, 5), (30, 5), {"layer": "LK"})
+        plain, frozen, edge, locked = outline(document.modelspace())
+        cases = [
+            (["ERASE", "ALL", ""], [frozen, locked]),
+            (["MOVE", "C", "-1,-1", "11,11", "", "0,0", "0,100"], [("LINE", 0, 100, 10, 100), frozen, edge, locked]),
+            (["ERASE", "L", ""], [plain, frozen, edge, locked]),
+            (["ERASE", "25,5", ""], [plain, frozen, edge, locked]),
+            (["TRIM", "20,0", "", "25,5", ""], [plain, frozen, edge, locked]),
+        ]
+        for script, kept in cases:
+            with self.subTest(script=script):
+                drawing = self.draw(script, document)
+                self.assertEqual(outline(drawing.modelspace()), kept)
+                self.assertIn("\n1 个对象位于锁定的图层上。\n", self.output)
+
+    def test_the_attributes_of_a_reference_on_a_locked_layer_stay(self):
+        document, space = new_drawing()
+        document.layers.add("LK").lock()
+        document.blocks.new("TAG").add_circle((0, 0), 5)
+        space.add_blockref("TAG", (10, 10), {"layer": "LK"}).add_attrib("NOTE", "old", (10, 10), {"height": 2})
+        for script in (["ATTEDIT", "10,10", "新值", ""], ["!double 10,10"]):
+            with self.subTest(script=script):
+                drawing = self.draw(script, document)
+                self.assertEqual(drawing.modelspace()[0].get_attrib_text("NOTE"), "old")
+                self.assertIn("\n1 个对象位于锁定的图层上。\n", self.output)
+
+
 class Trimming(BareHost):
     def test_every_kind_of_entity(self):
         document, space = new_drawing()
         space.add_line((-3, -100), (-3, 100))
         space.add_line((3, -100), (3, 100))
-        space.add_line((-10, -20), (10, -20))
-        space.add_circle((0, 0), 5)
+        for entity in (space.add_line((-10, -20), (10, -20)), space.add_circle((0, 0), 5)):
+            entity.new_extension_dict().add_xrecord("附注").reset([(1, "一")])
         space.add_arc((0, 20), 5, 0, 180, dxfattribs={"extrusion": (0, 0, -1)})
         space.add_lwpolyline([(-10, 40), (10, 40), (10, 50), (-10, 50)], close=True)
         space.add_lwpolyline([(3, 70, 0), (8, 70, 1), (-2, 70, 0)], format="xyb")
@@ -124,6 +226,10 @@ class Trimming(BareHost):
             ("LINE", 20, 0, 30, 0),
             ("LINE", 3, -20, 10, -20),
             ("ARC", 0, 0, 5, 53.130102, 306.869898)])
+        # Each piece has a dictionary of its own.
+        pieces = [drawing.modelspace()[index] for index in (2, 7, 8)]
+        self.assertEqual([list(piece.get_extension_dict()["附注"].tags) for piece in pieces], [[(1, "一")]] * 3)
+        self.assertEqual(len({piece.get_extension_dict().dictionary.dxf.handle for piece in pieces}), 3)
 
     def test_an_edge_is_extended_only_on_request(self):
         lines = ["LINE", "4,5", "4,9", "", "LINE", "0,0", "10,0", ""]
