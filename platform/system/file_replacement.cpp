@@ -11,13 +11,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Behind a symbolic link it is the file pointed to that gets replaced.
-CString ReplacedFile(std::string_view path)
+bool IsWithin(const fs::path& path, const fs::path& folder)
 {
-    const fs::path native = ToNativePath(path);
+    const fs::path relative = path.lexically_relative(folder);
+    return !relative.empty() && *relative.begin() != "..";
+}
+
+// Empty when the path does not lead to anything.
+fs::path Canonical(const fs::path& native)
+{
     std::error_code error;
-    const fs::path resolved = fs::canonical(native, error);
-    return error ? native : resolved;
+    return fs::canonical(native, error);
 }
 
 CString NameBeside(const fs::path& target)
@@ -27,6 +31,18 @@ CString NameBeside(const fs::path& target)
 }
 
 } // namespace
+
+CString ReplacedFile(std::string_view path)
+{
+    const fs::path native = ToNativePath(path);
+    const fs::path resolved = Canonical(native);
+    std::error_code error;
+    if (resolved.empty() || !fs::is_symlink(native, error))
+        return resolved.empty() ? native : resolved;
+    const fs::path folder = Canonical(native.has_parent_path() ? native.parent_path() : ".");
+    const bool isOwnSetting = !folder.empty() && folder == Canonical(ToNativePath(UserConfigFolder()));
+    return IsWithin(resolved, folder) || isOwnSetting ? resolved : native;
+}
 
 bool IsWriteProtected(std::string_view path)
 {
@@ -64,10 +80,11 @@ FileReplacement::FileReplacement(std::string_view path)
     : m_target(ReplacedFile(path)), m_beside(NameBeside(m_target))
 {
     struct stat old {};
-    const bool exists = stat(m_target.c_str(), &old) == 0;
+    // A link that is not followed is replaced like a missing file: what it points to is not this file's business.
+    const bool exists = lstat(m_target.c_str(), &old) == 0 && !S_ISLNK(old.st_mode);
     if (exists && !S_ISREG(old.st_mode)) {
         NoteFailure(S_ISDIR(old.st_mode) ? EISDIR : EINVAL);
-    } else if (IsWriteProtected(m_target)) {
+    } else if (exists && IsWriteProtected(m_target)) {
         NoteFailure(EACCES);
     } else {
         unlink(m_beside.c_str()); // left by a killed process that had the same number

@@ -158,7 +158,11 @@ bool WriteTextFile(std::string_view path, std::string_view text)
 
 std::optional<std::string> ReadTextFileForUpdate(std::string_view path)
 {
-    std::optional<std::string> file = FileExists(path) ? ReadFileBytes(path) : std::string();
+    // A link that the replacement will not follow is not this file: what it leads to is neither kept nor shown.
+    const CString replaced = ReplacedFile(path);
+    std::error_code error;
+    const bool isOwn = FileExists(replaced) && !fs::is_symlink(replaced, error);
+    std::optional<std::string> file = isOwn ? ReadFileBytes(replaced) : std::string();
     if (std::string_view bytes = file ? std::string_view(*file) : ""; RemoveByteOrderMark(bytes))
         return ToCodePage(bytes);
     return file;

@@ -81,6 +81,42 @@ TEST_F(Files, ReplacingKeepsTheNameTheModeAndALink)
     EXPECT_EQ(fs::status(Native("Real.txt")).permissions(), fs::perms(0640));
 }
 
+// A folder that came from elsewhere may hold links; no write in it may land outside it.
+TEST_F(Files, ALinkOutOfItsFolderIsReplacedByAPlainFileAndWhatItLedToStays)
+{
+    ASSERT_TRUE(MakeFolder(Suite("library\\inner")));
+    ASSERT_TRUE(MakeFolder(Suite("velda")));
+    Put("bashrc", "mine\n");
+    Put("library/inner/kept.ini", "old");
+    fs::create_symlink(Native("bashrc"), Native("library/absolute.ini"));
+    fs::create_symlink("../bashrc", Native("library/relative.ini"));
+    fs::create_symlink("inner/kept.ini", Native("library/inward.ini"));
+    fs::create_symlink("../bashrc", Native("velda/registry.txt"));
+
+    struct Case {
+        const char* link;
+        bool followed;
+    };
+    for (const auto& [link, followed] : {Case{"library/absolute.ini", false}, Case{"library/relative.ini", false},
+                                         Case{"library/inward.ini", true}, Case{"velda/registry.txt", true}}) {
+        Put("bashrc", "mine\n");
+        ASSERT_TRUE(WriteFileBytes(Native(link), "new")) << link;
+        EXPECT_EQ(fs::is_symlink(Native(link)), followed) << link;
+        EXPECT_EQ(Get(link), "new") << link;
+        if (!followed) {
+            EXPECT_EQ(Get("bashrc"), "mine\n") << link;
+        }
+    }
+    EXPECT_EQ(Get("library/inner/kept.ini"), "new");
+
+    // Nor is what it leads to copied into the folder by a change of a part.
+    Put("bashrc", "mine\n");
+    fs::create_symlink(Native("bashrc"), Native("library/Blocks.ini"));
+    EXPECT_EQ(ReadTextFileForUpdate(Suite("library\\Blocks.ini")), "");
+    EXPECT_EQ(ReadTextFileForUpdate(Suite("velda\\registry.txt")), "mine\n");
+    EXPECT_EQ(Get("bashrc"), "mine\n");
+}
+
 TEST_F(Files, APipeIsNeitherReadNorReplaced)
 {
     ASSERT_EQ(mkfifo(Native("pipe").c_str(), 0600), 0);
