@@ -80,7 +80,7 @@ FileReplacement::FileReplacement(std::string_view path)
     : m_target(ReplacedFile(path)), m_beside(NameBeside(m_target))
 {
     struct stat old {};
-    // A link that is not followed is replaced like a missing file: what it points to is not this file's business.
+    // A link that is not followed is replaced like a missing file, whatever it points to.
     const bool exists = lstat(m_target.c_str(), &old) == 0 && !S_ISLNK(old.st_mode);
     if (exists && !S_ISREG(old.st_mode)) {
         NoteFailure(S_ISDIR(old.st_mode) ? EISDIR : EINVAL);
