@@ -158,7 +158,7 @@ bool WriteTextFile(std::string_view path, std::string_view text)
 
 std::optional<std::string> ReadTextFileForUpdate(std::string_view path)
 {
-    // A link that the replacement will not follow is not this file: what it leads to is neither kept nor shown.
+    // What a link leads to is neither kept nor shown where the replacement will not follow it.
     const CString replaced = ReplacedFile(path);
     std::error_code error;
     const bool isOwn = FileExists(replaced) && !fs::is_symlink(replaced, error);
