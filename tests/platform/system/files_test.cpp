@@ -97,8 +97,9 @@ TEST_F(Files, ALinkOutOfItsFolderIsReplacedByAPlainFileAndWhatItLedToStays)
         const char* link;
         bool followed;
     };
-    for (const auto& [link, followed] : {Case{"library/absolute.ini", false}, Case{"library/relative.ini", false},
-                                         Case{"library/inward.ini", true}, Case{"velda/registry.txt", true}}) {
+    for (const auto& [link, followed] :
+         {Case{"library/absolute.ini", false}, Case{"library/relative.ini", false},
+          Case{"library/inward.ini", true}, Case{"velda/registry.txt", true}}) {
         Put("bashrc", "mine\n");
         ASSERT_TRUE(WriteFileBytes(Native(link), "new")) << link;
         EXPECT_EQ(fs::is_symlink(Native(link)), followed) << link;
