@@ -77,6 +77,9 @@ void Session::AddSupportFolder(std::string_view folder)
 
 std::optional<std::string> Session::FindFile(std::string_view name) const
 {
+    // Found by its suite form, it would be another file.
+    if (!HasSuiteForm(name))
+        return std::nullopt;
     if (FileExists(name))
         return ToSuitePath(name);
     if (IsAbsolute(name))

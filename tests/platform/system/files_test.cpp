@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <csignal>
+#include <fstream>
 
 namespace fs = std::filesystem;
 using testing::ElementsAre;
@@ -34,6 +35,25 @@ TEST_F(Paths, AreCutAtEitherSeparator)
     EXPECT_TRUE(IsPlainFileName("M6..8 螺钉"));
     for (const char* name : {"", "..", "a\\b", "a/b", "C:", "a\n"})
         EXPECT_FALSE(IsPlainFileName(name)) << name;
+}
+
+TEST_F(Paths, ANativeNameWithABackslashHasNoSuiteForm)
+{
+    ASSERT_TRUE(MakeFolder(Suite("a")));
+    std::ofstream(Native("a\\b.dxf")) << "native";
+    Put("a/b.dxf", "other");
+
+    EXPECT_FALSE(HasSuiteForm(Native("a\\b.dxf")));
+    EXPECT_FALSE(HasSuiteForm(Native("new\\b.dxf")));
+    EXPECT_TRUE(HasSuiteForm(Native("a/b.dxf")));
+    EXPECT_TRUE(HasSuiteForm(Suite("a\\b.dxf")));
+    // A relative name is taken as it stands only where it names something.
+    const fs::path start = fs::current_path();
+    fs::current_path(Native(""));
+    EXPECT_FALSE(HasSuiteForm("a\\b.dxf"));
+    EXPECT_TRUE(HasSuiteForm("a\\c.dxf"));
+    fs::current_path(start);
+    EXPECT_EQ(Get("a/b.dxf"), "other");
 }
 
 TEST_F(Files, AreFoundByWildcards)
