@@ -267,6 +267,14 @@ class Commands(Scenario):
             registry = (self.config / "registry.txt").read_text(encoding="utf-8")
             self.assertIn(f'[HKEY_CLASSES_ROOT\\.dwg]\n""="{prog_id}"', registry, script)
 
+    def test_settings_that_cannot_be_kept_still_let_the_library_open(self):
+        self.config.parent.mkdir()
+        self.config.write_text("not a folder")
+        output = self.play(["tkshch", "!click cmdCancel"])
+        self.assertIn(f"无法保存设置：{self.config / 'registry.txt'}：文件夹不存在。", output)
+        self.assertNotIn("无法启动图库浏览组件", output)
+        self.assertEqual(self.config.read_text(), "not a folder")
+
     def test_quitting_gives_the_host_its_default_profile_back(self):
         registry = self.config / "registry.txt"
         key = '[HKEY_CURRENT_USER\\Software\\Halvoren Yunzhan\\Velda 2009 Chs\\profiles]\n""='
