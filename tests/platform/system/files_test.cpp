@@ -142,6 +142,7 @@ TEST_F(Files, APipeIsNeitherReadNorReplaced)
 {
     ASSERT_EQ(mkfifo(Native("pipe").c_str(), 0600), 0);
     EXPECT_FALSE(ReadFileBytes(Suite("pipe")));
+    EXPECT_EQ(DescribeFileFailure(Suite("pipe")), Native("pipe") + "：该名称不是普通文件");
     EXPECT_FALSE(WriteFileBytes(Suite("pipe"), "x"));
 }
 
