@@ -88,7 +88,12 @@ FileReplacement::FileReplacement(std::string_view path)
         NoteFailure(EACCES);
     } else {
         unlink(m_beside.c_str()); // left by a killed process that had the same number
-        m_file.emplace(open(m_beside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+        // Without a name until it is complete, the new file cannot outlive a process that is killed.
+        const fs::path folder = fs::path(m_beside).parent_path();
+        m_file.emplace(open(folder.empty() ? "." : folder.c_str(), O_WRONLY | O_TMPFILE | O_CLOEXEC, 0666));
+        m_named = !m_file->IsOpen();
+        if (m_named)
+            m_file.emplace(open(m_beside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
         if (!m_file->IsOpen())
             NoteFailure(errno);
         else if (exists)
@@ -98,7 +103,7 @@ FileReplacement::FileReplacement(std::string_view path)
 
 FileReplacement::~FileReplacement()
 {
-    if (m_file)
+    if (m_named)
         unlink(m_beside.c_str());
 }
 
@@ -115,9 +120,20 @@ void FileReplacement::Append(std::string_view bytes)
 
 std::error_code FileReplacement::Commit()
 {
-    if (!m_failure && (fsync(m_file->Number()) != 0 || rename(m_beside.c_str(), m_target.c_str()) != 0))
+    if (!m_failure &&
+        (fsync(m_file->Number()) != 0 || !GiveName() || rename(m_beside.c_str(), m_target.c_str()) != 0))
         NoteFailure(errno);
     return m_failure;
+}
+
+// The name beside the target is there only for the moment before the rename.
+bool FileReplacement::GiveName()
+{
+    if (m_named)
+        return true;
+    const CString self = Format("/proc/self/fd/%d", m_file->Number());
+    m_named = linkat(AT_FDCWD, self.c_str(), AT_FDCWD, m_beside.c_str(), AT_SYMLINK_FOLLOW) == 0;
+    return m_named;
 }
 
 void FileReplacement::NoteFailure(int reason)

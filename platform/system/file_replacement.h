@@ -30,10 +30,12 @@ public:
     [[nodiscard]] std::error_code Commit();
 
 private:
+    bool GiveName();
     void NoteFailure(int reason);
 
     CString m_target;
     CString m_beside;
     std::optional<Descriptor> m_file;
+    bool m_named = false;
     std::error_code m_failure;
 };

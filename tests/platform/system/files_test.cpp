@@ -1,7 +1,9 @@
+#include "platform/system/file_replacement.h"
 #include "tests/platform/system/folder_test.h"
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 #include <csignal>
 #include <fstream>
@@ -87,6 +89,27 @@ TEST_F(Files, AFailedWriteLeavesTheOldFileAndNothingElse)
     EXPECT_FALSE(WriteFileBytes(Suite("missing\\a.txt"), "new"));
     EXPECT_EQ(Get("full.txt"), "old");
     EXPECT_THAT(FindFiles(Suite("*")), ElementsAre("full.txt"));
+}
+
+TEST_F(Files, AWriteThatIsKilledLeavesNothingBehind)
+{
+    Put("big.dxf", "old");
+    const pid_t writer = fork();
+    if (writer == 0) {
+        FileReplacement file(Suite("big.dxf"));
+        file.Append(std::string(1 << 20, 'x'));
+        raise(SIGKILL);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(writer, &status, 0), writer);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_TRUE(WriteFileBytes(Suite("big.dxf"), "new"));
+
+    CStringArray names;
+    for (const auto& entry : fs::directory_iterator(Native("")))
+        names.push_back(entry.path().filename());
+    EXPECT_THAT(names, ElementsAre("big.dxf"));
+    EXPECT_EQ(Get("big.dxf"), "new");
 }
 
 TEST_F(Files, ReplacingKeepsTheNameTheModeAndALink)
