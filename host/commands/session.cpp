@@ -95,6 +95,15 @@ std::optional<std::string> Session::FindFile(std::string_view name) const
     return std::nullopt;
 }
 
+std::optional<std::string> Session::FindSupportFile(std::string_view name) const
+{
+    for (const std::string& folder : m_supportFolders) {
+        if (const std::string path = folder + "\\" + std::string(name); FileExists(path))
+            return ToSuitePath(path);
+    }
+    return std::nullopt;
+}
+
 bool Session::ReadAliasFile(std::string_view name)
 {
     const auto path = FindFile(name);
