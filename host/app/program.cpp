@@ -55,6 +55,8 @@ std::string SuiteFolder(const Options& options)
 {
     if (!options.suite)
         return FolderOf(FolderOf(GetModuleFileName(nullptr))) + "\\suite";
+    if (!HasSuiteForm(*options.suite))
+        throw std::runtime_error(DescribeMissingSuiteForm(*options.suite));
     if (!FolderExists(*options.suite))
         throw std::runtime_error(*options.suite + "：套件文件夹不存在");
     return ToSuitePath(*options.suite);
