@@ -126,6 +126,8 @@ void StartNewDrawing(Session& session)
 
 bool MayReplaceFile(Prompter& prompter, const std::string& path)
 {
+    if (!HasSuiteForm(path))
+        throw FileError(DescribeMissingSuiteForm(path));
     return prompter.IsCalledByModule() || !FileExists(path) ||
            prompter.AskYesNo("文件“" + FileNameOf(path) + "”已存在，是否替换？", false);
 }

@@ -173,6 +173,8 @@ class Files(BareHost):
         for script, drawing, shown in (
                 (["OPEN", f"{self.folder}/a\\b.dxf", *line, "SAVE"], None, f"{self.folder}/a\\b.dxf"),
                 ([*line, "SAVEAS", f"{self.folder}/new\\b.dxf"], None, f"{self.folder}/new\\b.dxf"),
+                ([*line, "-WBLOCK", f"{self.folder}/a\\b.dxf"], None, f"{self.folder}/a\\b.dxf"),
+                (["MSLIDE", f"{self.folder}/a\\b"], None, f"{self.folder}/a\\b.sld"),
                 ([*line, "SAVE"], "a\\b.dxf", "a\\b.dxf")):
             process = self.run_script(script, drawing)
             self.assertEqual(process.returncode, 1, process.stdout)
@@ -181,7 +183,8 @@ class Files(BareHost):
         self.assertIn(refused.format(f"{self.folder}/a\\b.dxf"), self.output)
 
         self.assertEqual({name: (self.folder / name).read_bytes() for name in before}, before)
-        self.assertEqual(sorted(path.name for path in self.folder.glob("**/*.dxf")), ["a\\b.dxf", "b.dxf"])
+        self.assertEqual(sorted(path.name for path in self.folder.glob("a*")), ["a", "a\\b.dxf"])
+        self.assertEqual([path.name for path in (self.folder / "a").iterdir()], ["b.dxf"])
 
     def test_what_fails_is_reported(self):
         (self.folder / "bad.dxf").write_text("no drawing")
