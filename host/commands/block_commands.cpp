@@ -62,7 +62,10 @@ void WriteBlockCommand(Prompter& prompter)
     if (entities.empty())
         throw CommandError("未选择对象，没有写入文件。");
     const Database& drawing = prompter.GetDrawing();
-    WriteDrawing(*ExportEntities(drawing, entities, UcsToWorld(drawing).MapPoint(base)), path);
+    // As in a block, the axes of the UCS become those of the new drawing.
+    Matrix axes = WorldToUcs(drawing);
+    axes.origin = {};
+    WriteDrawing(*ExportEntities(drawing, entities, UcsToWorld(drawing).MapPoint(base), axes), path);
     EraseUntilOops(prompter.GetDocument(), entities);
 }
 

@@ -110,6 +110,47 @@ bool IsCurvedPolyline(const Object& entity)
     return entity.type == Type::LwPolyline && !std::ranges::all_of(SpansOf(entity), &Span::IsStraight);
 }
 
+bool IsArray(const Object& insert)
+{
+    constexpr int kColumns = 70;
+    constexpr int kRows = 71;
+    return insert.Int(kColumns) > 1 || insert.Int(kRows) > 1;
+}
+
+// Whether a reference can show its block under this map: a turn and a scale along each axis, not a skew.
+bool KeepsRightAngles(const Matrix& map)
+{
+    constexpr double kTolerance = 1e-9;
+    const auto square = [&](const Vec3& a, const Vec3& b) {
+        return std::abs(Dot(a, b)) <= kTolerance * Length(a) * Length(b);
+    };
+    return square(map.xAxis, map.yAxis) && square(map.yAxis, map.zAxis) && square(map.zAxis, map.xAxis);
+}
+
+Pieces BlockPieces(Database& drawing, const Object& reference, const Matrix& transform);
+
+// A reference inside an unevenly scaled one may be skewed, which no INSERT can hold: its own pieces then take
+// its place. One with attributes or in rows and columns cannot come apart so, and keeps the outer reference
+// whole.
+Pieces InnerReferencePieces(Database& drawing, const Object& inner, const Matrix& transform)
+{
+    const Matrix map = transform * InsertTransform(drawing, inner);
+    if (KeepsRightAngles(map) || !BlockOf(drawing, inner))
+        return std::vector<Entity>{TransformedCopy(drawing, inner, transform)};
+    if (IsArray(inner) || inner.FirstChild())
+        return std::nullopt;
+    Pieces pieces = BlockPieces(drawing, inner, map);
+    if (!pieces)
+        return std::nullopt;
+    // A definition of an attribute never shows through a reference inside another.
+    std::erase_if(*pieces, [](const Entity& piece) {
+        return piece.record.type == Type::AttDef && !(piece.record.Int(code::kFlags) & kConstantAttribute);
+    });
+    for (Entity& piece : *pieces)
+        Inherit(piece.record, inner);
+    return pieces;
+}
+
 Pieces BlockPieces(Database& drawing, const Object& reference, const Matrix& transform)
 {
     const Object* block = BlockOf(drawing, reference);
@@ -123,18 +164,18 @@ Pieces BlockPieces(Database& drawing, const Object& reference, const Matrix& tra
                 Transform(pieces.emplace_back(std::move(span)), transform);
             continue;
         }
+        if (!transform.ScalesEvenly() && member.type == Type::Insert) {
+            Pieces inner = InnerReferencePieces(drawing, member, transform);
+            if (!inner)
+                return std::nullopt;
+            std::ranges::move(*inner, std::back_inserter(pieces));
+            continue;
+        }
         pieces.push_back(TransformedCopy(drawing, member, transform));
         if (reference.type == Type::Dimension)
             Inherit(pieces.back().record, reference);
     }
     return pieces;
-}
-
-bool IsArray(const Object& insert)
-{
-    constexpr int kColumns = 70;
-    constexpr int kRows = 71;
-    return insert.Int(kColumns) > 1 || insert.Int(kRows) > 1;
 }
 
 Pieces PiecesOf(Database& drawing, const Object& entity)

@@ -31,7 +31,8 @@ std::string AskPath(Prompter& prompter, bool forWriting)
         throw FileError(DescribeMissingSuiteForm(*given));
     if (!forWriting)
         return *given;
-    std::string path = ExtensionOf(*given).empty() && !PathExists(*given) ? *given + ".dxf" : *given;
+    // A drawing number such as JX01.02.003 has dots, but no extension of a drawing.
+    std::string path = !HasDrawingExtension(*given) && !PathExists(*given) ? *given + ".dxf" : *given;
     // The file dialog has asked before it replaces the file that it gives; the command asks for any other.
     const bool asked = typed.empty() && path == *given;
     if (!asked && ToSuitePath(path) != prompter.GetDocument().Path() && !MayReplaceFile(prompter, path))

@@ -30,8 +30,14 @@ const Object* ObtainBlock(const Session& session, const std::string& answer)
         return nullptr;
     const std::string name = isNamed ? answer.substr(0, mark) : FileTitleOf(*path);
     const Object* block = isNamed ? nullptr : drawing.FindBlock(name);
-    if (!block)
-        return &ImportAsBlock(drawing, *ReadDrawing(*path), name);
+    if (!block) {
+        std::vector<std::string> ignored;
+        const Object& imported = ImportAsBlock(drawing, *ReadDrawing(*path), name, &ignored);
+        // The drawing's own definitions win, so that the file's references show them in its place.
+        for (const std::string& kept : ignored)
+            session.User().Print("\n块“" + kept + "”的重复定义被忽略。");
+        return &imported;
+    }
     // The file may have changed since, or be another one of the same name.
     session.User().Print("\n图中已有块“" + name + "”，沿用其定义。");
     return block;

@@ -42,8 +42,10 @@ InputEvent Session::NextEvent()
     InputEvent event = m_user.NextEvent();
     if (event.kind == End)
         m_ended = true;
-    else if (event.kind == Move || event.kind == Click || event.kind == DoubleClick)
+    else if (event.kind == Move || event.kind == Click || event.kind == DoubleClick) {
         cursor = event.point;
+        cursorIsSnapped = event.isSnapped;
+    }
     return event;
 }
 

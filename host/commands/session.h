@@ -73,6 +73,8 @@ public:
     std::string lastKeyword;
     // In world coordinates; nothing until the cursor has been over the view.
     std::optional<Vec3> cursor;
+    // Whether the cursor stands on a snap.
+    bool cursorIsSnapped = false;
 
 private:
     UserInterface& m_user;

@@ -131,19 +131,17 @@ void SetVariableCommand(Prompter& prompter)
 void UcsCommand(Prompter& prompter)
 {
     Database& drawing = prompter.GetDrawing();
-    std::vector<Matrix>& previous = prompter.GetDocument().previousUcs;
     const Reply<Vec3> choice = prompter.AskPoint(
         {"指定新原点或 [原点(O)/绕 Z 轴(Z)/上一个(P)/世界(W)] <世界>: ", 0, "Origin Z Previous World"});
     if (choice.keyword != "Previous") {
         const Matrix current = UcsToWorld(drawing);
         const bool toWorld = !choice.value && (choice.keyword.empty() || choice.keyword == "World");
         SetUcs(drawing, toWorld ? Matrix() : current * AskUcsChange(prompter, choice));
-        previous.push_back(current);
-    } else if (previous.empty()) {
-        prompter.Report("没有上一个坐标系。");
+        drawing.PushPreviousUcs(current);
+    } else if (const std::optional<Matrix> previous = drawing.PopPreviousUcs()) {
+        SetUcs(drawing, *previous);
     } else {
-        SetUcs(drawing, previous.back());
-        previous.pop_back();
+        prompter.Report("没有上一个坐标系。");
     }
 }
 

@@ -38,6 +38,21 @@ class Blocks(BareHost):
         self.assertEqual(drawing.layers.get("轮廓").color, 3)
         self.assertNotIn("other", drawing.blocks)
 
+    def test_an_inserted_file_names_the_definitions_that_the_drawing_keeps_in_place_of_its_own(self):
+        part, space = new_drawing()
+        for name, radius in (("BOLT", 2), ("NUT", 1), ("WASHER", 4)):
+            part.blocks.new(name).add_circle((0, 0), radius)
+            space.add_blockref(name, (0, 0))
+        part.saveas(self.folder / "part.dxf")
+        document, _ = new_drawing()
+        document.blocks.new("BOLT").add_circle((0, 0), 3)
+        # The drawing's own NUT is made by the host, the file's by another program, to the same shape.
+        drawing = self.draw(["CIRCLE", "0,0", "1", "-BLOCK", "NUT", "0,0", "L", "",
+                             "-INSERT", "part.dxf", "50,50", "", "", ""], document)
+        self.assertEqual(self.output.count("的重复定义被忽略。"), 1)
+        self.assertIn("块“BOLT”的重复定义被忽略。", self.output)
+        self.assertEqual(outline(drawing.blocks["BOLT"]), [("CIRCLE", 0, 0, 3)])
+
     def test_odd_content_of_a_file_does_not_keep_it_from_being_a_block(self):
         groups = ("0 SECTION 2 BLOCKS 0 BLOCK 2 ??? 0 ENDBLK 0 ENDSEC 0 SECTION 2 ENTITIES "
                   "0 CIRCLE 10 1 20 1 40 0 210 0 220 0 230 0 0 LEADER 10 0 20 0 0 INSERT 2 ??? 43 0 "
@@ -91,6 +106,17 @@ class Blocks(BareHost):
         self.assertEqual(len(self.read("without.dxf").modelspace()), 0)
         self.assertEqual(outline(drawing.modelspace()), [("CIRCLE", 10, 10, 2)])
 
+    def test_wblock_writes_in_the_axes_of_the_ucs_as_block_does(self):
+        document, space = new_drawing()
+        space.add_line((100, 100), (100, 110))
+        space.add_line((100, 100), (90, 100))
+        drawing = self.draw(["UCS", "100,100", "UCS", "Z", "90", "-WBLOCK", "wb.dxf", "", "0,0", "5,0", "",
+                             "-BLOCK", "NB", "0,0", "0,5", "", "-INSERT", "wb.dxf", "0,0", "1", "1", "0", "EXPLODE",
+                             "L", "-INSERT", "NB", "0,0", "1", "1", "0", "EXPLODE", "L"], document)
+        self.assertEqual(outline(self.read("wb.dxf").modelspace()), [("LINE", 0, 0, 10, 0)])
+        self.assertEqual(outline(drawing.blocks["NB"]), [("LINE", 0, 0, 0, 10)])
+        self.assertEqual(outline(drawing.modelspace()), [("LINE", 100, 100, 100, 110), ("LINE", 100, 100, 90, 100)])
+
     def test_oops_brings_back_all_but_a_reference_whose_block_is_gone(self):
         document, space = new_drawing()
         document.blocks.new("BATT").add_circle((0, 0), 2)
@@ -128,6 +154,23 @@ class Blocks(BareHost):
         self.assertNear(dimension.dxf.defpoint3, (10, 30))
         self.assertNotEqual(dimension.dxf.geometry, drawing.blocks["B"][1].dxf.geometry)
         self.assertEqual([text.dxf.text for text in texts], ["第一行", "second"])
+
+    def test_explode_takes_apart_a_reference_that_an_uneven_scale_skews(self):
+        document, space = new_drawing()
+        document.blocks.new("B").add_line((0, 0), (20, 5), {"color": 0})
+        document.blocks.new("N").add_blockref("B", (5, 5), {"rotation": 20, "color": 1})
+        document.blocks.new("A").add_blockref("B", (0, 0), {"rotation": 20}).add_attrib("TAG", "值", (0, 0))
+        space.add_blockref("N", (100, 50), {"xscale": 1, "yscale": 2})
+        space.add_blockref("N", (0, 0), {"xscale": 2, "yscale": 2})
+        space.add_blockref("A", (0, 0), {"xscale": 1, "yscale": 2})
+        drawing = self.draw(["EXPLODE", "ALL"], document)
+        # The line stays where the reference showed it; a reference with attributes cannot come apart so.
+        self.assertIn("1 个对象不能分解。", self.output)
+        kept, line, turned = drawing.modelspace()
+        self.assertEqual(outline([kept, turned]), [("INSERT", "A", 0, 0, 1, 2, 0), ("INSERT", "B", 10, 10, 2, 2, 20)])
+        self.assertNear(line.dxf.start, (105, 60), 1e-3)
+        self.assertNear(line.dxf.end, (122.084, 83.078), 1e-3)
+        self.assertEqual(line.dxf.color, 1)
 
     def test_explode_takes_apart_old_polylines_and_leaders_and_leaves_a_hatch(self):
         document, space = new_drawing()

@@ -22,7 +22,7 @@ class Drawing(BareHost):
     def test_answers_are_in_the_ucs(self):
         drawing = self.draw([
             "UCS", "O", "100,50", "UCS", "Z", "90", "LINE", "0,0", "10,0", "", "MOVE", "L", "", "0,0", "0,5",
-            "UCS", "W", "CIRCLE", "1,1", "1",
+            "UCS", "W", "CIRCLE", "1,1", "1", "UCS", "50,0", "U",
             "UCS", "P", "TEXT", "2,0", "5", "0", "a",
             "UCS", "P", "CIRCLE", "1,1", "1",
         ])
@@ -76,6 +76,9 @@ class Drawing(BareHost):
     def test_settings(self):
         document, space = new_drawing()
         document.dimstyles.new("GB", {"dimtxt": 7})
+        # Values that these variables cannot have come back as their defaults.
+        document.header["$CELWEIGHT"] = -4
+        document.header["$LUNITS"] = 0
         space.add_line((1, 2), (30, 40))
         space.add_line((0, 0), (500, 500), {"invisible": 1})
         drawing = self.draw([
@@ -84,13 +87,19 @@ class Drawing(BareHost):
             "-DIMSTYLE", "R", "gb",
             "SETVAR", "nosuch", "ltscale", "x", "12.5",
             "SETVAR", "CLAYER", "missing", "",
+            "LINE", "2,3", "4,5", "",
+            "SETVAR", "CELWEIGHT", "-4", "45", "50", "LINE", "2,3", "6,7", "",
+            "SETVAR", "PDMODE", "5", "",
             "ZOOM", "A",
         ], document)
+        self.assertEqual([line.dxf.lineweight for line in drawing.modelspace()], [-1, -1, -1, 50])
+        self.assertEqual(self.output.count("CELWEIGHT 不能取该值。"), 2)
         self.assertEqual([name in drawing.linetypes for name in ("CENTER", "PHANTOM", "DASHED")], [True, True, False])
         style = drawing.styles.get("仿宋").dxf
         self.assertEqual((style.font, style.bigfont, style.height, style.width, style.oblique, style.generation_flags),
                          ("txt.shx", "big.shx", 3.5, 0.7, 15, 2))
-        header = dict(DIMSTYLE="GB", DIMTXT=7, LTSCALE=12.5, CLAYER="0", EXTMIN=(1, 2, 0), EXTMAX=(30, 40, 0))
+        header = dict(DIMSTYLE="GB", DIMTXT=7, LTSCALE=12.5, CLAYER="0", EXTMIN=(1, 2, 0), EXTMAX=(30, 40, 0),
+                      CELWEIGHT=50, LUNITS=2, PDMODE=0)
         self.assertEqual({name: drawing.header[f"${name}"] for name in header}, header)
 
 
@@ -150,6 +159,12 @@ class Files(BareHost):
         self.play([*line, "SAVEAS", "other.dxf", "SAVE"], "other.dxf")
         self.assertNotIn("已存在", self.output)
         self.assertEqual(len(self.read("other.dxf").modelspace()), 2)
+
+    def test_saveas_adds_dxf_to_a_name_without_the_extension_of_a_drawing(self):
+        self.play(["LINE", "0,0", "10,0", "", "SAVEAS", "JX01.02.003", "SAVEAS", "轴v1.2", "SAVEAS", "盖.DWG"])
+        self.assertEqual(sorted(path.name for path in self.folder.glob("*.*") if path.suffix.lower() in (".dxf", ".dwg")),
+                         ["JX01.02.003.dxf", "盖.DWG", "轴v1.2.dxf"])
+        self.assertEqual(outline(self.read("JX01.02.003.dxf").modelspace()), [("LINE", 0, 0, 10, 0)])
 
     def test_open_and_insert_take_a_name_for_the_same_file(self):
         for extension, radius in ((".dwg", 1), (".dxf", 2)):

@@ -85,9 +85,11 @@ class Options(SheetScenario):
         self.write_suite_file("Mechcofig.ini", "[MXBCONFIG]\nMXBInMainFrame=7\nInsertBTL=2\nWidthScale=-1\n")
         self.play(["jxmxbconfig", *(f"!print {control}" for control in (1038, 1035, 1036, 1034, 1046)),
                    "!click 1040", "!click 1037",
-                   "!type 1034 -5", OK, OK, "!type 1034 0", "!type 1046 0", OK, OK, "!type 1046 0.8", OK,
+                   "!type 1034 -5", OK, OK, "!type 1034 0", "!type 1046 0", OK, OK,
+                   # A ratio that the file would hold as 0.000000.
+                   "!type 1046 0.0000004", OK, OK, "!type 1046 0.8", OK,
                    "jxmxbconfig", "!print 1040", "!print 1034", "!click 1041", "!type 1046 wide", OK, OK, CANCEL])
-        self.assertShown("1038=1", "1035=1", "1036=0", "1034=40\n", "1046=0.707\n", "输入不合法！", "输入不合法！",
+        self.assertShown("1038=1", "1035=1", "1036=0", "1034=40\n", "1046=0.707\n", *["输入不合法！"] * 3,
                          "1040=1", "1034=0\n")
         self.assertEqual(self.pairs_in("Mechcofig.ini"),
                          {"MXBInMainFrame": "3", "InsertBTL": "1", "InsertFJL": "1", "InsertDHL": "0",
