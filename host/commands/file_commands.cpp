@@ -27,6 +27,8 @@ std::string AskPath(Prompter& prompter, bool forWriting)
         typed.empty() ? AskPathInDialog(prompter.GetSession(), prompter.GetDocument(), forWriting) : typed;
     if (!given)
         throw Cancelled{};
+    if (!HasSuiteForm(*given))
+        throw FileError(DescribeMissingSuiteForm(*given));
     if (!forWriting)
         return *given;
     // A drawing number such as JX01.02.003 has dots, but no extension of a drawing.
@@ -41,8 +43,11 @@ std::string AskPath(Prompter& prompter, bool forWriting)
 // Tells the session's user what was mended in the file, if anything.
 std::unique_ptr<Document> ReadDocument(std::string_view name, Session* telling = nullptr)
 {
-    const auto found = FindDrawingFile(
-        name, [](const std::string& path) { return FileExists(path) ? std::optional(path) : std::nullopt; });
+    const auto found = FindDrawingFile(name, [](const std::string& path) {
+        if (!HasSuiteForm(path))
+            throw FileError(DescribeMissingSuiteForm(path));
+        return FileExists(path) ? std::optional(path) : std::nullopt;
+    });
     const std::string path = found.value_or(std::string(name));
     Mends mends;
     try {
@@ -122,6 +127,8 @@ void StartNewDrawing(Session& session)
 
 bool MayReplaceFile(Prompter& prompter, const std::string& path)
 {
+    if (!HasSuiteForm(path))
+        throw FileError(DescribeMissingSuiteForm(path));
     return prompter.IsCalledByModule() || !FileExists(path) ||
            prompter.AskYesNo("文件“" + FileNameOf(path) + "”已存在，是否替换？", false);
 }

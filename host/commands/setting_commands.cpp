@@ -62,9 +62,12 @@ void LoadLinetypes(Prompter& prompter)
 {
     const std::string names = prompter.AskName({"输入要加载的线型: ", RSG_NONULL});
     std::string file = prompter.AskFileName({"输入线型文件名 <Velda.LIN>: "});
+    // The default is the suite's own file; only a name that the user gives is looked for elsewhere too.
+    const bool isDefault = file.empty();
     if (ExtensionOf(file).empty())
-        file = (file.empty() ? "Velda" : file) + ".LIN";
-    const auto path = prompter.GetSession().FindFile(file);
+        file = (isDefault ? "Velda" : file) + ".LIN";
+    const Session& session = prompter.GetSession();
+    const auto path = isDefault ? session.FindSupportFile(file) : session.FindFile(file);
     if (!path)
         return prompter.Refuse("找不到文件“" + file + "”。");
 

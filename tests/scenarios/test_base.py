@@ -238,14 +238,19 @@ class StartUp(Scenario):
         dot = ezdxf.new("R2007")
         dot.modelspace().add_circle((0, 0), 77)
         for folder in (site, self.folder):
-            (folder / "Velda.LIN").write_text("*CENTER,planted\nA,99,-99\n*DASHED,planted\nA,77,-77\n")
+            (folder / "Velda.LIN").write_text("*CENTER,planted\nA,99,-99\n*DASHED,planted\nA,77,-77\n*ZZFAKE,planted\nA,9\n")
             (folder / "VELDA.PGP").write_text("L,      *ERASE\n")
             dot.saveas(folder / "_DOT.DWG")
 
-        drawing = self.draw(["OPEN", "site/part.dxf", "L", "0,0", "20,5", "", "tkshch", "!click cmdCancel"],
+        drawing = self.draw(["OPEN", "site/part.dxf", "L", "0,0", "20,5", "", "tkshch", "!click cmdCancel",
+                             "-LINETYPE", "L", "ZZFAKE", "", "", "-LINETYPE", "L", "ZZFAKE", "site/Velda.LIN", ""],
                             "site/part.dxf")
         self.assertNotIn("无法加载", self.output)
-        self.assertNotIn("没有线型", self.output)
+        start, typed = self.output.split("-LINETYPE", 1)
+        self.assertNotIn("没有线型", start)
+        # Only a name that the user types is looked for there.
+        self.assertIn("Velda.LIN 中没有线型“ZZFAKE”。", typed)
+        self.assertIn("已加载线型“ZZFAKE”。", typed)
         self.assertEqual(len(drawing.modelspace().query("LINE")), 1)
         self.assertNotIn("planted", [drawing.linetypes.get(name).dxf.description for name in ("CENTER", "DASHED")])
         self.assertEqual(drawing.blocks.get("_DOT").query("CIRCLE[radius==77]").first, None)
@@ -331,6 +336,14 @@ class Commands(Scenario):
             self.play(script)
             registry = (self.config / "registry.txt").read_text(encoding="utf-8")
             self.assertIn(f'[HKEY_CLASSES_ROOT\\.dwg]\n""="{prog_id}"', registry, script)
+
+    def test_settings_that_cannot_be_kept_still_let_the_library_open(self):
+        self.config.parent.mkdir()
+        self.config.write_text("not a folder")
+        output = self.play(["tkshch", "!click cmdCancel"])
+        self.assertIn(f"无法保存设置：{self.config / 'registry.txt'}：文件夹不存在。", output)
+        self.assertNotIn("无法启动图库浏览组件", output)
+        self.assertEqual(self.config.read_text(), "not a folder")
 
     def test_an_association_that_cannot_be_stored_is_reported(self):
         (self.config / "registry.txt").mkdir(parents=True)

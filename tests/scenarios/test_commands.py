@@ -281,6 +281,32 @@ class Files(BareHost):
         self.assertEqual(outline(drawing.modelspace()), [("CIRCLE", 0, 0, 1), ("INSERT", "a", 10, 0, 1, 1, 0)])
         self.assertEqual(outline(drawing.blocks["a"]), [("CIRCLE", 0, 0, 1)])
 
+    def test_a_native_name_with_a_backslash_is_refused_and_no_other_drawing_is_touched(self):
+        (self.folder / "a").mkdir()
+        for name, radius in (("a\\b.dxf", 1), ("a/b.dxf", 99)):
+            document, space = new_drawing()
+            space.add_circle((0, 0), radius)
+            document.saveas(self.folder / name)
+        before = {name: (self.folder / name).read_bytes() for name in ("a\\b.dxf", "a/b.dxf")}
+        refused = "无法使用“{}”：名称中的“\\”会被当作文件夹的分隔符。"
+        line = ["LINE", "0,0", "5,5", ""]
+
+        for script, drawing, shown in (
+                (["OPEN", f"{self.folder}/a\\b.dxf", *line, "SAVE"], None, f"{self.folder}/a\\b.dxf"),
+                ([*line, "SAVEAS", f"{self.folder}/new\\b.dxf"], None, f"{self.folder}/new\\b.dxf"),
+                ([*line, "-WBLOCK", f"{self.folder}/a\\b.dxf"], None, f"{self.folder}/a\\b.dxf"),
+                (["MSLIDE", f"{self.folder}/a\\b"], None, f"{self.folder}/a\\b.sld"),
+                ([*line, "SAVE"], "a\\b.dxf", "a\\b.dxf")):
+            process = self.run_script(script, drawing)
+            self.assertEqual(process.returncode, 1, process.stdout)
+            self.assertIn(refused.format(shown), process.stderr)
+        self.play(["OPEN", "", f"!file {self.folder}/a\\b.dxf", "!click 1"])
+        self.assertIn(refused.format(f"{self.folder}/a\\b.dxf"), self.output)
+
+        self.assertEqual({name: (self.folder / name).read_bytes() for name in before}, before)
+        self.assertEqual(sorted(path.name for path in self.folder.glob("a*")), ["a", "a\\b.dxf"])
+        self.assertEqual([path.name for path in (self.folder / "a").iterdir()], ["b.dxf"])
+
     def test_what_fails_is_reported(self):
         (self.folder / "bad.dxf").write_text("no drawing")
         for script, message in ((["OPEN", "bad.dxf"], "bad.dxf"), (["SAVEAS", "no/folder.dxf"], "folder.dxf"),
