@@ -113,12 +113,13 @@ CStringArray FindFolders(std::string_view pattern)
     return Find(pattern, fs::file_type::directory);
 }
 
-std::optional<std::string> ReadFileBytes(std::string_view path)
+std::optional<std::string> ReadFileBytes(std::string_view path, std::size_t mostBytes)
 {
     // A pipe or a device could keep the caller waiting or never end, so only plain files are read.
     const Descriptor file(open(ToNativePath(path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     struct stat status {};
-    if (!file.IsOpen() || fstat(file.Number(), &status) != 0 || !S_ISREG(status.st_mode))
+    if (!file.IsOpen() || fstat(file.Number(), &status) != 0 || !S_ISREG(status.st_mode) ||
+        static_cast<std::uintmax_t>(status.st_size) > mostBytes)
         return std::nullopt;
     std::string bytes(status.st_size, '\0');
     for (std::size_t filled = 0; filled < bytes.size();) {
