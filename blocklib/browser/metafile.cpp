@@ -7,12 +7,14 @@
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QtEndian>
+#include <QtMath>
 #include <emf2svg.h>
 #include <libwmf/api.h>
 #include <libwmf/gd.h>
 #include <libwmf/ipa.h>
 
 #include <charconv>
+#include <cmath>
 #include <cstring>
 #include <optional>
 #include <vector>
@@ -269,7 +271,10 @@ QSizeF UnitSize(std::string_view wmf)
 struct Label {
     QString text;
     QString face;
+    // The point that the metafile gave.
     QPointF at;
+    // How much of the text's width lies before that point: none, a half or all.
+    double share;
     double height;
     double degrees;
     QColor color;
@@ -317,17 +322,34 @@ void KeepLabel(wmfAPI* api, wmfDrawText_t* text)
     const wmfRGB& color = text->dc->textcolor;
     const wmfRGB& ground = text->dc->bgcolor;
     constexpr int kOpaque = 2;
-    static_cast<std::vector<Label>*>(api->user_data)
-        ->push_back(
-            {ToQString(FromCodePage(text->str ? text->str : "", codePage)),
-             ToQString(FromCodePage(font.lfFaceName ? font.lfFaceName : "", codePage)),
-             {text->pt.x, text->pt.y},
-             text->font_height,
-             font.lfEscapement / 10.0,
-             QColor(color.r, color.g, color.b),
-             text->dc->bgmode == kOpaque ? std::optional(QColor(ground.r, ground.g, ground.b)) : std::nullopt,
-             font.lfWeight,
-             font.lfItalic != 0});
+    constexpr int kHorizontalAlignment = 6;
+    constexpr int kRight = 2;
+    constexpr int kCentre = 6;
+    const int alignment = text->dc->textalign & kHorizontalAlignment;
+    char* const bytes = text->str ? text->str : const_cast<char*>("");
+
+    // The library moves the point back by half the width that it guesses, also for a text aligned to the
+    // right; that step is undone here.
+    const double guessed =
+        static_cast<wmfFontData*>(api->font_data)->stringwidth(api, text->dc->font, bytes) *
+        text->font_height;
+    const double angle = qDegreesToRadians(font.lfEscapement / 10.0);
+    const double undone = alignment == 0 ? 0 : guessed / 2;
+    Label label{ToQString(FromCodePage(bytes, codePage)),
+                ToQString(FromCodePage(font.lfFaceName ? font.lfFaceName : "", codePage)),
+                {text->pt.x + undone * std::cos(angle), text->pt.y - undone * std::sin(angle)},
+                alignment == kCentre  ? 0.5
+                : alignment == kRight ? 1.0
+                                      : 0.0,
+                text->font_height,
+                font.lfEscapement / 10.0,
+                QColor(color.r, color.g, color.b),
+                std::nullopt,
+                font.lfWeight,
+                font.lfItalic != 0};
+    if (text->dc->bgmode == kOpaque)
+        label.ground = QColor(ground.r, ground.g, ground.b);
+    static_cast<std::vector<Label>*>(api->user_data)->push_back(std::move(label));
 }
 
 void DrawLabels(QImage& picture, const std::vector<Label>& labels, const wmfD_Rect& box)
@@ -346,9 +368,11 @@ void DrawLabels(QImage& picture, const std::vector<Label>& labels, const wmfD_Re
         painter.setPen(label.color);
         painter.translate((label.at.x() - box.TL.x) * across, (label.at.y() - box.TL.y) * down);
         painter.rotate(-label.degrees);
+        const QFontMetricsF metrics(font);
+        const QPointF start(-label.share * metrics.horizontalAdvance(label.text), 0);
         if (label.ground)
-            painter.fillRect(QFontMetricsF(font).boundingRect(label.text), *label.ground);
-        painter.drawText(QPointF(), label.text);
+            painter.fillRect(metrics.boundingRect(label.text).translated(start), *label.ground);
+        painter.drawText(start, label.text);
         painter.restore();
     }
 }
