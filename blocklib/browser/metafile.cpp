@@ -13,6 +13,7 @@
 #include <libwmf/gd.h>
 #include <libwmf/ipa.h>
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -60,8 +61,7 @@ QImage ReadPicture(const std::string& written)
     return picture;
 }
 
-// --- EMF
-// ------------------------------------------------------------------------------------------------------
+// EMF: through SVG.
 
 // Where an EMF's header has these numbers.
 enum class EmfField { HeaderSize = 4, Signature = 40, FileSize = 48 };
@@ -219,8 +219,7 @@ bool WriteEmf(std::string& emf, std::FILE* stream)
     return WritePicture(picture, stream);
 }
 
-// --- WMF
-// ------------------------------------------------------------------------------------------------------
+// WMF: through the drawing library.
 
 enum WmfFunction : quint16 {
     kEndOfFile = 0,
