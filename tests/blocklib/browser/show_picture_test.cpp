@@ -86,8 +86,8 @@ std::string Wmf(bool scaled = false)
                          Words({7, 0, 0x041B, 100, 200, 0, 0}));                 // rectangle
 }
 
-// A red label in a Chinese font on a white band.
-std::string ChineseLabel()
+// A red label in a Chinese font on a white band, aligned to its point as TA_LEFT, TA_RIGHT or TA_CENTER say.
+std::string ChineseLabel(std::uint16_t alignment = 0, std::uint16_t x = 20)
 {
     const std::string label = ToCodePage("螺栓");
     const std::string font =
@@ -99,9 +99,10 @@ std::string ChineseLabel()
             Words({static_cast<std::uint16_t>(3 + font.size() / 2), 0, 0x02FB}) +
             font +                                                             // font
             Words({4, 0, 0x012D, 1, 5, 0, 0x0209, 0xFF, 0, 4, 0, 0x0102, 1}) + // colour, transparent
+            Words({4, 0, 0x012E, alignment}) +
             Words({static_cast<std::uint16_t>(3 + 1 + label.size() / 2 + 2), 0, 0x0521,
                    static_cast<std::uint16_t>(label.size())}) +
-            label + Words({20, 20}),
+            label + Words({20, x}),
         2);
 }
 
@@ -148,17 +149,22 @@ protected:
 
     bool IsRedAt(int y, int x = 50) { return IsRed(cell.grab().toImage().pixelColor(x, y)); }
 
-    int RedPixels()
+    // Where the cell shows red, or nearly so.
+    std::vector<int> RedColumns()
     {
         const QImage shown = cell.grab().toImage();
-        int count = 0;
+        std::vector<int> columns;
         for (int y = 0; y < shown.height(); ++y) {
-            for (int x = 0; x < shown.width(); ++x)
-                count += shown.pixelColor(x, y).red() > 200 &&
-                         qMax(shown.pixelColor(x, y).green(), shown.pixelColor(x, y).blue()) < 100;
+            for (int x = 0; x < shown.width(); ++x) {
+                const QColor color = shown.pixelColor(x, y);
+                if (color.red() > 200 && qMax(color.green(), color.blue()) < 100)
+                    columns.push_back(x);
+            }
         }
-        return count;
+        return columns;
     }
+
+    int RedPixels() { return static_cast<int>(RedColumns().size()); }
 
     ShowPicture cell{nullptr};
 };
@@ -202,6 +208,15 @@ TEST_F(Cell, AWmfLabelShowsInItsOwnCharacters)
 {
     Show("label.wmf", ChineseLabel());
     EXPECT_GT(RedPixels(), 30);
+
+    // Each ends, or is centred, in the middle of the band.
+    for (const auto& [alignment, lastOrMiddle] : {std::pair{2, true}, std::pair{6, false}}) {
+        Show("label.wmf", ChineseLabel(static_cast<std::uint16_t>(alignment), 200));
+        const std::vector<int> red = RedColumns();
+        ASSERT_FALSE(red.empty()) << alignment;
+        const auto [first, last] = std::ranges::minmax(red);
+        EXPECT_NEAR(lastOrMiddle ? last : (first + last) / 2.0, 50, 3) << alignment;
+    }
 }
 
 TEST(PictureFile, APhotoIsHeldNoLargerThanAPreviewAndUpright)
