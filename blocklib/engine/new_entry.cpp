@@ -209,8 +209,10 @@ CString CutExt(const char* path)
 
 void AddBlock()
 {
-    // Reading the values stores their defaults, so the browser starts inside the default folder.
-    const CString root = ReadOrStoreRoot(CommandModuleFolder() + "TuKu\\");
+    // Reading the values stores their defaults, so the browser starts inside the default folder. The recorded
+    // root is for other programs: it may name another copy of the suite.
+    const CString root = CommandModuleFolder() + "TuKu\\";
+    ReadOrStoreRoot(root);
     const CString last = ReadOrStoreChoice(kAnyBlock, root + kDefaultFolder + "\\");
     const CString name = AskEntryName(FolderOf(last));
     if (!name.empty() && MakeBlockFile(name, kPlanView) == 1)
