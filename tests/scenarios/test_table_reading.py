@@ -33,12 +33,40 @@ class TableReading(TableScenario):
         space.add_line((100, 112.00005), (220, 112.00005))
         space.add_line((280, 100, 5), (280.03, 124, 5))  # nearly vertical, and at another elevation
         space.add_line((130, 100), (130.06, 124))  # slanted
-        space.add_lwpolyline([(190, 100), (190, 124)])
+        space.add_lwpolyline([(190, 100), (190, 124)])  # a polyline's straight piece
+        space.add_lwpolyline([(165, 115, 0, 0, 1), (185, 115)], format="xyseb")  # and its arc, which is none
         space.add_text("2", dxfattribs={"insert": (110, 118), "height": 2.5})
         space.add_text("across", dxfattribs={"insert": (216, 102), "height": 2.5})
 
         self.assertEqual(rows_of(self.export(drawing).sheet_by_index(0)),
-                         [["a2", "b", ""], ["c", "dacross", "across"]])
+                         [["a2", "b", "", ""], ["c", "d", "across", "across"]])
+
+    def test_a_frame_drawn_as_a_polyline_bounds_the_table(self):
+        rows = [["3", "齿轮", "1", "45"], ["2", "轴", "1", "40Cr"], ["1", "箱体", "1", "HT200"]]
+        frame = [(0, 0), (120, 0), (120, 21), (0, 21)]
+        frames = {
+            "lightweight": lambda space: space.add_lwpolyline(frame, close=True, dxfattribs={"const_width": 0.7}),
+            "turned over": lambda space: space.add_lwpolyline([(-x, y) for x, y in frame], close=True,
+                                                              dxfattribs={"extrusion": (0, 0, -1)}),
+            "old style": lambda space: space.add_polyline2d(frame, close=True, dxfattribs={
+                "default_start_width": 0.7, "default_end_width": 0.7}),
+            "3-D": lambda space: space.add_polyline3d([(x, y, 0) for x, y in frame], close=True),
+            "open, and drawn round": lambda space: space.add_lwpolyline([*frame, (0, 0)]),
+        }
+        for name, draw_frame in frames.items():
+            with self.subTest(name):
+                drawing = ezdxf.new("R2007")
+                space = drawing.modelspace()
+                draw_frame(space)
+                for x in (15, 60, 90):
+                    space.add_line((x, 0), (x, 21))
+                for y in (7, 14):
+                    space.add_line((0, y), (120, y))
+                for row, texts in enumerate(rows):
+                    for column, text in enumerate(texts):
+                        space.add_text(text, dxfattribs={"insert": ((0, 15, 60, 90)[column] + 2, 16 - 7 * row),
+                                                         "height": 3.5})
+                self.assertEqual(rows_of(self.export(drawing).sheet_by_index(0)), rows)
 
     def test_a_stack_stays_in_its_row(self):
         drawing = table_drawing([["", "shaft"], ["", ""]])
@@ -81,7 +109,7 @@ class TableReading(TableScenario):
         drawing = ezdxf.new("R2007")
         space = drawing.modelspace()
         space.add_line((0, 0), (10, 0))
-        space.add_lwpolyline([(0, 0), (60, 0), (60, 20), (0, 20)], close=True)
+        space.add_lwpolyline([(0, 0, 0, 0, 1), (60, 0, 0, 0, 1)], format="xyseb", close=True)  # a circle
         space.add_line((30, 0), (30, 20))
         space.add_text("A", dxfattribs={"insert": (2, 13), "height": 2.5})
         space.add_line((100, 0), (130, 30))  # a table turned by 45°
