@@ -61,7 +61,8 @@ void AddPolylineLines(TableGrid& grid, const sds_name& entity, const resbuf* lis
     constexpr sds_point kUp{0, 0, 1};
     const sds_point normal = PointOf(list, dxf::kNormal, kUp);
     const std::size_t count = vertices.size();
-    const std::size_t pieces = (flags & dxf::kClosedFlag) && count > 2 ? count : std::max(count, std::size_t{1}) - 1;
+    const std::size_t pieces =
+        (flags & dxf::kClosedFlag) && count > 2 ? count : std::max(count, std::size_t{1}) - 1;
     for (std::size_t i = 0; i < pieces; ++i) {
         // An arc of the polyline is no table line.
         if (vertices[i].bulge != 0)
