@@ -85,7 +85,8 @@ CString AskEntryName(const CString& folder)
         {.filter = "AutoCAD 图形文件(*.dwg)|*.dwg", .initialPath = start, .defaultExtension = "dwg"});
     if (!path)
         return {};
-    CString name = CutExt(path->c_str());
+    // Only the drawing's own extension is cut: grades and pitches such as "M6.8 螺钉" keep their dots.
+    CString name = EqualsNoCase(ExtensionOf(*path), ".dwg") ? CutExt(path->c_str()) : *path;
     const CString drawing = name + ".dwg";
     const bool isUnconfirmed = !EqualsNoCase(*path, drawing) && FileExists(drawing);
     if (isUnconfirmed &&
