@@ -66,7 +66,8 @@ class TableReading(TableScenario):
                     for column, text in enumerate(texts):
                         space.add_text(text, dxfattribs={"insert": ((0, 15, 60, 90)[column] + 2, 16 - 7 * row),
                                                          "height": 3.5})
-                self.assertEqual(rows_of(self.export(drawing).sheet_by_index(0)), rows)
+                self.assertEqual(rows_of(self.export(drawing).sheet_by_index(0)),
+                                 [[3.0, "齿轮", 1.0, 45.0], [2.0, "轴", 1.0, "40Cr"], [1.0, "箱体", 1.0, "HT200"]])
 
     def test_a_stack_stays_in_its_row(self):
         drawing = table_drawing([["", "shaft"], ["", ""]])
