@@ -9,6 +9,8 @@
 #include "tableexport/messages.h"
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -97,16 +99,66 @@ CString PlainTextOf(const sds_name& name)
     return text;
 }
 
+// One text of a cell, and where it stands.
+struct Piece {
+    CString text;
+    double left;
+    double bottom;
+    double top;
+
+    double Middle() const { return (bottom + top) / 2; }
+};
+
+std::optional<Piece> PieceOf(const sds_name& entity)
+{
+    CString text = PlainTextOf(entity);
+    if (text.empty())
+        return std::nullopt;
+    if (const std::optional<Extents> box = ExtentsOf(entity))
+        return Piece{std::move(text), box->lowerLeft.x, box->lowerLeft.y, box->upperRight.y};
+    const sds_point at = PointOf(ReadEntity(entity).get(), dxf::kPoint);
+    return Piece{std::move(text), at.x, at.y, at.y};
+}
+
+// The texts of a cell as they are read: the lines from the top, each from the left. Texts stand on one line
+// when the middle of either lies within the height of the other.
+CString InReadingOrder(std::vector<Piece> pieces)
+{
+    std::ranges::stable_sort(pieces, std::ranges::greater{}, &Piece::Middle);
+    std::vector<std::vector<Piece>> lines;
+    for (Piece& piece : pieces) {
+        const auto isBeside = [&piece](const Piece& other) {
+            return (other.bottom <= piece.Middle() && piece.Middle() <= other.top) ||
+                   (piece.bottom <= other.Middle() && other.Middle() <= piece.top);
+        };
+        if (lines.empty() || std::ranges::none_of(lines.back(), isBeside))
+            lines.emplace_back();
+        lines.back().push_back(std::move(piece));
+    }
+
+    CString text;
+    for (std::vector<Piece>& line : lines) {
+        std::ranges::stable_sort(line, {}, &Piece::left);
+        CString joined;
+        for (const Piece& piece : line)
+            joined += piece.text;
+        AppendLine(text, joined);
+    }
+    return text;
+}
+
 } // namespace
 
 void CellTextTable::AddCellTexts(const sds_point& corner1, const sds_point& corner2, int column, int row)
 {
-    CString text;
+    std::vector<Piece> pieces;
     if (sds_name crossing; sds_ssget("C", &corner1, &corner2, nullptr, crossing) == RTNORM) {
-        for (const sds_name& entity : SelectionSet(crossing).Members())
-            text += PlainTextOf(entity);
+        for (const sds_name& entity : SelectionSet(crossing).Members()) {
+            if (std::optional<Piece> piece = PieceOf(entity))
+                pieces.push_back(std::move(*piece));
+        }
     }
-    m_entries.try_emplace({column, row}, std::move(text));
+    m_entries.try_emplace({column, row}, InReadingOrder(std::move(pieces)));
 }
 
 bool CellTextTable::GetCellText(int column, int row, CString& text) const

@@ -9,7 +9,8 @@
 
 class CellTextTable {
 public:
-    // Joins every TEXT and MTEXT that lies in the rectangle or crosses it.
+    // Joins every TEXT and MTEXT that lies in the rectangle or crosses it, in the order they are read: texts
+    // on one line run on, and lines are joined as the lines of an MTEXT are.
     void AddCellTexts(const sds_point& corner1, const sds_point& corner2, int column, int row);
     // False, and `text` unchanged, when no such cell was added.
     bool GetCellText(int column, int row, CString& text) const;

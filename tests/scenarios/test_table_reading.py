@@ -23,6 +23,23 @@ class TableReading(TableScenario):
         self.assertEqual([rows_of(self.workbook(name).sheet_by_name("mxb")) for name in orders],
                          [expected, expected, expected[::-1], expected[::-1]])
 
+    def test_the_texts_of_a_cell_are_read_from_the_top_line_and_from_the_left(self):
+        drawing = ezdxf.new("R2007")
+        space = drawing.modelspace()
+        for x in range(0, 161, 40):
+            space.add_line((x, 0), (x, 21))
+        space.add_line((0, 0), (160, 0))
+        space.add_line((0, 21), (160, 21))
+        # Each cell's texts are drawn last line first, and right to left.
+        for x, y, text, height in [(2, 2, "M8×20", 3.5), (2, 9, "GB/T 5782", 3.5), (60, 4, "名称", 3.5),
+                                   (42, 4, "零件", 3.5), (92, 9, "×20", 2.5), (82, 9, "M8", 5), (82, 2, "3.5", 3.5),
+                                   (122, 2, "乙", 3.5), (122, 9, "甲", 3.5)]:
+            space.add_text(text, dxfattribs={"insert": (x, y), "height": height})
+        space.add_mtext(r"GB/T\P276", dxfattribs={"insert": (122, 20), "char_height": 2.5})
+
+        self.assertEqual(rows_of(self.export(drawing).sheet_by_index(0)),
+                         [["GB/T 5782 M8×20", "零件名称", "M8×20 3.5", "GB/T 276 甲乙"]])
+
     def test_which_lines_and_texts_count(self):
         drawing = table_drawing([["a", "b"], ["c", "d"]])
         space = drawing.modelspace()
