@@ -1,11 +1,13 @@
 #include "tableexport/cell_text_table.h"
 
+#include "host/include/special_codes.h"
 #include "hostlib/geometry.h"
 #include "hostlib/group_codes.h"
 #include "hostlib/resbuf_access.h"
 #include "hostlib/resbuf_list.h"
 #include "modulekit/entities.h"
 #include "modulekit/guards.h"
+#include "platform/system/code_page.h"
 #include "tableexport/messages.h"
 
 #include <algorithm>
@@ -183,30 +185,26 @@ void ReplaceSpecialCodes(CString& text)
 {
     CString plain;
     for (std::string_view rest = text; !rest.empty();) {
-        const char code = rest.size() > 2 && rest.starts_with("%%") ? ToLower(rest.substr(2, 1)).front() : 0;
-        switch (code) {
-        case 'c':
-            plain += LoadResString(kDiameterSign);
-            break;
-        case 'd':
-            plain += LoadResString(kDegreeSign);
-            break;
-        case 'p':
-            plain += LoadResString(kPlusMinusSign);
-            break;
-        case '%':
-            plain += '%';
-            break;
-        case 'u':
-        case 'o':
-        case 'k':
-            break;
-        default:
-            plain += rest.front();
-            rest.remove_prefix(1);
+        // The switches of lines over and under the text, and through it, leave no sign.
+        if (rest.size() > 2 && rest.starts_with("%%") && Contains("uok", ToLower(rest.substr(2, 1)))) {
+            rest.remove_prefix(3);
             continue;
         }
-        rest.remove_prefix(3);
+        const std::optional<char32_t> symbol = TakeSpecialCode(rest);
+        if (!symbol) {
+            plain += rest.front();
+            rest.remove_prefix(1);
+        } else if (*symbol == kDiameterSymbol) {
+            plain += LoadResString(kDiameterSign);
+        } else if (*symbol == U'°') {
+            plain += LoadResString(kDegreeSign);
+        } else if (*symbol == U'±') {
+            plain += LoadResString(kPlusMinusSign);
+        } else {
+            // A control character would upset the workbook, and the drawing shows none.
+            const bool isControl = *symbol < 0x20 || (0x7F <= *symbol && *symbol < 0xA0);
+            plain += isControl ? CString(" ") : EncodeUtf8(*symbol);
+        }
     }
     text = std::move(plain);
 }

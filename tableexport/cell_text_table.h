@@ -22,8 +22,8 @@ private:
     std::map<std::pair<int, int>, CString> m_entries;
 };
 
-// Turns %%c, %%d, %%p and %%% into the signs that they stand for, and drops %%u, %%o and %%k, reading from
-// left to right as the drawing shows them.
+// Turns the %% codes into the signs that the drawing shows for them, and drops %%u, %%o and %%k, reading
+// from left to right.
 void ReplaceSpecialCodes(CString& text);
 
 // Appends the MTEXT's content in plain words: without format codes or special codes, and its lines joined by

@@ -40,6 +40,11 @@ class TableReading(TableScenario):
         self.assertEqual(rows_of(self.export(drawing).sheet_by_index(0)),
                          [["GB/T 5782 M8×20", "零件名称", "M8×20 3.5", "GB/T 276 甲乙"]])
 
+    def test_each_special_code_reads_as_the_drawing_shows_it(self):
+        cells = {"45%%127": "45°", "%%12920%%1280.1": "Φ20±0.1", "%%176 %%177": "° ±", "%%0651": "A1",
+                 "%%C8%%D": "Φ8°", "%%%%12": "%%12", "%%007x": " x", "%%u名称%%U%%k": "名称"}
+        self.assertEqual(rows_of(self.export(table_drawing([list(cells)])).sheet_by_index(0)), [list(cells.values())])
+
     def test_which_lines_and_texts_count(self):
         drawing = table_drawing([["a", "b"], ["c", "d"]])
         space = drawing.modelspace()
