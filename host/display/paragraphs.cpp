@@ -2,6 +2,7 @@
 
 #include "platform/system/text.h"
 
+#include <cctype>
 #include <numbers>
 
 namespace host {
@@ -25,6 +26,8 @@ struct Cell {
     double width = 0;
     // How far it reaches above the baseline.
     double ascent = format.height;
+    // A stacked fraction, which reads as a number of its own.
+    bool isFraction = false;
 
     bool IsBlank() const { return plainText == " "; }
     bool IsIdeograph() const { return host::IsIdeograph(character); }
@@ -237,6 +240,7 @@ private:
         const double height = part.height;
         const char* between = upper.empty() || lower.empty() ? "" : fraction ? "/" : " ";
         Cell cell{m_format, CString(upper) + between + CString(lower)};
+        cell.isFraction = fraction;
         cell.stack = {{SetText(upper, m_font), part, {0, height * (1 + 2 * kStackGap)}},
                       {SetText(lower, m_font), part, {0, 0}}};
         // One sized by a factor, as a dimension writes its tolerances, stands on the line as it is drawn
@@ -264,6 +268,7 @@ private:
         CharacterFormat slashFormat = part;
         slashFormat.height *= kSlashHeight;
         Cell cell{m_format, CString(upper) + "/" + CString(lower)};
+        cell.isFraction = true;
         Lettering slash = SetText("/", m_font);
         const double slashWidth = slash.width * slashFormat.height * slashFormat.widthFactor;
         const double drop = height * (kSlashHeight - 1 - kRaisedNumerator);
@@ -353,6 +358,12 @@ TextLine SetLine(std::span<const Cell> cells, const ParagraphLayout& layout)
             line.runs.back().lettering.Append(layout.font->GlyphOf(cell.character), cell.format.underlined,
                                               cell.format.overlined);
         }
+        // Glued to a digit, a letter or another fraction, a fraction would change the number: G1 1/2, not
+        // G11/2.
+        const bool afterFigure = previous && previous->stack.empty() && previous->character < 0x80 &&
+                                 std::isalnum(static_cast<int>(previous->character));
+        if (cell.isFraction && (afterFigure || (previous && previous->isFraction)))
+            line.plainText += ' ';
         line.plainText += cell.plainText;
         line.width += cell.width;
         line.height = std::max(line.height, cell.format.height);

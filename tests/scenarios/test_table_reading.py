@@ -92,13 +92,13 @@ class TableReading(TableScenario):
                                  [[3.0, "齿轮", 1.0, 45.0], [2.0, "轴", 1.0, "40Cr"], [1.0, "箱体", 1.0, "HT200"]])
 
     def test_a_stack_stays_in_its_row(self):
-        drawing = table_drawing([["", "shaft"], ["", ""]])
+        drawing = table_drawing([[MText(r"G1\S1/2; 1\S3#4;"), "shaft"], ["", ""]])
         space = drawing.modelspace()
         space.add_mtext(r"%%c20\S+0.021^0;", dxfattribs={"insert": (190, 106), "char_height": 2.5,
                                                          "attachment_point": 5})
         space.add_mtext(r"A\S1/2;", dxfattribs={"insert": (102, 111.8), "char_height": 2.5})
 
-        self.assertEqual(rows_of(self.export(drawing).sheet_by_index(0)), [["", "shaft"], ["A1/2", "Φ20+0.021 0"]])
+        self.assertEqual(rows_of(self.export(drawing).sheet_by_index(0)), [["G1 1/2 1 3/4", "shaft"], ["A 1/2", "Φ20+0.021 0"]])
 
     def test_the_drawing_its_ucs_and_its_variables_stay(self):
         drawing = table_drawing([[MText(r"甲\P乙"), MText("")], ["丙", MText("丁")]], left=-2, bottom=-22)
