@@ -57,7 +57,8 @@ class Parser {
 public:
     Parser(std::string_view text, const ParagraphLayout& layout)
         : m_rest(text), m_font(*layout.font), m_format(layout.format), m_textHeight(layout.format.height),
-          m_indentUnit(layout.format.height), m_hasColumns(layout.columns.count > 0)
+          m_indentUnit(layout.format.height), m_hasColumns(layout.columns.count > 0),
+          m_isDimensionText(layout.isDimensionText)
     {
     }
 
@@ -243,9 +244,8 @@ private:
         cell.isFraction = fraction;
         cell.stack = {{SetText(upper, m_font), part, {0, height * (1 + 2 * kStackGap)}},
                       {SetText(lower, m_font), part, {0, 0}}};
-        // One sized by a factor, as a dimension writes its tolerances, stands on the line as it is drawn
-        // there, so that the text of a dimension stays where the program that placed it meant it to be.
-        if (!m_sizedStacks)
+        // In a dimension's text, one sized by a factor stands on the line as it is drawn there.
+        if (!m_sizedStacks || !m_isDimensionText)
             cell.ascent = height * (2 + 2 * kStackGap);
         const double width = std::max(cell.stack[0].lettering.width, cell.stack[1].lettering.width);
         cell.width = width * height * part.widthFactor;
@@ -302,6 +302,7 @@ private:
     std::vector<bool> m_outerSizedStacks;
     double m_indentUnit;
     bool m_hasColumns;
+    bool m_isDimensionText;
     std::vector<Paragraph> m_paragraphs{1};
 };
 

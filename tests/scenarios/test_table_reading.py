@@ -98,7 +98,21 @@ class TableReading(TableScenario):
                                                          "attachment_point": 5})
         space.add_mtext(r"A\S1/2;", dxfattribs={"insert": (102, 111.8), "char_height": 2.5})
 
-        self.assertEqual(rows_of(self.export(drawing).sheet_by_index(0)), [["G1 1/2 1 3/4", "shaft"], ["A 1/2", "Φ20+0.021 0"]])
+        self.assertEqual(rows_of(self.export(drawing).sheet_by_index(0)),
+                         [["G1 1/2 1 3/4", "shaft"], ["A 1/2", "Φ20+0.021 0"]])
+
+        # Sized by a factor, as other programs write it, in a parts list's row of 7.
+        drawing = ezdxf.new("R2007")
+        space = drawing.modelspace()
+        for x in (0, 40, 80):
+            space.add_line((x, 0), (x, 14))
+        for y in (0, 7, 14):
+            space.add_line((0, y), (80, y))
+        space.add_text("名称", dxfattribs={"insert": (42, 9), "height": 3.5})
+        space.add_mtext(r"%%c20{\H0.7x;\S+0.021^0;}", dxfattribs={"insert": (20, 3.5), "char_height": 3.5,
+                                                                  "attachment_point": 5})
+        self.assertEqual(rows_of(self.export(drawing, "sized.xls").sheet_by_index(0)),
+                         [["", "名称"], ["Φ20+0.021 0", ""]])
 
     def test_the_drawing_its_ucs_and_its_variables_stay(self):
         drawing = table_drawing([[MText(r"甲\P乙"), MText("")], ["丙", MText("丁")]], left=-2, bottom=-22)

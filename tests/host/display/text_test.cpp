@@ -195,16 +195,19 @@ TEST_F(Texts, AStackIsSmallerThanItsTextAndStaysInItsLine)
     EXPECT_NEAR(BoxOf(Add(MText("%%c20\\S+0.021^0;").Set(71, 5))).Centre().y, 0, 0.15);
     EXPECT_NEAR(BoxOf(Add(MText("A\\S1/2;"))).max.y, 0, 0.15);
     EXPECT_NEAR(BoxOf(Add(MText("A\\S1#2;"))).max.y, 0, 0.15);
-    // A dimension writes the height of its tolerances itself, and centres its text on the figures, so that
-    // text placed above the dimension line stays clear of it.
-    const Rect scaled = BoxOf(Add(MText("40\\S+0.2^ 0;")));
+    // A stack sized by a factor, as other programs write tolerances, is placed whole like any other: the
+    // middle of the text is at the insertion point.
+    const Rect scaled = BoxOf(Add(MText("40\\S+0.2^ 0;").Set(71, 5)));
     const Rect sized = BoxOf(Add(MText("40{\\H0.7x;\\S+0.2^ 0;}").Set(71, 5)));
     EXPECT_NEAR(sized.Size().x, scaled.Size().x, 0.01);
-    EXPECT_NEAR(sized.min.y, -1.5, 0.15);
-    EXPECT_NEAR(sized.max.y, -1.5 + 3 * 0.7 * 2.3, 0.15);
+    EXPECT_NEAR(sized.min.y, scaled.min.y, 0.01);
+    EXPECT_NEAR(sized.max.y, scaled.max.y, 0.01);
+    EXPECT_NEAR(sized.Centre().y, 0, 0.15);
     const Rect full = BoxOf(Add(MText("40{\\H1x;\\S+0.2^ 0;}").Set(71, 5)));
-    EXPECT_NEAR(full.min.y, -1.5, 0.15);
-    EXPECT_NEAR(full.max.y, -1.5 + 3 * 2.3, 0.15);
+    EXPECT_NEAR(full.min.y, -3 * 2.3 / 2, 0.15);
+    EXPECT_NEAR(full.max.y, 3 * 2.3 / 2, 0.15);
+    const Rect topLeft = BoxOf(Add(MText("40{\\H0.7x;\\S+0.1^-0.2;}")));
+    EXPECT_NEAR(topLeft.max.y, 0, 0.15);
     EXPECT_THAT(PlainLines(MText("%%c20\\S+0.021^0;\\PA\\S1/2;")), ElementsAre("%%c20+0.021 0", "A 1/2"));
 }
 
