@@ -1,4 +1,5 @@
-"""Placing a datum symbol or a chamfer annotation costs as much among 200,000 entities as among 20,000."""
+"""Placing a datum symbol or a chamfer annotation costs as much among 200,000 entities as among 20,000,
+with inserts and dimensions among them."""
 
 from report import finish, large_drawing, play, report
 
@@ -24,7 +25,7 @@ def milliseconds_each(drawing, symbol):
     return (placed.seconds - bare.seconds) * 1000 / SYMBOLS
 
 
-small, large = large_drawing(20_000), large_drawing(200_000)
+small, large = large_drawing(20_000, mixed=True), large_drawing(200_000, mixed=True)
 for name, symbol in [("datum symbol", datum), ("chamfer annotation", chamfer)]:
     among_small = milliseconds_each(small, symbol)
     among_large = milliseconds_each(large, symbol)
