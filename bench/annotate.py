@@ -7,7 +7,9 @@ SYMBOLS = 100
 # The letters that a datum may have.
 LETTERS = "ABCDGHKNQSTUVWXYZ"
 # A part beside the cloud of the large drawing: a shaft's end with a 45° chamfer, and a face for the datums.
-PART = ["LINE", "-1000,20", "-950,20", "-946,16", "-946,-16", "", "LINE", "-1100,0", "-1100,100", ""]
+# The pick that misses finds the spatial index built, as a drawing on screen has it, in both runs alike.
+PART = ["LINE", "-1000,20", "-950,20", "-946,16", "-946,-16", "", "LINE", "-1100,0", "-1100,100", "",
+        "ERASE", "-5000,-5000", ""]
 
 
 def datum(number):
