@@ -196,8 +196,11 @@ Matrix MTextFrame(const Record& mtext)
 std::vector<Record> ExplodeMText(const Database& drawing, const Record& mtext)
 {
     Record common(Type::Text);
-    for (const int shared : {code::kLayer, code::kLinetype, code::kColor, code::kLineweight, code::kTextStyle,
-                             code::kRotation, code::kNormal}) {
+    for (const int shared : kCommonProperties) {
+        if (const Value* value = mtext.Find(shared))
+            common.Set(shared, *value);
+    }
+    for (const int shared : {code::kTextStyle, code::kRotation, code::kNormal}) {
         if (const Value* value = mtext.Find(shared))
             common.Set(shared, *value);
     }

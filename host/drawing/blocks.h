@@ -24,7 +24,8 @@ bool IsLayoutBlock(const Object& block);
 Vec3 BlockBase(const Object& block);
 // The block that an INSERT or DIMENSION shows, or null.
 const Object* BlockOf(const Database& drawing, const Record& entity);
-// Whether an entity that is not erased shows the block, or a DIMSTYLE has it as an arrow.
+// Whether an entity that is not erased shows the block, a DIMSTYLE has it as an arrow, or another entity or
+// object that is not erased points at it.
 bool IsBlockInUse(const Database& drawing, const Object& block);
 // Whether `inner` is `outer` or is shown by it, at any depth.
 bool BlockContains(const Database& drawing, const Object& outer, const Object& inner);

@@ -37,7 +37,8 @@ bool DeleteFile(std::string_view path);
 // Makes the folder and those above it; true when it exists afterwards.
 bool MakeFolder(std::string_view path);
 
-// After a failed write, copy or removal: the file's name and why the last one failed, in words for the user.
+// After a failed read, write, copy or removal: the file's name and why the last one failed, in words for the
+// user.
 CString DescribeFileFailure(std::string_view path);
 
 // Hands an existing file to the desktop's program for it.

@@ -148,6 +148,22 @@ class Editing(Browser):
         self.assertIn(f"无法保存图块的名称：{index}：文件被写保护，或没有写入权限。", self.output)
         self.assertEqual(self.index(), ("a.dwg,b.dwg", None))
 
+    def test_a_file_of_the_folder_that_links_out_of_it_is_replaced_and_what_it_led_to_stays(self):
+        self.put_blocks(["$(id>PWNED)", "甲"])
+        outside = self.folder / "bashrc"
+        outside.write_bytes(b"# shell settings\n")
+        (self.library / "Blocks.ini").symlink_to(outside)
+        (self.library / "乙.dwg").symlink_to(outside)
+        (self.folder / "乙.dwg").write_bytes(drawing(99))
+
+        self.browse("!click shwPictures(0)", "!click cmdBlockName", "!type input 新名", "!click 1",
+                    "!click cmdAddBlock", "!file 乙.dwg", "!click 6")
+
+        self.assertEqual(outside.read_bytes(), b"# shell settings\n")
+        self.assertFalse((self.library / "Blocks.ini").is_symlink())
+        self.assertEqual(self.index(), ("$(id>PWNED).dwg,乙.dwg,甲.dwg", {"$(id>PWNED)": "新名", "乙": "", "甲": ""}))
+        self.assertEqual(self.read(self.library / "乙.dwg").modelspace()[0].dxf.radius, 99)
+
     def test_an_order_that_cannot_be_saved_is_reported_once(self):
         self.put_blocks("ab")
         index = self.library / "Blocks.ini"
