@@ -32,6 +32,8 @@ struct Place {
     Matrix toWorld;
     const Properties* outer = nullptr;
     int depth = 0;
+    // Whether it is a piece of a dimension, whose text keeps the rules of a dimension's text.
+    bool inDimension = false;
 };
 
 class Lister {
@@ -49,7 +51,8 @@ public:
         const Properties own = Settle(entity, place.outer);
         if (IsHidden(entity, own, place))
             return;
-        const Place inside{place.toWorld, &own, place.depth + 1};
+        const Place inside{place.toWorld, &own, place.depth + 1,
+                           place.inDimension || entity.type == Type::Dimension};
         if (entity.type == Type::Insert)
             ListInsert(entity, source, inside);
         else if (entity.type == Type::Dimension)
@@ -150,7 +153,8 @@ private:
                 for (int column = 0; column < columns && --m_budget > 0; ++column) {
                     const Vec3 shift = grid.MapVector({column * insert.Real(44), row * insert.Real(45), 0});
                     const Matrix toWorld = inside.toWorld * Matrix::Translation(shift) * first;
-                    ListBlock(*block, source, {toWorld, inside.outer, inside.depth}, madeUp);
+                    ListBlock(*block, source, {toWorld, inside.outer, inside.depth, inside.inDimension},
+                              madeUp);
                 }
             }
         }
@@ -211,7 +215,7 @@ private:
         if (entity.type == Type::Polyline)
             SketchPolyline(sketch, source);
         else
-            SketchEntity(sketch, m_drawing, entity, place.outer);
+            SketchEntity(sketch, m_drawing, entity, place.outer, place.inDimension);
     }
 
     Pen PenFor(const Record& entity, const Properties& own, const Place& place)

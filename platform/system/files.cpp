@@ -122,7 +122,7 @@ CStringArray FindFolders(std::string_view pattern)
     return Find(pattern, fs::file_type::directory);
 }
 
-std::optional<std::string> ReadFileBytes(std::string_view path)
+std::optional<std::string> ReadFileBytes(std::string_view path, std::size_t mostBytes)
 {
     // A pipe or a device could keep the caller waiting or never end, so only plain files are read.
     const Descriptor file(open(ToNativePath(path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
@@ -131,6 +131,8 @@ std::optional<std::string> ReadFileBytes(std::string_view path)
         return ReadFailed(errno);
     if (!S_ISREG(status.st_mode))
         return ReadFailed(S_ISDIR(status.st_mode) ? EISDIR : EINVAL);
+    if (static_cast<std::uintmax_t>(status.st_size) > mostBytes)
+        return ReadFailed(EFBIG);
     std::string bytes(status.st_size, '\0');
     for (std::size_t filled = 0; filled < bytes.size();) {
         const ssize_t count = read(file.Number(), bytes.data() + filled, bytes.size() - filled);
@@ -238,8 +240,11 @@ bool MakeFolder(std::string_view path)
 CString DescribeFileFailure(std::string_view path)
 {
     const bool denied = lastFailure.value() == EACCES || lastFailure.value() == EPERM;
-    return ToNativePath(path) + "：" +
-           (lastFailureWasRead && denied ? "没有读取权限" : DescribeFailure(lastFailure));
+    const CString reason = !lastFailureWasRead            ? DescribeFailure(lastFailure)
+                           : denied                       ? "没有读取权限"
+                           : lastFailure.value() == EFBIG ? "文件过大"
+                                                          : DescribeFailure(lastFailure);
+    return ToNativePath(path) + "：" + reason;
 }
 
 bool ShellOpen(std::string_view path)

@@ -3,6 +3,7 @@
 
 #include "platform/system/text.h"
 
+#include <limits>
 #include <optional>
 
 bool FileExists(std::string_view path);
@@ -15,7 +16,9 @@ bool MatchesWildcards(std::string_view name, std::string_view pattern);
 CStringArray FindFiles(std::string_view pattern);
 CStringArray FindFolders(std::string_view pattern);
 
-std::optional<std::string> ReadFileBytes(std::string_view path);
+// Nothing of a file larger than `mostBytes` is read.
+std::optional<std::string> ReadFileBytes(std::string_view path,
+                                         std::size_t mostBytes = std::numeric_limits<std::size_t>::max());
 // Replaces the file atomically. A write-protected file, and any file after a failure, stays as it was.
 [[nodiscard]] bool WriteFileBytes(std::string_view path, std::string_view bytes);
 

@@ -114,6 +114,18 @@ class Editing(Browser):
         self.assertEqual(self.browse("!click shwPictures(4)", "!print lblBlock", "!click cmdCancel"),
                          [chosen("e.dwg", "戊")])
 
+    def test_what_was_given_in_a_folder_is_kept_when_another_is_shown(self):
+        self.put_blocks("abc")
+        self.put_blocks("d", self.library.parent / "平面门图块")
+
+        shown = self.browse("!click shwPictures(2)", "!click cmdBlockName", "!type input 丙", "!click 1",
+                            *MOVE, "!click shwPictures(0)", "!choose Dir1 平面门图块", "!choose Dir1 总平面图例",
+                            "!click shwPictures(0)", "!print lblBlock", "!choose Dir1 平面门图块", "!click cmdOK")
+
+        self.assertEqual(shown, [chosen("c.dwg", "丙")])
+        self.assertEqual(self.index(), ("c.dwg,a.dwg,b.dwg", {"a": "", "b": "", "c": "丙"}))
+        self.assertFalse((self.library.parent / "平面门图块" / "Blocks.ini").exists())
+
     def test_a_name_that_blocks_ini_cannot_keep_is_refused_when_given(self):
         self.put_blocks([";c", "[x]", "k=v", "plain"])
         self.put_index("[ORDER]\nFiles=;c.dwg,[x].dwg,k=v.dwg,plain.dwg,*\n")
