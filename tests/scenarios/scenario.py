@@ -56,17 +56,19 @@ class Scenario(unittest.TestCase):
             folder.chmod(0o777)
         self.runner = ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"]
 
-    def run_script(self, script, drawing=None):
+    def run_script(self, script, drawing=None, folder=None):
         """Plays a script, a text block or a list of lines, and returns the finished process.
 
-        The drawing to start from is a path or an ezdxf document.
+        The drawing to start from is a path or an ezdxf document. The host works in the test's folder, or in
+        the folder given.
         """
         (self.folder / "test.scr").write_text("".join(f"{line}\n" for line in lines(script)), encoding="utf-8")
         if isinstance(drawing, ezdxf.document.Drawing):
             drawing.saveas(self.folder / "start.dxf")
             drawing = "start.dxf"
-        command = [*self.runner, VELDA, *([drawing] if drawing else []), "--headless", "--suite", self.suite, "--script", "test.scr"]
-        return subprocess.run(command, cwd=self.folder, env=self.environment, capture_output=True,
+        script_file = self.folder / "test.scr" if folder else "test.scr"
+        command = [*self.runner, VELDA, *([drawing] if drawing else []), "--headless", "--suite", self.suite, "--script", script_file]
+        return subprocess.run(command, cwd=folder or self.folder, env=self.environment, capture_output=True,
                               encoding="utf-8", errors="replace", timeout=200)
 
     def play(self, script, drawing=None):

@@ -54,6 +54,14 @@ TEST_F(Paths, ANativeNameWithABackslashHasNoSuiteForm)
     fs::current_path(Native(""));
     EXPECT_FALSE(HasSuiteForm("a\\b.dxf"));
     EXPECT_TRUE(HasSuiteForm("a\\c.dxf"));
+    // So is the name of the current folder, where a relative name stands.
+    ASSERT_TRUE(fs::create_directory(Native("c\\d")));
+    fs::current_path(Native("c\\d"));
+    EXPECT_FALSE(HasSuiteForm("b.dxf"));
+    EXPECT_EQ(DescribeMissingSuiteForm("b.dxf"),
+              "无法使用“" + Native("c\\d/b.dxf") + "”：名称中的“\\”会被当作文件夹的分隔符。");
+    EXPECT_TRUE(HasSuiteForm("..\\a\\c.dxf"));
+    EXPECT_TRUE(HasSuiteForm(Suite("a\\c.dxf")));
     fs::current_path(start);
     EXPECT_EQ(Get("a/b.dxf"), "other");
 }
