@@ -71,7 +71,7 @@ class Options(SheetScenario):
         self.set_option("OutFrameLine", "0,4,CONTINUOUS")
         before = (self.suite / "Mechcofig.ini").read_bytes()
         (self.suite / "Mechcofig.ini").chmod(0)
-        self.run_as_another_user()
+        self.run_without_administrator_rights()
 
         self.play(["jxFrameColor", "jxDimEdit"])
 
