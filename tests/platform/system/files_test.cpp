@@ -143,6 +143,11 @@ TEST_F(Files, ALinkOutOfItsFolderIsReplacedByAPlainFileAndWhatItLedToStays)
     fs::create_symlink("../bashrc", Native("library/relative.ini"));
     fs::create_symlink("inner/kept.ini", Native("library/inward.ini"));
     fs::create_symlink("../bashrc", Native("velda/registry.txt"));
+    // The suite folder is the user's own, and the libraries in it are not.
+    ASSERT_TRUE(MakeFolder(Suite("suite\\Tuku")));
+    FollowLinksIn(Suite("suite"));
+    fs::create_symlink("../bashrc", Native("suite/Mechcofig.ini"));
+    fs::create_symlink("../../bashrc", Native("suite/Tuku/Blocks.ini"));
 
     struct Case {
         const char* link;
@@ -150,7 +155,8 @@ TEST_F(Files, ALinkOutOfItsFolderIsReplacedByAPlainFileAndWhatItLedToStays)
     };
     for (const auto& [link, followed] :
          {Case{"library/absolute.ini", false}, Case{"library/relative.ini", false},
-          Case{"library/inward.ini", true}, Case{"velda/registry.txt", true}}) {
+          Case{"library/inward.ini", true}, Case{"velda/registry.txt", true},
+          Case{"suite/Mechcofig.ini", true}, Case{"suite/Tuku/Blocks.ini", false}}) {
         Put("bashrc", "mine\n");
         ASSERT_TRUE(WriteFileBytes(Native(link), "new")) << link;
         EXPECT_EQ(fs::is_symlink(Native(link)), followed) << link;
