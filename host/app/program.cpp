@@ -8,6 +8,7 @@
 #include "host/sds/module_host.h"
 #include "platform/com/server.h"
 #include "platform/office/excel_application.h"
+#include "platform/system/file_replacement.h"
 #include "platform/system/files.h"
 #include "platform/system/loader.h"
 #include "platform/system/paths.h"
@@ -146,6 +147,7 @@ void LeaveAtOnce(int status)
 int RunSession(const Options& options)
 {
     const std::string suite = SuiteFolder(options);
+    FollowLinksIn(suite);
     // Without a display and without a script there is nobody to wait for: that is an empty script.
     const bool attended = !options.script && !options.headless;
     const std::string script = options.script ? ReadScript(*options.script) : "";

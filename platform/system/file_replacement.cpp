@@ -5,7 +5,9 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -24,6 +26,12 @@ fs::path Canonical(const fs::path& native)
     return fs::canonical(native, error);
 }
 
+std::vector<fs::path>& OwnFolders()
+{
+    static std::vector<fs::path> folders;
+    return folders;
+}
+
 CString NameBeside(const fs::path& target)
 {
     static unsigned count = 0;
@@ -40,8 +48,16 @@ CString ReplacedFile(std::string_view path)
     if (resolved.empty() || !fs::is_symlink(native, error))
         return resolved.empty() ? native : resolved;
     const fs::path folder = Canonical(native.has_parent_path() ? native.parent_path() : ".");
-    const bool isOwnSetting = !folder.empty() && folder == Canonical(ToNativePath(UserConfigFolder()));
+    const bool isOwnSetting =
+        !folder.empty() && (folder == Canonical(ToNativePath(UserConfigFolder())) ||
+                            std::ranges::find(OwnFolders(), folder) != OwnFolders().end());
     return IsWithin(resolved, folder) || isOwnSetting ? resolved : native;
+}
+
+void FollowLinksIn(std::string_view folder)
+{
+    if (fs::path canonical = Canonical(ToNativePath(folder)); !canonical.empty())
+        OwnFolders().push_back(std::move(canonical));
 }
 
 bool IsWriteProtected(std::string_view path)

@@ -15,9 +15,12 @@ bool IsWriteProtected(std::string_view path);
 CString DescribeFailure(std::error_code failure);
 
 // The file that a replacement of the path writes. Behind a symbolic link that is the file pointed to only
-// when it lies in the link's own folder, or the link is among the user's own settings; any other link is
-// replaced by a plain file, so that a folder which came from elsewhere cannot send a write out of itself.
+// when it lies in the link's own folder, or the link is among the user's own settings or in a folder given to
+// FollowLinksIn; any other link is replaced by a plain file, so that a folder which came from elsewhere
+// cannot send a write out of itself.
 CString ReplacedFile(std::string_view path);
+// The links right in the folder, not in those below it, are the user's own, as those of the suite folder are.
+void FollowLinksIn(std::string_view folder);
 
 // Without a successful Commit the old file stays as it was, and a write-protected one always does.
 class FileReplacement {

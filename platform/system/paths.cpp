@@ -42,6 +42,16 @@ CString SpellingOnDisk(const fs::path& folder, const CString& name)
     return best.empty() ? name : best;
 }
 
+// A relative path stands in the current folder, whose name the suite form must hold as well.
+bool IsInNativeFolderWithBackslash(std::string_view path)
+{
+    const bool isRelative =
+        !path.starts_with('/') && !path.starts_with('\\') && !(path.size() >= 2 && path[1] == ':');
+    std::error_code error;
+    return isRelative &&
+           Contains(fs::absolute(WithNativeSeparators(path), error).lexically_normal().native(), "\\");
+}
+
 } // namespace
 
 CString ToNativePath(std::string_view path)
@@ -70,9 +80,11 @@ CString ToSuitePath(std::string_view path)
 bool HasSuiteForm(std::string_view path)
 {
     // A path that begins as a native one is native throughout, also where it names nothing yet.
-    if (!Contains(path, "\\") || path.starts_with('/'))
+    if (path.starts_with('/'))
         return !Contains(path, "\\");
-    if (!Exists(fs::path(path)))
+    if (IsInNativeFolderWithBackslash(path))
+        return false;
+    if (!Contains(path, "\\") || !Exists(fs::path(path)))
         return true;
     std::error_code error;
     return fs::equivalent(ToNativePath(ToSuitePath(path)), fs::path(path), error);
@@ -80,7 +92,11 @@ bool HasSuiteForm(std::string_view path)
 
 CString DescribeMissingSuiteForm(std::string_view path)
 {
-    return "无法使用“" + CString(path) + "”：名称中的“\\”会被当作文件夹的分隔符。";
+    // Where the current folder is the cause, the whole name shows it.
+    std::error_code error;
+    const CString shown =
+        IsInNativeFolderWithBackslash(path) ? CString(fs::absolute(path, error)) : CString(path);
+    return "无法使用“" + shown + "”：名称中的“\\”会被当作文件夹的分隔符。";
 }
 
 CString FolderOf(std::string_view path)

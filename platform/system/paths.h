@@ -10,7 +10,8 @@ CString ToNativePath(std::string_view path);
 CString ToSuitePath(std::string_view path);
 
 // False for a native path with a backslash inside a name, which the suite form would take for a separator, so
-// that it would name another file: one that begins with "/", or one that names something as it stands.
+// that it would name another file: one that begins with "/", or one that names something as it stands. A
+// relative path is false as well while the name of the current folder holds a backslash.
 bool HasSuiteForm(std::string_view path);
 // Why such a path is refused, in words for the user.
 CString DescribeMissingSuiteForm(std::string_view path);

@@ -47,26 +47,27 @@ class Scenario(unittest.TestCase):
                         ignore=shutil.ignore_patterns("PaperConfig.txt", "vl_pelmar.cfg"))
         self.runner = []
 
-    def run_as_another_user(self):
-        """Where the tests run as the administrator, who may read any file, the host runs as nobody."""
-        if os.geteuid() != 0:
-            return
-        self.config.mkdir(parents=True, exist_ok=True)
-        for folder in [self.folder, *(path for path in self.folder.rglob("*") if path.is_dir())]:
-            folder.chmod(0o777)
-        self.runner = ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"]
+    def run_without_administrator_rights(self):
+        """Where the tests run as the administrator, who may read any file, the host runs without that right.
 
-    def run_script(self, script, drawing=None):
+        It stays the same user, so that it still reaches the build and the test's folder wherever they are.
+        """
+        if os.geteuid() == 0:
+            self.runner = ["setpriv", "--inh-caps=-all", "--bounding-set=-dac_override,-dac_read_search"]
+
+    def run_script(self, script, drawing=None, folder=None):
         """Plays a script, a text block or a list of lines, and returns the finished process.
 
-        The drawing to start from is a path or an ezdxf document.
+        The drawing to start from is a path or an ezdxf document. The host works in the test's folder, or in
+        the folder given.
         """
         (self.folder / "test.scr").write_text("".join(f"{line}\n" for line in lines(script)), encoding="utf-8")
         if isinstance(drawing, ezdxf.document.Drawing):
             drawing.saveas(self.folder / "start.dxf")
             drawing = "start.dxf"
-        command = [*self.runner, VELDA, *([drawing] if drawing else []), "--headless", "--suite", self.suite, "--script", "test.scr"]
-        return subprocess.run(command, cwd=self.folder, env=self.environment, capture_output=True,
+        script_file = self.folder / "test.scr" if folder else "test.scr"
+        command = [*self.runner, VELDA, *([drawing] if drawing else []), "--headless", "--suite", self.suite, "--script", script_file]
+        return subprocess.run(command, cwd=folder or self.folder, env=self.environment, capture_output=True,
                               encoding="utf-8", errors="replace", timeout=200)
 
     def play(self, script, drawing=None):

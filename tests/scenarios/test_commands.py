@@ -283,22 +283,26 @@ class Files(BareHost):
         self.assertEqual(outline(drawing.blocks["a"]), [("CIRCLE", 0, 0, 1)])
 
     def test_a_native_name_with_a_backslash_is_refused_and_no_other_drawing_is_touched(self):
-        (self.folder / "a").mkdir()
-        for name, radius in (("a\\b.dxf", 1), ("a/b.dxf", 99)):
+        for folder in ("a", "c\\d", "c/d"):
+            (self.folder / folder).mkdir(parents=True)
+        drawings = (("a\\b.dxf", 1), ("a/b.dxf", 99), ("c\\d/b.dxf", 2), ("c/d/b.dxf", 98))
+        for name, radius in drawings:
             document, space = new_drawing()
             space.add_circle((0, 0), radius)
             document.saveas(self.folder / name)
-        before = {name: (self.folder / name).read_bytes() for name in ("a\\b.dxf", "a/b.dxf")}
+        before = {name: (self.folder / name).read_bytes() for name, _ in drawings}
         refused = "无法使用“{}”：名称中的“\\”会被当作文件夹的分隔符。"
         line = ["LINE", "0,0", "5,5", ""]
 
-        for script, drawing, shown in (
+        # The last row works in a folder whose own name holds the backslash.
+        for script, drawing, shown, *folder in (
                 (["OPEN", f"{self.folder}/a\\b.dxf", *line, "SAVE"], None, f"{self.folder}/a\\b.dxf"),
                 ([*line, "SAVEAS", f"{self.folder}/new\\b.dxf"], None, f"{self.folder}/new\\b.dxf"),
                 ([*line, "-WBLOCK", f"{self.folder}/a\\b.dxf"], None, f"{self.folder}/a\\b.dxf"),
                 (["MSLIDE", f"{self.folder}/a\\b"], None, f"{self.folder}/a\\b.sld"),
-                ([*line, "SAVE"], "a\\b.dxf", "a\\b.dxf")):
-            process = self.run_script(script, drawing)
+                ([*line, "SAVE"], "a\\b.dxf", "a\\b.dxf"),
+                ([*line, "SAVE"], "b.dxf", f"{self.folder}/c\\d/b.dxf", "c\\d")):
+            process = self.run_script(script, drawing, *(self.folder / name for name in folder))
             self.assertEqual(process.returncode, 1, process.stdout)
             self.assertIn(refused.format(shown), process.stderr)
         self.play(["OPEN", "", f"!file {self.folder}/a\\b.dxf", "!click 1"])

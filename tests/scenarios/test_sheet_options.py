@@ -71,7 +71,7 @@ class Options(SheetScenario):
         self.set_option("OutFrameLine", "0,4,CONTINUOUS")
         before = (self.suite / "Mechcofig.ini").read_bytes()
         (self.suite / "Mechcofig.ini").chmod(0)
-        self.run_as_another_user()
+        self.run_without_administrator_rights()
 
         self.play(["jxFrameColor", "jxDimEdit"])
 
@@ -80,6 +80,19 @@ class Options(SheetScenario):
         self.assertNotIn("颜色索引值", self.output)
         (self.suite / "Mechcofig.ini").chmod(0o644)
         self.assertEqual((self.suite / "Mechcofig.ini").read_bytes(), before)
+
+    def test_a_settings_file_of_the_suite_that_links_to_another_folder_is_read_and_written_there(self):
+        self.set_option("OutFrameLine", "0,4,CONTINUOUS")
+        site = self.folder / "site"
+        site.mkdir()
+        (self.suite / "Mechcofig.ini").rename(site / "Mechcofig.ini")
+        (self.suite / "Mechcofig.ini").symlink_to(site / "Mechcofig.ini")
+
+        self.play(["jxFrameColor", "3"])
+
+        self.assertShown("请输入图框的颜色索引值:<4>3")
+        self.assertTrue((self.suite / "Mechcofig.ini").is_symlink())
+        self.assertEqual(self.option("OutFrameLine"), "0,3,CONTINUOUS")
 
     def test_parts_list_settings(self):
         self.write_suite_file("Mechcofig.ini", "[MXBCONFIG]\nMXBInMainFrame=7\nInsertBTL=2\nWidthScale=-1\n")

@@ -54,6 +54,14 @@ TEST_F(Paths, ANativeNameWithABackslashHasNoSuiteForm)
     fs::current_path(Native(""));
     EXPECT_FALSE(HasSuiteForm("a\\b.dxf"));
     EXPECT_TRUE(HasSuiteForm("a\\c.dxf"));
+    // So is the name of the current folder, where a relative name stands.
+    ASSERT_TRUE(fs::create_directory(Native("c\\d")));
+    fs::current_path(Native("c\\d"));
+    EXPECT_FALSE(HasSuiteForm("b.dxf"));
+    EXPECT_EQ(DescribeMissingSuiteForm("b.dxf"),
+              "无法使用“" + Native("c\\d/b.dxf") + "”：名称中的“\\”会被当作文件夹的分隔符。");
+    EXPECT_TRUE(HasSuiteForm("..\\a\\c.dxf"));
+    EXPECT_TRUE(HasSuiteForm(Suite("a\\c.dxf")));
     fs::current_path(start);
     EXPECT_EQ(Get("a/b.dxf"), "other");
 }
@@ -135,6 +143,11 @@ TEST_F(Files, ALinkOutOfItsFolderIsReplacedByAPlainFileAndWhatItLedToStays)
     fs::create_symlink("../bashrc", Native("library/relative.ini"));
     fs::create_symlink("inner/kept.ini", Native("library/inward.ini"));
     fs::create_symlink("../bashrc", Native("velda/registry.txt"));
+    // The suite folder is the user's own, and the libraries in it are not.
+    ASSERT_TRUE(MakeFolder(Suite("suite\\Tuku")));
+    FollowLinksIn(Suite("suite"));
+    fs::create_symlink("../bashrc", Native("suite/Mechcofig.ini"));
+    fs::create_symlink("../../bashrc", Native("suite/Tuku/Blocks.ini"));
 
     struct Case {
         const char* link;
@@ -142,7 +155,8 @@ TEST_F(Files, ALinkOutOfItsFolderIsReplacedByAPlainFileAndWhatItLedToStays)
     };
     for (const auto& [link, followed] :
          {Case{"library/absolute.ini", false}, Case{"library/relative.ini", false},
-          Case{"library/inward.ini", true}, Case{"velda/registry.txt", true}}) {
+          Case{"library/inward.ini", true}, Case{"velda/registry.txt", true},
+          Case{"suite/Mechcofig.ini", true}, Case{"suite/Tuku/Blocks.ini", false}}) {
         Put("bashrc", "mine\n");
         ASSERT_TRUE(WriteFileBytes(Native(link), "new")) << link;
         EXPECT_EQ(fs::is_symlink(Native(link)), followed) << link;
