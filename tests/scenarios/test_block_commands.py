@@ -198,18 +198,23 @@ class Blocks(BareHost):
         document, space = new_drawing()
         circle = space.add_circle((0, 0), 5)
         circle.new_extension_dict().add_xrecord("MYDATA").reset([(1, "important"), (40, 7.5)])
+        # An attribute keeps the fields of its text in its own dictionary.
+        document.blocks.new("TAG").add_circle((0, 0), 1)
+        attribute = space.add_blockref("TAG", (20, 0)).add_attrib("NOTE", "值", (20, 0), {"height": 2})
+        attribute.new_extension_dict().add_xrecord("MYDATA").reset([(1, "important"), (40, 7.5)])
         document.saveas(self.folder / "xd.dxf")
         cases = [
-            ("-BLOCK", "xd.dxf", ["-BLOCK", "BB", "0,0", "5,0", ""], lambda saved: saved.blocks["BB"]),
-            ("-WBLOCK", "xd.dxf", ["-WBLOCK", "wb.dxf", "", "0,0", "5,0", ""],
+            ("-BLOCK", "xd.dxf", ["-BLOCK", "BB", "0,0", "5,0", "21,0", ""], lambda saved: saved.blocks["BB"]),
+            ("-WBLOCK", "xd.dxf", ["-WBLOCK", "wb.dxf", "", "0,0", "5,0", "21,0", ""],
              lambda saved: self.read("wb.dxf").modelspace()),
             ("-INSERT", None, ["-INSERT", "xd", "0,0", "1", "1", "0"], lambda saved: saved.blocks["xd"]),
         ]
         for name, start, script, space_of in cases:
             with self.subTest(command=name):
-                (copy,) = space_of(self.draw(script, start))
-                self.assertEqual(list(copy.get_extension_dict()["MYDATA"].tags), [(1, "important"), (40, 7.5)])
-                self.assertEqual(copy.get_extension_dict().dictionary.dxf.owner, copy.dxf.handle)
+                circle, reference = space_of(self.draw(script, start))
+                for copy in (circle, *reference.attribs):
+                    self.assertEqual(list(copy.get_extension_dict()["MYDATA"].tags), [(1, "important"), (40, 7.5)])
+                    self.assertEqual(copy.get_extension_dict().dictionary.dxf.owner, copy.dxf.handle)
 
     def test_explode(self):
         document, space = new_drawing()
