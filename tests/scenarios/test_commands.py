@@ -159,6 +159,7 @@ class Hatches(BareHost):
             (["ERASE", "10,5", ""], ["HATCH"], False),
             (["EXPLODE", "10,5"], ["HATCH", "LINE", "LINE", "LINE", "LINE"], False),
             (["MOVE", "5,5", "", "0,0", "100,0"], ["LWPOLYLINE", "HATCH"], False),
+            (["MOVE", "10,5", "", "0,0", "100,0"], ["LWPOLYLINE", "HATCH"], False),
             (["MOVE", "ALL", "", "0,0", "100,0"], ["LWPOLYLINE", "HATCH"], True),
         ]
         for script, kept, follows in cases:
