@@ -169,6 +169,13 @@ class Hatches(BareHost):
                 (saved,) = drawing.modelspace().query("HATCH")
                 links = [handle for path in saved.paths for handle in path.source_boundary_objects]
                 self.assertEqual((saved.dxf.associative, links), (1, [boundary.dxf.handle]) if follows else (0, []))
+        # In a block made of both, the hatch follows the boundary that is there.
+        for kept in ([], ["OOPS"]):
+            with self.subTest(kept=kept):
+                block = self.draw(["-BLOCK", "BB", "0,0", "W", "-1,-1", "11,11", "", *kept], document).blocks["BB"]
+                (copy,) = block.query("HATCH")
+                links = [handle for path in copy.paths for handle in path.source_boundary_objects]
+                self.assertEqual(links, [block.query("LWPOLYLINE")[0].dxf.handle])
 
 
 class LayerStates(BareHost):
