@@ -6,6 +6,7 @@
 #include "host/display/dimensions.h"
 #include "host/display/text_entities.h"
 #include "host/drawing/blocks.h"
+#include "host/drawing/hatch_transform.h"
 #include "host/drawing/transform.h"
 
 #include <algorithm>
@@ -234,8 +235,12 @@ void ExplodeCommand(Prompter& prompter)
     for (const Handle handle : entities) {
         const Object& entity = *drawing.Find(handle);
         if (Pieces pieces = PiecesOf(drawing, entity)) {
-            for (Entity& piece : *pieces)
+            for (Entity& piece : *pieces) {
+                // A hatch's boundary stays in the block: what comes of it is another entity.
+                if (!BoundaryOf(piece.record).empty())
+                    Dissociate(piece.record);
                 drawing.AddEntity(std::move(piece));
+            }
             drawing.Erase(entity);
         } else {
             ++leftWhole;

@@ -176,6 +176,11 @@ class Hatches(BareHost):
                 (copy,) = block.query("HATCH")
                 links = [handle for path in copy.paths for handle in path.source_boundary_objects]
                 self.assertEqual(links, [block.query("LWPOLYLINE")[0].dxf.handle])
+        # Exploded out of the block, it leaves its boundary there.
+        drawing = self.draw(["-BLOCK", "BB", "0,0", "W", "-1,-1", "11,11", "", "-INSERT", "BB", "50,0", "1", "1", "0",
+                             "EXPLODE", "L"], document)
+        (piece,) = drawing.modelspace().query("HATCH")
+        self.assertEqual((piece.dxf.associative, [path.source_boundary_objects for path in piece.paths]), (0, [[]]))
 
 
 class LayerStates(BareHost):
