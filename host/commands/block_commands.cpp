@@ -4,6 +4,7 @@
 #include "host/commands/selection.h"
 #include "host/drawing/blocks.h"
 #include "host/drawing/extension_dictionary.h"
+#include "host/drawing/hatch_transform.h"
 #include "host/drawing/transfer.h"
 #include "host/drawing/variables.h"
 #include "host/formats/dxf.h"
@@ -27,9 +28,21 @@ void DefineFromEntities(Database& drawing, const std::string& name, const Vec3& 
     }
     const Object& block =
         DefineBlock(drawing, {Type::Block, {{code::kName, name}, {code::kFlags, flags}}}, std::move(members));
+    std::unordered_map<Handle, Handle> copies;
     auto member = entities.begin();
-    for (const Object& copy : block.Children())
-        CopyExtensionDictionary(drawing, drawing, *drawing.Find(*member++), copy);
+    for (const Object& copy : block.Children()) {
+        const Object& original = *drawing.Find(*member++);
+        CopyExtensionDictionary(drawing, drawing, original, copy);
+        copies.emplace(original.GetHandle(), copy.GetHandle());
+    }
+    // A hatch would otherwise follow a boundary outside the block.
+    for (const Object& copy : block.Children()) {
+        if (BoundaryOf(copy).empty())
+            continue;
+        Record hatch = copy;
+        FollowCopies(hatch, copies);
+        drawing.Modify(copy, std::move(hatch));
+    }
 }
 
 } // namespace

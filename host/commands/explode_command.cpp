@@ -6,6 +6,7 @@
 #include "host/display/dimensions.h"
 #include "host/display/text_entities.h"
 #include "host/drawing/blocks.h"
+#include "host/drawing/hatch_transform.h"
 #include "host/drawing/transform.h"
 
 #include <algorithm>
@@ -16,16 +17,26 @@ namespace {
 // Nothing for an entity that cannot be taken apart.
 using Pieces = std::optional<std::vector<Entity>>;
 
-// Transparency (440) that the entity takes from its block reference
+// Transparency (440) and kind of plot style (380) that the entity takes from its block reference
 constexpr int kTransparencyByBlock = 0x01000000;
+constexpr int kPlotStyleByBlock = 1;
 
 // Flags (70) of a POLYLINE, and of a VERTEX that only steers a spline
 constexpr int kSpatialPolyline = 8;
 constexpr int kMesh = 16 | 64;
 constexpr int kFrameVertex = 16;
 
+void TakeFromReference(Record& piece, const Object& reference, std::initializer_list<int> codes)
+{
+    for (const int taken : codes) {
+        piece.Remove(taken);
+        if (reference.Has(taken))
+            piece.Set(taken, reference.Get(taken));
+    }
+}
+
 // What a piece has taken from its reference so far becomes its own, so that it looks as before.
-void Inherit(Record& piece, const Object& reference)
+void Inherit(Record& piece, const Object& reference, bool drawnForIt = true)
 {
     if (piece.Text(code::kLayer) == "0")
         piece.Set(code::kLayer, reference.Get(code::kLayer));
@@ -37,12 +48,15 @@ void Inherit(Record& piece, const Object& reference)
                 piece.Set(colorCode, reference.Get(colorCode));
         }
     }
-    for (const int own : {code::kTransparency, code::kPlotStyle}) {
-        const Value* value = piece.Find(own);
-        const bool byBlock = !value || (own == code::kTransparency && value->Int() == kTransparencyByBlock);
-        if (byBlock && reference.Has(own))
-            piece.Set(own, reference.Get(own));
-    }
+    // A piece that the host drew for the entity looks as the entity where it says nothing itself; a member of
+    // a block says by layer so.
+    const Value* transparency = piece.Find(code::kTransparency);
+    if (transparency ? transparency->Int() == kTransparencyByBlock : drawnForIt)
+        TakeFromReference(piece, reference, {code::kTransparency});
+    const Value* plotStyleType = piece.Find(code::kPlotStyleType);
+    if (plotStyleType ? plotStyleType->Int() == kPlotStyleByBlock
+                      : drawnForIt && !piece.Has(code::kPlotStyle))
+        TakeFromReference(piece, reference, {code::kPlotStyleType, code::kPlotStyle});
     if (EqualsNoCase(piece.Text(code::kLinetype), "BYBLOCK"))
         piece.Set(code::kLinetype, reference.Get(code::kLinetype));
     if (piece.Int(code::kLineweight) == kLineweightByBlock)
@@ -168,7 +182,7 @@ Pieces InnerReferencePieces(Database& drawing, const Object& inner, const Matrix
         return piece.record.type == Type::AttDef && !(piece.record.Int(code::kFlags) & kConstantAttribute);
     });
     for (Entity& piece : *pieces)
-        Inherit(piece.record, inner);
+        Inherit(piece.record, inner, false);
     return pieces;
 }
 
@@ -234,8 +248,12 @@ void ExplodeCommand(Prompter& prompter)
     for (const Handle handle : entities) {
         const Object& entity = *drawing.Find(handle);
         if (Pieces pieces = PiecesOf(drawing, entity)) {
-            for (Entity& piece : *pieces)
+            for (Entity& piece : *pieces) {
+                // A hatch's boundary stays in the block: what comes of it is another entity.
+                if (!BoundaryOf(piece.record).empty())
+                    Dissociate(piece.record);
                 drawing.AddEntity(std::move(piece));
+            }
             drawing.Erase(entity);
         } else {
             ++leftWhole;

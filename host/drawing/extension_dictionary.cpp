@@ -24,6 +24,16 @@ const Object& CopyTree(Database& target, const Object& object, const Object* own
     return copy;
 }
 
+std::vector<const Object*> PartsOf(const Object& entity)
+{
+    std::vector<const Object*> parts;
+    for (const Object& part : entity.Children()) {
+        if (part.type != Type::SeqEnd)
+            parts.push_back(&part);
+    }
+    return parts;
+}
+
 } // namespace
 
 void CopyExtensionDictionary(Database& target, const Database& source, const Object& original,
@@ -46,6 +56,16 @@ void CopyExtensionDictionary(Database& target, const Database& source, const Obj
     }
     if (linked.attachments != copy.attachments)
         target.Modify(copy, std::move(linked));
+
+    // The parts have dictionaries of their own, as an attribute keeps the fields of its text in one.
+    const std::vector<const Object*> originals = PartsOf(original);
+    const std::vector<const Object*> copies = PartsOf(copy);
+    if (originals.size() != copies.size())
+        return;
+    for (std::size_t i = 0; i < originals.size(); ++i) {
+        if (originals[i]->type == copies[i]->type)
+            CopyExtensionDictionary(target, source, *originals[i], *copies[i], contentOf);
+    }
 }
 
 } // namespace host

@@ -12,7 +12,7 @@ namespace host {
 using ContentOf = std::function<Record(const Object&)>;
 
 // Gives `copy`, an entity of `target`, copies with new handles of the extension dictionaries of `original`,
-// an entity of `source`, which may be the same drawing.
+// an entity of `source`, which may be the same drawing; and so to each of its parts those of the original's.
 void CopyExtensionDictionary(Database& target, const Database& source, const Object& original,
                              const Object& copy, const ContentOf& contentOf = {});
 

@@ -117,6 +117,7 @@ constexpr int kAttachment = 102;
 constexpr int kNormal = 210;
 constexpr int kOwner = 330;
 constexpr int kLineweight = 370;
+constexpr int kPlotStyleType = 380;
 constexpr int kPlotStyle = 390;
 constexpr int kTrueColor = 420;
 constexpr int kColorName = 430;

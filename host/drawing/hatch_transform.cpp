@@ -105,4 +105,18 @@ void Dissociate(Record& hatch)
         hatch.Set(kAssociative, 0);
 }
 
+void FollowCopies(Record& hatch, const std::unordered_map<Handle, Handle>& copies)
+{
+    if (BoundaryOf(hatch).empty())
+        return;
+    for (Group& group : hatch.groups) {
+        if (group.code != kLink)
+            continue;
+        const auto copy = copies.find(group.value.Pointer());
+        if (copy == copies.end())
+            return Dissociate(hatch);
+        group.value = copy->second;
+    }
+}
+
 } // namespace host

@@ -4,6 +4,8 @@
 #include "host/drawing/plane_map.h"
 #include "host/drawing/record.h"
 
+#include <unordered_map>
+
 namespace host {
 
 // Exact only under an even scale.
@@ -13,5 +15,7 @@ void MapHatch(Record& hatch, const PlaneMap& map);
 std::vector<Handle> BoundaryOf(const Record& hatch);
 // The hatch stops following its boundary: it is no longer associative, and its paths name no entities.
 void Dissociate(Record& hatch);
+// A copy of a hatch follows the copies of its boundary, or nothing when a piece of it was not copied.
+void FollowCopies(Record& hatch, const std::unordered_map<Handle, Handle>& copies);
 
 } // namespace host

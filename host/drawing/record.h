@@ -89,10 +89,11 @@ struct Record {
 };
 
 // How an entity looks, which every piece of it keeps: layer, linetype, colour (index, true colour and name),
-// lineweight, linetype scale, thickness, transparency and plot style.
-constexpr int kCommonProperties[] = {
-    code::kLayer,      code::kLinetype,      code::kColor,     code::kTrueColor,    code::kColorName,
-    code::kLineweight, code::kLinetypeScale, code::kThickness, code::kTransparency, code::kPlotStyle};
+// lineweight, linetype scale, thickness, transparency and plot style (its kind, and the style that it names).
+constexpr int kCommonProperties[] = {code::kLayer,         code::kLinetype,  code::kColor,
+                                     code::kTrueColor,     code::kColorName, code::kLineweight,
+                                     code::kLinetypeScale, code::kThickness, code::kTransparency,
+                                     code::kPlotStyleType, code::kPlotStyle};
 
 // One vertex of an LWPOLYLINE, with what belongs to the segment that starts there.
 struct PolylineVertex {

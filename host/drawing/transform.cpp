@@ -322,6 +322,38 @@ void TransformInPlace(Database& drawing, const Object& entity, const Matrix& tra
     modify(entity, [&](Record& record) { Transform(record, transform); });
 }
 
+// A hatch that leaves its boundary behind, or is left behind by it, no longer lies in it.
+void DissociateIfParted(Database& drawing, const Object& hatch, const std::unordered_set<Handle>& moving)
+{
+    const bool moves = moving.contains(hatch.GetHandle());
+    if (std::ranges::any_of(BoundaryOf(hatch), [&](Handle edge) { return moving.contains(edge) != moves; })) {
+        Record dissociated = hatch;
+        Dissociate(dissociated);
+        drawing.Modify(hatch, std::move(dissociated));
+    }
+}
+
+// The hatches that follow the entity, which names them among its reactors.
+std::vector<const Object*> HatchesBoundedBy(const Database& drawing, const Object& entity)
+{
+    const Group reactorList{code::kAttachment, "{ACAD_REACTORS"};
+    std::vector<const Object*> hatches;
+    bool inReactors = false;
+    for (const Group& group : entity.attachments) {
+        if (group.code == code::kAttachment) {
+            inReactors = group == reactorList;
+            continue;
+        }
+        const Object* reactor = inReactors ? drawing.Find(group.value.Pointer()) : nullptr;
+        if (!reactor)
+            continue;
+        const std::vector<Handle> boundary = BoundaryOf(*reactor);
+        if (std::ranges::find(boundary, entity.GetHandle()) != boundary.end())
+            hatches.push_back(reactor);
+    }
+    return hatches;
+}
+
 } // namespace
 
 bool Transform(Record& entity, const Matrix& transform)
@@ -375,13 +407,9 @@ std::size_t TransformEntities(Database& drawing, std::span<const Handle> entitie
             ++unknown;
         } else if (entity && IsMainEntity(entity->type)) {
             TransformInPlace(drawing, *entity, transform);
-            // A hatch that leaves its boundary behind no longer lies in it.
-            if (std::ranges::any_of(BoundaryOf(*entity),
-                                    [&](Handle edge) { return !moving.contains(edge); })) {
-                Record hatch = *entity;
-                Dissociate(hatch);
-                drawing.Modify(*entity, std::move(hatch));
-            }
+            DissociateIfParted(drawing, *entity, moving);
+            for (const Object* hatch : HatchesBoundedBy(drawing, *entity))
+                DissociateIfParted(drawing, *hatch, moving);
         }
     }
     transaction.Commit();

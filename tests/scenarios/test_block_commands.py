@@ -198,18 +198,23 @@ class Blocks(BareHost):
         document, space = new_drawing()
         circle = space.add_circle((0, 0), 5)
         circle.new_extension_dict().add_xrecord("MYDATA").reset([(1, "important"), (40, 7.5)])
+        # An attribute keeps the fields of its text in its own dictionary.
+        document.blocks.new("TAG").add_circle((0, 0), 1)
+        attribute = space.add_blockref("TAG", (20, 0)).add_attrib("NOTE", "值", (20, 0), {"height": 2})
+        attribute.new_extension_dict().add_xrecord("MYDATA").reset([(1, "important"), (40, 7.5)])
         document.saveas(self.folder / "xd.dxf")
         cases = [
-            ("-BLOCK", "xd.dxf", ["-BLOCK", "BB", "0,0", "5,0", ""], lambda saved: saved.blocks["BB"]),
-            ("-WBLOCK", "xd.dxf", ["-WBLOCK", "wb.dxf", "", "0,0", "5,0", ""],
+            ("-BLOCK", "xd.dxf", ["-BLOCK", "BB", "0,0", "5,0", "21,0", ""], lambda saved: saved.blocks["BB"]),
+            ("-WBLOCK", "xd.dxf", ["-WBLOCK", "wb.dxf", "", "0,0", "5,0", "21,0", ""],
              lambda saved: self.read("wb.dxf").modelspace()),
             ("-INSERT", None, ["-INSERT", "xd", "0,0", "1", "1", "0"], lambda saved: saved.blocks["xd"]),
         ]
         for name, start, script, space_of in cases:
             with self.subTest(command=name):
-                (copy,) = space_of(self.draw(script, start))
-                self.assertEqual(list(copy.get_extension_dict()["MYDATA"].tags), [(1, "important"), (40, 7.5)])
-                self.assertEqual(copy.get_extension_dict().dictionary.dxf.owner, copy.dxf.handle)
+                circle, reference = space_of(self.draw(script, start))
+                for copy in (circle, *reference.attribs):
+                    self.assertEqual(list(copy.get_extension_dict()["MYDATA"].tags), [(1, "important"), (40, 7.5)])
+                    self.assertEqual(copy.get_extension_dict().dictionary.dxf.owner, copy.dxf.handle)
 
     def test_explode(self):
         document, space = new_drawing()
@@ -232,7 +237,9 @@ class Blocks(BareHost):
     def test_explode_takes_apart_a_reference_that_an_uneven_scale_skews(self):
         document, space = new_drawing()
         document.blocks.new("B").add_line((0, 0), (20, 5), {"color": 0})
-        document.blocks.new("N").add_blockref("B", (5, 5), {"rotation": 20, "color": 1})
+        document.blocks["B"].add_line((0, 0), (0, 5), {"transparency": 0x01000000})
+        inner = document.blocks.new("N").add_blockref("B", (5, 5), {"rotation": 20, "color": 1})
+        inner.transparency = 0.4
         document.blocks.new("A").add_blockref("B", (0, 0), {"rotation": 20}).add_attrib("TAG", "值", (0, 0))
         space.add_blockref("N", (100, 50), {"xscale": 1, "yscale": 2})
         space.add_blockref("N", (0, 0), {"xscale": 2, "yscale": 2})
@@ -240,11 +247,13 @@ class Blocks(BareHost):
         drawing = self.draw(["EXPLODE", "ALL"], document)
         # The line stays where the reference showed it; a reference with attributes cannot come apart so.
         self.assertIn("1 个对象不能分解。", self.output)
-        kept, line, turned = drawing.modelspace()
+        kept, line, upright, turned = drawing.modelspace()
         self.assertEqual(outline([kept, turned]), [("INSERT", "A", 0, 0, 1, 2, 0), ("INSERT", "B", 10, 10, 2, 2, 20)])
         self.assertNear(line.dxf.start, (105, 60), 1e-3)
         self.assertNear(line.dxf.end, (122.084, 83.078), 1e-3)
-        self.assertEqual(line.dxf.color, 1)
+        # What the inner reference gave by block is the pieces' own; what goes by layer stays so.
+        self.assertEqual((line.dxf.color, line.dxf.hasattr("transparency")), (1, False))
+        self.assertEqual(upright.dxf.transparency, inner.dxf.transparency)
 
     def test_the_pieces_of_an_explode_look_as_their_entity_did(self):
         thick = {"color": 3, "thickness": 5}
@@ -261,10 +270,14 @@ class Blocks(BareHost):
                 entity = make(space)
                 entity.rgb = (200, 10, 10)
                 entity.transparency = 0.4
+                entity.dxf.plotstyle_enum = 3
+                entity.dxf.plotstyle_handle = document.rootdict["ACAD_PLOTSTYLENAME"]["Normal"].dxf.handle
                 pieces = list(self.draw(["EXPLODE", "ALL"], document).modelspace())
                 self.assertGreater(len(pieces), 1)
                 self.assertEqual({(piece.dxf.color, piece.rgb, piece.transparency) for piece in pieces},
                                  {(3, (200, 10, 10), entity.transparency)})
+                plot_styles = {(piece.dxf.get("plotstyle_enum"), piece.dxf.get("plotstyle_handle")) for piece in pieces}
+                self.assertEqual(plot_styles, {(3, entity.dxf.plotstyle_handle)})
                 if entity.dxf.hasattr("thickness"):
                     self.assertEqual({piece.dxf.thickness for piece in pieces}, {5})
 

@@ -160,6 +160,7 @@ class Hatches(BareHost):
             (["ERASE", "10,5", ""], ["HATCH"], False),
             (["EXPLODE", "10,5"], ["HATCH", "LINE", "LINE", "LINE", "LINE"], False),
             (["MOVE", "5,5", "", "0,0", "100,0"], ["LWPOLYLINE", "HATCH"], False),
+            (["MOVE", "10,5", "", "0,0", "100,0"], ["LWPOLYLINE", "HATCH"], False),
             (["MOVE", "ALL", "", "0,0", "100,0"], ["LWPOLYLINE", "HATCH"], True),
         ]
         for script, kept, follows in cases:
@@ -169,6 +170,18 @@ class Hatches(BareHost):
                 (saved,) = drawing.modelspace().query("HATCH")
                 links = [handle for path in saved.paths for handle in path.source_boundary_objects]
                 self.assertEqual((saved.dxf.associative, links), (1, [boundary.dxf.handle]) if follows else (0, []))
+        # In a block made of both, the hatch follows the boundary that is there.
+        for kept in ([], ["OOPS"]):
+            with self.subTest(kept=kept):
+                block = self.draw(["-BLOCK", "BB", "0,0", "W", "-1,-1", "11,11", "", *kept], document).blocks["BB"]
+                (copy,) = block.query("HATCH")
+                links = [handle for path in copy.paths for handle in path.source_boundary_objects]
+                self.assertEqual(links, [block.query("LWPOLYLINE")[0].dxf.handle])
+        # Exploded out of the block, it leaves its boundary there.
+        drawing = self.draw(["-BLOCK", "BB", "0,0", "W", "-1,-1", "11,11", "", "-INSERT", "BB", "50,0", "1", "1", "0",
+                             "EXPLODE", "L"], document)
+        (piece,) = drawing.modelspace().query("HATCH")
+        self.assertEqual((piece.dxf.associative, [path.source_boundary_objects for path in piece.paths]), (0, [[]]))
 
 
 class LayerStates(BareHost):
