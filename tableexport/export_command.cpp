@@ -78,6 +78,28 @@ CellTextTable ReadCells(const TableGrid& grid, int columns, int rows)
     return cells;
 }
 
+// The texts of the selection that lie wholly outside the table's lines, and so in no cell.
+int CountTextsOutside(const SelectionSet& selection, const TableGrid& grid, int columns, int rows)
+{
+    sds_point upperLeft;
+    sds_point lowerRight;
+    sds_point unused;
+    grid.GetCellCorners(0, rows - 1, upperLeft, unused);
+    grid.GetCellCorners(columns - 1, 0, unused, lowerRight);
+    int outside = 0;
+    for (const sds_name& member : selection.Members()) {
+        const ResbufList entity = ReadEntity(member);
+        const bool isText = HasType(entity.get(), "TEXT") || HasType(entity.get(), "MTEXT");
+        if (!isText || TextOf(entity.get(), dxf::kText).empty())
+            continue;
+        const std::optional<Extents> box = ExtentsOf(member);
+        if (box && (box->upperRight.x < upperLeft.x || box->lowerLeft.x > lowerRight.x ||
+                    box->upperRight.y < lowerRight.y || box->lowerLeft.y > upperLeft.y))
+            ++outside;
+    }
+    return outside;
+}
+
 void ExportTable(const SelectionSet& selection, RowOrder order)
 {
     const CCmdEnvUcsGuard environment;
@@ -98,6 +120,9 @@ void ExportTable(const SelectionSet& selection, RowOrder order)
     ExportHeaderSet headers;
     FillPartsListHeaders(headers.names, columns);
     headers.ExportToExcel(ReadCells(grid, columns, rows), path, kPartsListSheet, order);
+    // Texts that the user selected with the table would otherwise be missed without a word.
+    if (const int outside = CountTextsOutside(selection, grid, columns, rows); outside > 0)
+        sds_printf(LoadResString(kTextsOutsideTable).c_str(), outside);
 }
 
 } // namespace

@@ -16,6 +16,7 @@ StringTable ModuleStrings()
         {kExportDone, "\n导出完成。"},
         {kRowOrderPrompt, "\n是否按照从上到下的顺序输出表格[是(Y)/否(N)]<是>:"},
         {kNoTableLines, "\n所选对象中没有表格线：表格要用水平和竖直的直线画出，每个方向至少两条。"},
+        {kTextsOutsideTable, "\n所选文字中有 %d 个在表格线之外，不在任何单元格内，没有导出。"},
     };
     return kStrings;
 }

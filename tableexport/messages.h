@@ -15,6 +15,7 @@ enum StringId : unsigned {
     kExportDone,
     kRowOrderPrompt,
     kNoTableLines,
+    kTextsOutsideTable,
 };
 
 // Shows the text on the command line.

@@ -10,6 +10,9 @@
 #include <QComboBox>
 #include <QLabel>
 
+#include <algorithm>
+#include <utility>
+
 using namespace PubFunc;
 
 namespace {
@@ -85,13 +88,20 @@ void ArchBlocks::SaveDisplayOrder()
 
 void ArchBlocks::SaveBlockNames()
 {
-    const bool orderKept = m_store.SaveDisplayOrder();
-    const bool namesKept = m_store.SaveBlockNames();
+    for (BlockStore& left : std::exchange(m_namedFolders, {}))
+        SaveOrderAndNames(left);
+    SaveOrderAndNames(m_store);
+}
+
+void ArchBlocks::SaveOrderAndNames(BlockStore& store)
+{
+    const bool orderKept = store.SaveDisplayOrder();
+    const bool namesKept = store.SaveBlockNames();
     if (!orderKept || !namesKept)
         ReportFileFailure(namesKept   ? "无法保存图块的顺序："
                           : orderKept ? "无法保存图块的名称："
                                       : "无法保存图块的顺序和名称：",
-                          JoinPath(CurDir(), "Blocks.ini"));
+                          JoinPath(store.Folder(), "Blocks.ini"));
 }
 
 void ArchBlocks::SetCurBlockName(const CString& name)
@@ -157,10 +167,20 @@ void ArchBlocks::Locate(std::string_view v_strBlockFile, std::string_view v_strB
 
 void ArchBlocks::ShowFolder()
 {
-    // The store holds one folder: the order and names given in the one being left are kept as OK keeps them.
-    SaveBlockNames();
+    // The store holds one folder. The order made in the one being left is kept, as the end of the dialog
+    // keeps it, and the names given there wait for OK, and come back when that folder is shown again.
+    SaveDisplayOrder();
+    if (m_store.HasNewNames())
+        m_namedFolders.push_back(m_store);
     m_brwArch.Clear();
     m_store.LoadFolder(m_dir1.Path());
+    const auto earlier = std::ranges::find_if(m_namedFolders, [this](const BlockStore& left) {
+        return ToSuitePath(left.Folder()) == ToSuitePath(m_store.Folder());
+    });
+    if (earlier != m_namedFolders.end()) {
+        m_store.TakeNamesOf(*earlier);
+        m_namedFolders.erase(earlier);
+    }
     if (!m_store.LeftOut().empty())
         MessageBox("以下图形文件的名称以空格开头或结尾，或含有路径符号，没有列出：\n“" +
                        Join(m_store.LeftOut(), "”\n“") + "”",

@@ -4,6 +4,8 @@
 #include "blocklib/browser/block_store.h"
 #include "blocklib/browser/browse.h"
 
+#include <vector>
+
 class FolderList;
 class QComboBox;
 
@@ -70,12 +72,15 @@ public:
     void SaveBlockNames();
 
 private:
+    void SaveOrderAndNames(BlockStore& store);
     void ShowFolder();
     void OnDriveChange();
     void OnGridChangeBlock();
     void ShowChoice();
 
     BlockStore m_store;
+    // Folders that were left with names given in them, which OK saves and Cancel drops.
+    std::vector<BlockStore> m_namedFolders;
     CString m_curBlockfile;
     CString m_curBlockName;
     int m_pictureRows = 1;

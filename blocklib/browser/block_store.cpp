@@ -151,6 +151,14 @@ void BlockStore::SetName(std::string_view block, const CString& name)
     m_namesChanged = true;
 }
 
+void BlockStore::TakeNamesOf(const BlockStore& earlier)
+{
+    for (int position = 1; position <= m_files.Count(); ++position) {
+        if (const std::optional<CString> name = earlier.m_names.Find(m_files.Key(position)))
+            SetName(m_files.Item(position), *name);
+    }
+}
+
 bool BlockStore::AddBlock(const CString& target, const CString& picture, const CString& newName)
 {
     const CString title = Trim(newName).empty() ? GetFileTitle(target) : Trim(newName);

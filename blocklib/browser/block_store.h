@@ -26,6 +26,10 @@ public:
 
     CString NameOf(std::string_view block) const;
     void SetName(std::string_view block, const CString& name);
+    // Whether names were given since the folder was loaded.
+    bool HasNewNames() const { return m_namesChanged; }
+    // Gives the blocks of this folder the names that they have in `earlier`, a store of the same folder.
+    void TakeNamesOf(const BlockStore& earlier);
     // Whether Blocks.ini can keep that name for the block.
     bool CanKeepName(std::string_view block, const CString& name) const;
 

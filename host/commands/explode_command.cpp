@@ -207,8 +207,11 @@ Pieces BlockPieces(Database& drawing, const Object& reference, const Matrix& tra
             continue;
         }
         pieces.push_back(TransformedCopy(drawing, member, transform));
-        if (reference.type == Type::Dimension)
+        if (reference.type == Type::Dimension) {
             Inherit(pieces.back().record, reference);
+            if (member.type == Type::MText)
+                KeepDimensionTextPlace(drawing, pieces.back().record);
+        }
     }
     return pieces;
 }

@@ -194,6 +194,17 @@ Matrix MTextFrame(const Record& mtext)
            Matrix::Rotation(mtext.Real(code::kRotation));
 }
 
+void KeepDimensionTextPlace(const Database& drawing, Record& mtext)
+{
+    // A dimension's tolerances add nothing to the height of their line; on its own, the text counts them.
+    const std::vector<TextLine> inDimension = LinesOf(drawing, mtext, true);
+    const std::vector<TextLine> alone = LinesOf(drawing, mtext);
+    if (inDimension.empty() || alone.empty())
+        return;
+    const Vec2 shift = inDimension.front().origin - alone.front().origin;
+    mtext.Set(10, mtext.Point(10) + MTextFrame(mtext).MapVector({shift.x, shift.y, 0}));
+}
+
 std::vector<Record> ExplodeMText(const Database& drawing, const Record& mtext)
 {
     Record common(Type::Text);

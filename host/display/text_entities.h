@@ -27,6 +27,8 @@ void FitIntoCell(const Database& drawing, Record& text, const Record& cell);
 std::vector<TextLine> LinesOf(const Database& drawing, const Record& mtext, bool isDimensionText = false);
 // From the places of LinesOf to the coordinates of the MTEXT's block.
 Matrix MTextFrame(const Record& mtext);
+// Moves an MTEXT of a dimension so that, standing on its own, it shows where the dimension showed it.
+void KeepDimensionTextPlace(const Database& drawing, Record& mtext);
 // One TEXT for each line that is not blank, without format codes, with the MTEXT's layer, colour and so on.
 std::vector<Record> ExplodeMText(const Database& drawing, const Record& mtext);
 

@@ -234,6 +234,15 @@ class Blocks(BareHost):
         self.assertNotEqual(dimension.dxf.geometry, drawing.blocks["B"][1].dxf.geometry)
         self.assertEqual([text.dxf.text for text in texts], ["第一行", "second"])
 
+    def test_the_text_of_an_exploded_dimension_stays_where_the_dimension_showed_it(self):
+        document, space = new_drawing()
+        space.add_linear_dim((0, 10), (0, 0), (40, 0), override={"dimtol": 1, "dimtp": 0.2, "dimtm": 0.1,
+                                                                  "dimtfac": 0.7, "dimtxt": 3.5}).render()
+        shown = self.draw([], document).header["$EXTMAX"]
+        exploded = self.draw(["EXPLODE", "ALL"], document)
+        self.assertEqual(len(exploded.modelspace().query("MTEXT")), 1)
+        self.assertNear(exploded.header["$EXTMAX"], shown, 1e-6)
+
     def test_explode_takes_apart_a_reference_that_an_uneven_scale_skews(self):
         document, space = new_drawing()
         document.blocks.new("B").add_line((0, 0), (20, 5), {"color": 0})

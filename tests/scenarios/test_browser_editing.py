@@ -126,6 +126,13 @@ class Editing(Browser):
         self.assertEqual(self.index(), ("c.dwg,a.dwg,b.dwg", {"a": "", "b": "", "c": "丙"}))
         self.assertFalse((self.library.parent / "平面门图块" / "Blocks.ini").exists())
 
+        # Cancel keeps the order made in a folder that was left, as in the one shown, and drops the names.
+        self.browse("!click shwPictures(1)", "!click cmdBlockName", "!type input 甲", "!click 1", *MOVE,
+                    "!click shwPictures(0)", "!choose Dir1 平面门图块", "!click shwPictures(0)", "!click cmdBlockName",
+                    "!type input 丁", "!click 1", "!click cmdCancel")
+        self.assertEqual(self.index(), ("a.dwg,c.dwg,b.dwg", {"a": "", "b": "", "c": "丙"}))
+        self.assertFalse((self.library.parent / "平面门图块" / "Blocks.ini").exists())
+
     def test_a_name_that_blocks_ini_cannot_keep_is_refused_when_given(self):
         self.put_blocks([";c", "[x]", "k=v", "plain"])
         self.put_index("[ORDER]\nFiles=;c.dwg,[x].dwg,k=v.dwg,plain.dwg,*\n")

@@ -62,15 +62,17 @@ class Choosing(BlockLibrary):
         own, other = self.suite, self.folder / "other"
         shutil.copytree(own, other)
         self.suite = other
-        self.play(["tkbj", "!click cmdFirstPage", "!click shwPictures(2)", "!click cmdOK"])
+        self.play(["tkbj", "!click cmdFirstPage", "!click shwPictures(2)", "!click cmdOK", "tkshch", "!click cmdCancel"])
         self.suite = own
         self.assertEqual(self.stored(), {"Block": suite_form(other / "Tuku/总平面图例/原有建筑物.dwg")})
+        self.assertEqual(self.stored("Path"), {"Application": suite_form(other / "Tuku") + "\\"})
         self.logged()
         theirs, first = sorted((other / "Tuku/总平面图例").iterdir()), self.first_of("ZPMTL")
 
         self.play(["tkbj", "!click cmdDelBlock", "!click 6", "!click cmdOK", "tkshch", "!click cmdCancel",
-                   '(c:choose "Block")', "!click cmdCancel"])
+                   '(c:choose "Block")', "!click cmdCancel", "tkrk", "!print lookInCombo", "!esc"])
         self.assertEqual(sorted((other / "Tuku/总平面图例").iterdir()), theirs)
+        self.assertIn(f"lookInCombo={self.library / '总平面图例'}\n", self.output)
         deleted = first.rpartition("\\")[2].removesuffix(".dwg")
         self.assertEqual([path.name for path in (self.library / "总平面图例").iterdir() if path.stem == deleted], [])
         self.assertEqual([line for line in self.logged() if line.startswith("Ostrel.DoModal(")],

@@ -91,6 +91,24 @@ class TableReading(TableScenario):
                 self.assertEqual(rows_of(self.export(drawing).sheet_by_index(0)),
                                  [[3.0, "齿轮", 1.0, 45.0], [2.0, "轴", 1.0, "40Cr"], [1.0, "箱体", 1.0, "HT200"]])
 
+    def test_the_texts_that_lie_outside_the_tables_lines_are_told(self):
+        drawing = table_drawing([["1", "轴"]])
+        space = drawing.modelspace()
+        space.add_text("明细表", dxfattribs={"insert": (100, 130), "height": 5})
+        space.add_mtext("技术要求", dxfattribs={"insert": (300, 100), "char_height": 3.5})
+        space.add_text("", dxfattribs={"insert": (0, 0), "height": 5})
+        space.add_text("across", dxfattribs={"insert": (95, 102), "height": 2.5})
+        outside = "所选文字中有 {} 个在表格线之外，不在任何单元格内，没有导出。"
+
+        self.assertEqual(rows_of(self.export(drawing).sheet_by_index(0)), [["1 across", "轴"]])
+        self.assertIn(outside.format(2), self.output)
+        # A window that misses the last line of the table leaves out the column behind it.
+        self.play(["OT", "C", "99,99", "200,115", "", "", "!file part.xls"], table_drawing([["1", "轴"]]))
+        self.assertEqual(rows_of(self.workbook("part.xls").sheet_by_index(0)), [[1.0]])
+        self.assertIn(outside.format(1), self.output)
+        self.export(table_drawing([["1", "轴"]]))
+        self.assertNotIn("表格线之外", self.output)
+
     def test_a_stack_stays_in_its_row(self):
         drawing = table_drawing([[MText(r"G1\S1/2; 1\S3#4;"), "shaft"], ["", ""]])
         space = drawing.modelspace()
