@@ -31,6 +31,13 @@ public:
         return (*this)(chords);
     }
 
+    bool operator()(const EndlessLine& line) const
+    {
+        if (const auto part = line.Within(m_box))
+            m_sink(part->first, part->second);
+        return false;
+    }
+
     bool operator()(const PointFigure& point) const
     {
         m_sink(point.at, point.at);
@@ -60,7 +67,7 @@ private:
 bool IsStroke(const Shape& shape)
 {
     return std::holds_alternative<Polyline>(shape) || std::holds_alternative<ConicArc>(shape) ||
-           std::holds_alternative<PointFigure>(shape);
+           std::holds_alternative<EndlessLine>(shape) || std::holds_alternative<PointFigure>(shape);
 }
 
 double DistanceTo(const Shape& shape, Vec2 point, double aperture)

@@ -8,8 +8,16 @@ constexpr int kClosed = 1;
 constexpr int kSpatial = 8;
 constexpr int kMesh = 16;
 constexpr int kFaceMesh = 64;
-// Flag (70) of a VERTEX that only steers a spline
+constexpr int kSmoothed = 4;
+constexpr int kClosedAcross = 32; // of a polygon mesh, in its N direction
+// Flags (70) of a VERTEX: one that a smoothed surface adds, one that only steers a spline, and a polyface's
+// face, which has no place of its own
+constexpr int kFittedVertex = 8;
 constexpr int kFrameVertex = 16;
+constexpr int kMeshVertex = 64;
+constexpr int kFaceRecord = 128;
+// The vertex numbers of a polyface's face, from 1; a negative one hides the edge that leaves it.
+constexpr int kFaceCorners[] = {71, 72, 73, 74};
 
 constexpr int kStepsOfWideArc = 48;
 constexpr double kLongestMitre = 4; // in half widths
@@ -85,6 +93,77 @@ void SketchVertices(const Sketch& sketch, std::span<const PolylineVertex> vertic
     }
 }
 
+// The M x N grid of a polygon mesh, row by row: a line along each row and one down each column.
+void SketchGrid(const Sketch& sketch, std::span<const Vec3> points, int rows, int columns, bool closedDown,
+                bool closedAcross)
+{
+    if (rows <= 0 || columns <= 0 || points.size() < static_cast<std::size_t>(rows) * columns)
+        return sketch.AddPath(points);
+    const auto at = [&](int row, int column) {
+        return points[static_cast<std::size_t>(row) * columns + column];
+    };
+    std::vector<Vec3> line;
+    const auto draw = [&](int count, bool closed, const auto& point) {
+        line.clear();
+        for (int i = 0; i < count; ++i)
+            line.push_back(point(i));
+        if (closed && count > 2)
+            line.push_back(point(0));
+        sketch.AddPath(line);
+    };
+    for (int row = 0; row < rows; ++row)
+        draw(columns, closedAcross, [&](int column) { return at(row, column); });
+    for (int column = 0; column < columns; ++column)
+        draw(rows, closedDown, [&](int row) { return at(row, column); });
+}
+
+void SketchPolygonMesh(const Sketch& sketch, const Object& mesh)
+{
+    const int flags = mesh.Int(code::kFlags);
+    std::vector<Vec3> fitted;
+    std::vector<Vec3> controls;
+    for (const Object& vertex : mesh.Children()) {
+        if (vertex.type == Type::Vertex)
+            (vertex.Int(code::kFlags) & kFittedVertex ? fitted : controls).push_back(vertex.Point(10));
+    }
+    // A smoothed surface holds its own grid beside the one that steers it.
+    const int across = mesh.Int(73);
+    const int down = mesh.Int(74);
+    if (flags & kSmoothed && across > 0 && down > 0 &&
+        fitted.size() == static_cast<std::size_t>(across) * down)
+        return SketchGrid(sketch, fitted, across, down, flags & kClosed, flags & kClosedAcross);
+    SketchGrid(sketch, controls, mesh.Int(71), mesh.Int(72), flags & kClosed, flags & kClosedAcross);
+}
+
+void SketchFaceMesh(const Sketch& sketch, const Object& mesh)
+{
+    std::vector<Vec3> places;
+    for (const Object& vertex : mesh.Children()) {
+        const int flags = vertex.Int(code::kFlags);
+        if (vertex.type != Type::Vertex || !(flags & kFaceRecord))
+            continue;
+        if (flags & kMeshVertex) {
+            places.push_back(vertex.Point(10));
+            continue;
+        }
+        std::vector<int> corners;
+        for (const int code : kFaceCorners) {
+            if (const int number = vertex.Int(code); number != 0)
+                corners.push_back(number);
+        }
+        const auto place = [&](int number) -> std::optional<Vec3> {
+            const std::size_t index = static_cast<std::size_t>(std::abs(number)) - 1;
+            return index < places.size() ? std::optional(places[index]) : std::nullopt;
+        };
+        for (std::size_t i = 0; i < corners.size() && corners.size() > 1; ++i) {
+            const auto from = place(corners[i]);
+            const auto to = place(corners[(i + 1) % corners.size()]);
+            if (corners[i] > 0 && from && to)
+                sketch.AddPath(std::array{*from, *to});
+        }
+    }
+}
+
 } // namespace
 
 std::optional<ConicArc> BulgeArc(Vec2 from, Vec2 to, double bulge)
@@ -104,8 +183,10 @@ void SketchLwPolyline(const Sketch& sketch, const Record& polyline)
 void SketchPolyline(const Sketch& sketch, const Object& polyline)
 {
     const int flags = polyline.Int(code::kFlags);
-    if (flags & (kMesh | kFaceMesh))
-        return;
+    if (flags & kFaceMesh)
+        return SketchFaceMesh(sketch, polyline);
+    if (flags & kMesh)
+        return SketchPolygonMesh(sketch, polyline);
     std::vector<PolylineVertex> vertices;
     for (const Object& vertex : polyline.Children()) {
         if (vertex.type != Type::Vertex || vertex.Int(code::kFlags) & kFrameVertex)

@@ -36,6 +36,12 @@ public:
         DrawPath(path);
     }
 
+    void operator()(const EndlessLine& line) const
+    {
+        if (const auto part = line.Within(m_shown))
+            DrawPath({part->first, part->second});
+    }
+
     void operator()(const PointFigure& point) const
     {
         enum Figure { kDot, kNothing, kPlus, kCross, kTick };

@@ -191,6 +191,24 @@ bool Hatching::Expand(const Rect& box, double finest, const SegmentSink& sink) c
     return true;
 }
 
+std::optional<std::pair<Vec2, Vec2>> EndlessLine::Within(const Rect& box) const
+{
+    const double length = direction.Length();
+    if (!(length > 0) || !base.IsFinite() || box.IsEmpty())
+        return std::nullopt;
+    const Vec2 unit = direction * (1 / length);
+    // Beyond the box's farthest corner on either side.
+    double reach = 0;
+    for (const Vec2 corner : box.Corners())
+        reach = std::max(reach, (corner - base).Length());
+    const Vec2 from = bothWays ? base - unit * reach : base;
+    const Vec2 to = base + unit * reach;
+    const auto part = ClipSegment(from, to, box);
+    if (!part)
+        return std::nullopt;
+    return std::pair{from + (to - from) * part->first, from + (to - from) * part->second};
+}
+
 Path PlacedText::Corners() const
 {
     Path corners = lettering.Box().Corners();
@@ -210,6 +228,18 @@ Rect BoundsOf(const Shape& shape)
 {
     return std::visit(Overloaded{[](const Polyline& line) { return Rect::Of(line.points); },
                                  [](const ConicArc& arc) { return arc.Bounds(); },
+                                 [](const EndlessLine& line) {
+                                     constexpr double kEndless = std::numeric_limits<double>::infinity();
+                                     const auto reach = [&](double base, double along, double sense) {
+                                         return along * sense > 0 || (along != 0 && line.bothWays)
+                                                    ? sense * kEndless
+                                                    : base;
+                                     };
+                                     const Vec2 at = line.base;
+                                     const Vec2 way = line.direction;
+                                     return Rect{{reach(at.x, way.x, -1), reach(at.y, way.y, -1)},
+                                                 {reach(at.x, way.x, 1), reach(at.y, way.y, 1)}};
+                                 },
                                  [](const PlacedText& text) { return Rect::Of(text.Corners()); },
                                  [](const PointFigure& point) {
                                      return Rect::Around(point.at, std::max(point.size, 0.0) / 2);

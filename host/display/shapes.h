@@ -32,6 +32,16 @@ struct ConicArc {
     void Flatten(double tolerance, const Rect& focus, Path& path) const;
 };
 
+// A construction line through its base, or a ray from it: it has no end within any view.
+struct EndlessLine {
+    Vec2 base;
+    Vec2 direction;
+    bool bothWays = true;
+
+    // The part of it that lies within the box, if any.
+    std::optional<std::pair<Vec2, Vec2>> Within(const Rect& box) const;
+};
+
 // Filled by the even-odd rule.
 struct Area {
     Loops loops;
@@ -79,7 +89,7 @@ struct PointFigure {
     double SizeIn(double viewHeight) const;
 };
 
-using Shape = std::variant<Polyline, ConicArc, Area, Hatching, PlacedText, PointFigure>;
+using Shape = std::variant<Polyline, ConicArc, EndlessLine, Area, Hatching, PlacedText, PointFigure>;
 
 // How a shape looks, once BYLAYER and BYBLOCK are settled.
 struct Pen {
@@ -92,6 +102,7 @@ struct Pen {
     double dashScale = 1;
 };
 
+// Endless along the ways that an EndlessLine runs, so that it stays out of the extents.
 Rect BoundsOf(const Shape& shape);
 
 // Calls `sink` with the start and end of each dash that lies between `from` and `to`.

@@ -24,6 +24,11 @@ struct PlanMap {
     {
         arc = {Point(arc.centre), Vector(arc.u), Vector(arc.v), arc.start, arc.sweep};
     }
+    void operator()(EndlessLine& line) const
+    {
+        line.base = Point(line.base);
+        line.direction = Vector(line.direction);
+    }
     void operator()(PointFigure& point) const { point.at = Point(point.at); }
     void operator()(PlacedText& text) const
     {
@@ -69,6 +74,14 @@ void SketchText(const Sketch& sketch, const Database& drawing, const Record& tex
         return;
     auto [lettering, frame] = PlacementOf(drawing, text, value);
     sketch.InPlaneOf(text).In(frame).Add(PlacedText{std::move(lettering), {}, {1, 0}, {0, 1}});
+}
+
+// An XLINE or RAY: a base point and a direction, in world coordinates.
+void SketchEndlessLine(const Sketch& sketch, const Record& line, bool bothWays)
+{
+    const Vec3 base = line.Point(10);
+    sketch.In(Matrix::Translation({0, 0, base.z}))
+        .Add(EndlessLine{InPlan(base), InPlan(line.Point(11)), bothWays});
 }
 
 void SketchPoint(const Sketch& sketch, const Database& drawing, const Record& point)
@@ -164,6 +177,9 @@ void SketchEntity(const Sketch& sketch, const Database& drawing, const Record& e
     case Type::Face:
         return sketch.AddPath(std::array{entity.Point(10), entity.Point(11), entity.Point(12),
                                          entity.Point(13), entity.Point(10)});
+    case Type::XLine:
+    case Type::Ray:
+        return SketchEndlessLine(sketch, entity, entity.type == Type::XLine);
     case Type::Circle:
         return SketchArc(sketch, entity, 0, kTwoPi);
     case Type::Arc:

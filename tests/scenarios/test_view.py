@@ -1,0 +1,96 @@
+"""What the view shows of drawings that other programs wrote, counted in the pixels of its picture."""
+
+import ezdxf
+from ezdxf.math import Vec2
+from PIL import Image
+
+from scenario import Scenario
+
+
+def framed():
+    """A drawing with a 100 x 60 frame, so that ZOOM E shows the same box each time."""
+    document = ezdxf.new("R2018", setup=True)
+    style = document.dimstyles.get("Standard")
+    style.dxf.dimtxt, style.dxf.dimasz = 3.5, 3
+    space = document.modelspace()
+    space.add_lwpolyline([(0, 0), (100, 0), (100, 60), (0, 60)], close=True)
+    return document, space
+
+
+def lit(colour):
+    return sum(colour) > 150
+
+
+class View(Scenario):
+    INSIDE = (1, 99, 1, 59)
+
+    def picture(self, document):
+        self.play(["ZOOM", "E", "!shot view.png"], document)
+        return Image.open(self.folder / "view.png").convert("RGB")
+
+    def frame(self):
+        """The pixels of the frame's left, right, top and bottom sides."""
+        if not hasattr(View, "_frame"):
+            picture = self.picture(framed()[0])
+            pixels = picture.load()
+            found = [(x, y) for y in range(30, picture.height - 200) for x in range(picture.width)
+                     if lit(pixels[x, y])]
+            View._frame = (min(x for x, _ in found), max(x for x, _ in found),
+                           min(y for _, y in found), max(y for _, y in found))
+        return View._frame
+
+    def count(self, document, box, wanted=lit):
+        """How many pixels within the box, in drawing units, are `wanted`."""
+        left, right, top, bottom = self.frame()
+        across, down = (right - left) / 100, (bottom - top) / 60
+        picture = self.picture(document)
+        pixels = picture.load()
+        x0, x1, y0, y1 = box
+        return sum(wanted(pixels[x, y])
+                   for y in range(round(bottom - y1 * down), round(bottom - y0 * down) + 1)
+                   for x in range(round(left + x0 * across), round(left + x1 * across) + 1))
+
+    def test_every_kind_of_entity_is_drawn(self):
+        def mesh(space):
+            grid = space.add_polymesh(size=(3, 3))
+            for i in range(3):
+                for j in range(3):
+                    grid.set_mesh_vertex((i, j), (30 + 20 * i, 15 + 15 * j, 0))
+
+        cases = {
+            "XLINE": lambda space: space.add_xline((50, 30), (0, 1)),
+            "RAY": lambda space: space.add_ray((50, 30), (0, -1)),
+            "polyface": lambda space: space.add_polyface().append_face(
+                [(30, 20, 0), (70, 20, 0), (70, 40, 0), (30, 40, 0)]),
+            "polygon mesh": mesh,
+        }
+        for name, add in cases.items():
+            with self.subTest(name):
+                document, space = framed()
+                add(space)
+                self.assertGreater(self.count(document, self.INSIDE), 300)
+
+    def test_a_construction_line_is_picked_and_stays_out_of_the_extents(self):
+        document, space = framed()
+        space.add_line((0, 0), (100, 50))
+        space.add_xline((20, 0), (0, 1))
+        space.add_ray((20, 0), (1, 0))
+        drawing = self.draw(["ERASE", "20,40", "", "ZOOM", "E"], document)
+        self.assertIn("找到 1 个", self.output)
+        self.assertEqual([entity.dxftype() for entity in drawing.modelspace()], ["LWPOLYLINE", "LINE", "RAY"])
+        self.assertEqual((drawing.header["$EXTMIN"], drawing.header["$EXTMAX"]), ((0, 0, 0), (100, 60, 0)))
+
+    def test_a_polyface_hides_the_edges_that_its_face_marks(self):
+        document, space = framed()
+        mesh = space.add_polyface()
+        mesh.append_face([(30, 20, 0), (70, 20, 0), (70, 40, 0), (30, 40, 0)])
+        face = next(vertex for vertex in mesh.vertices if vertex.is_face_record)
+        face.dxf.vtx0 = -face.dxf.vtx0
+        self.assertEqual(self.count(document, (40, 60, 17, 23)), 0)
+        self.assertGreater(self.count(document, (40, 60, 37, 43)), 100)
+
+    def test_a_mesh_alone_has_extents(self):
+        document = ezdxf.new("R2018")
+        document.modelspace().add_polyface().append_face([(30, 20, 0), (70, 20, 0), (70, 40, 0)])
+        drawing = self.draw(["ZOOM", "E"], document)
+        self.assertEqual((drawing.header["$EXTMIN"], drawing.header["$EXTMAX"]), ((30, 20, 0), (70, 40, 0)))
