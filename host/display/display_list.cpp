@@ -56,6 +56,8 @@ public:
             ListDimension(source, inside);
         else if (entity.type == Type::Leader)
             ListPieces(LeaderPieces(m_drawing, entity), source, inside);
+        else if (CarriesPicture(entity))
+            ListPicture(entity, source, inside);
         else if (own.layerIsOn)
             Draw(entity, source, own, place);
     }
@@ -169,6 +171,19 @@ private:
             ListPieces(drawn->pieces, dimension, inside);
     }
 
+    // A table's picture stands at its insertion point, while that of a dimension is drawn in place.
+    void ListPicture(const Record& entity, const Object& source, const Place& inside)
+    {
+        const Object* block = BlockOf(m_drawing, entity);
+        if (!block)
+            return;
+        Place place = inside;
+        if (EqualsNoCase(entity.otherType, "ACAD_TABLE"))
+            place.toWorld = inside.toWorld * OcsToWorld(entity.Point(code::kNormal)) *
+                            Matrix::Translation(entity.Point(10));
+        ListBlock(*block, source, place, &entity != &source);
+    }
+
     // What is seen through a made-up reference counts as part of the entity that the reference was made for.
     void ListBlock(const Object& block, const Object& reference, const Place& inside, bool madeUp)
     {
@@ -179,7 +194,9 @@ private:
         for (const Object& entity : block.Children()) {
             if (m_budget < 0)
                 break;
-            const bool definitionPoint = reference.type == Type::Dimension && entity.type == Type::Point;
+            const bool definitionPoint =
+                entity.type == Type::Point &&
+                (reference.type == Type::Dimension || EqualsNoCase(reference.otherType, "ARC_DIMENSION"));
             if (!definitionPoint)
                 List(entity, entity, inside);
         }

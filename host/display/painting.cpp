@@ -53,7 +53,12 @@ public:
             path.addPolygon(ToPolygon(loop));
             path.closeSubpath();
         }
-        QColor color = ColorOf(pen);
+        if (kind == FillKind::mask && m_options.highlight) {
+            UsePen(ColorOf(pen), 1);
+            m_painter.drawPath(path);
+            return;
+        }
+        QColor color = kind == FillKind::mask ? QColor::fromRgb(m_options.background) : ColorOf(pen);
         if (kind == FillKind::tint)
             color.setAlpha(kTintAlpha);
         m_painter.fillPath(path, color);

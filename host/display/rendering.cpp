@@ -78,7 +78,10 @@ public:
                       at + Vec2{-half, half}, at + Vec2{-half, -half}});
     }
 
-    void operator()(const Area& area) const { Fill(area.loops, Surface::FillKind::solid); }
+    void operator()(const Area& area) const
+    {
+        Fill(area.loops, area.masks ? Surface::FillKind::mask : Surface::FillKind::solid);
+    }
 
     void operator()(const Hatching& hatching) const
     {

@@ -13,6 +13,7 @@ public:
         solid,  // by the even-odd rule
         glyphs, // by the non-zero rule
         tint,   // stands for a pattern that is too fine to draw
+        mask,   // by the even-odd rule, in the colour of the background
     };
 
     virtual ~Surface() = default;

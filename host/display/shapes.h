@@ -45,6 +45,8 @@ struct EndlessLine {
 // Filled by the even-odd rule.
 struct Area {
     Loops loops;
+    // Covers what was drawn before it in the colour of the background, as a wipeout does.
+    bool masks = false;
 };
 
 // Parallel lines without end: base + n offset + t direction.

@@ -2,6 +2,7 @@
 
 #include "host/display/spline.h"
 #include "host/display/text_entities.h"
+#include "platform/system/text.h"
 
 namespace host {
 namespace {
@@ -82,6 +83,32 @@ void SketchEndlessLine(const Sketch& sketch, const Record& line, bool bothWays)
     const Vec3 base = line.Point(10);
     sketch.In(Matrix::Translation({0, 0, base.z}))
         .Add(EndlessLine{InPlan(base), InPlan(line.Point(11)), bothWays});
+}
+
+// A WIPEOUT is an image without a picture. Its boundary is in the image's pixels, from the middle of the
+// upper left one downward.
+void SketchWipeout(const Sketch& sketch, const Record& wipeout)
+{
+    constexpr int kBoundaryKind = 71;
+    constexpr int kRectangle = 1;
+    constexpr int kClipping = 280;
+    const Vec3 insert = wipeout.Point(10);
+    const Vec3 u = wipeout.Point(11);
+    const Vec3 v = wipeout.Point(12);
+    const Vec3 size = wipeout.Point(13);
+    std::vector<Vec2> boundary;
+    for (const Group& group : wipeout.groups) {
+        if (group.code == 14)
+            boundary.push_back(InPlan(group.value.Point()));
+    }
+    if (wipeout.Int(kBoundaryKind) == kRectangle && boundary.size() == 2)
+        boundary = Rect::Between(boundary[0], boundary[1]).Corners();
+    if (boundary.size() < 3 || (wipeout.Has(kClipping) && wipeout.Int(kClipping) == 0))
+        boundary = Rect{{-0.5, -0.5}, {size.x - 0.5, size.y - 0.5}}.Corners();
+    Path loop;
+    for (const Vec2 corner : boundary)
+        loop.push_back(InPlan(insert + u * (corner.x + 0.5) + v * (size.y - corner.y - 0.5)));
+    sketch.In(Matrix::Translation({0, 0, insert.z})).Add(Area{{std::move(loop)}, true});
 }
 
 void SketchPoint(const Sketch& sketch, const Database& drawing, const Record& point)
@@ -202,6 +229,10 @@ void SketchEntity(const Sketch& sketch, const Database& drawing, const Record& e
         return SketchText(sketch, drawing, entity, inBlock ? entity.Text(code::kText) : entity.Name());
     case Type::MText:
         return SketchMText(sketch, drawing, entity);
+    case Type::OtherEntity:
+        if (EqualsNoCase(entity.otherType, "WIPEOUT"))
+            SketchWipeout(sketch, entity);
+        return;
     default:
         return;
     }

@@ -54,8 +54,8 @@ public:
 
     bool AreShownBy(const Object& entity)
     {
-        // Its arrow may be any block.
-        if (entity.type == Type::Leader)
+        // Its arrow may be any block, and so may what another program's annotation shows.
+        if (entity.type == Type::Leader || entity.type == Type::OtherEntity)
             return true;
         const Object* block = BlockOf(m_drawing, entity);
         if (!block)
@@ -149,7 +149,8 @@ private:
 
     std::optional<Entry> Enter(const Object& entity)
     {
-        if (entity.type == Type::Insert || entity.type == Type::Dimension || entity.type == Type::Leader)
+        if (entity.type == Type::Insert || entity.type == Type::Dimension || entity.type == Type::Leader ||
+            entity.type == Type::OtherEntity)
             m_references.insert(&entity);
         Rect box;
         const auto widen = [&box](const Primitive& primitive) {

@@ -70,6 +70,40 @@ class View(Scenario):
                 add(space)
                 self.assertGreater(self.count(document, self.INSIDE), 300)
 
+    def test_annotations_of_other_programs_are_drawn(self):
+        def table(space):
+            document = space.doc
+            grid = document.blocks.new_anonymous_block("T")
+            for y in (0, 5, 10):
+                grid.add_line((0, -y), (40, -y))
+            for x in (0, 20, 40):
+                grid.add_line((x, 0), (x, -10))
+            space.add_blockref(grid.name, (20, 45))
+            document.saveas(self.folder / "table.dxf")
+            text = (self.folder / "table.dxf").read_text()
+            at = text.rindex("\nINSERT\n")
+            (self.folder / "table.dxf").write_text(text[:at] + "\nACAD_TABLE\n" + text[at + len("\nINSERT\n"):])
+            return "table.dxf"
+
+        cases = {
+            "ARC_DIMENSION": lambda space: space.add_arc_dim_3p(
+                base=(50, 45), center=(50, 10), p1=(70, 10), p2=(30, 10), dimstyle="Standard").render(),
+            # A table carries its picture in a block, as a dimension does.
+            "ACAD_TABLE": table,
+        }
+        for name, add in cases.items():
+            with self.subTest(name):
+                document, space = framed()
+                saved = add(space)
+                self.assertGreater(self.count(saved if isinstance(saved, str) else document, self.INSIDE), 300)
+
+    def test_a_wipeout_covers_what_was_drawn_before_it(self):
+        document, space = framed()
+        space.add_line((10, 30), (90, 30))
+        space.add_wipeout([(30, 20), (70, 20), (70, 40), (30, 40)])
+        self.assertEqual(self.count(document, (40, 60, 27, 33)), 0)
+        self.assertGreater(self.count(document, (10, 25, 27, 33)), 100)
+
     def test_a_construction_line_is_picked_and_stays_out_of_the_extents(self):
         document, space = framed()
         space.add_line((0, 0), (100, 50))
