@@ -1,5 +1,6 @@
 #include "host/display/display_list.h"
 
+#include "host/display/annotations.h"
 #include "host/display/colors.h"
 #include "host/display/dimensions.h"
 #include "host/display/sketch.h"
@@ -58,6 +59,8 @@ public:
             ListPieces(LeaderPieces(m_drawing, entity), source, inside);
         else if (CarriesPicture(entity))
             ListPicture(entity, source, inside);
+        else if (auto pieces = AnnotationPieces(m_drawing, entity); !pieces.empty())
+            ListPieces(pieces, source, inside);
         else if (own.layerIsOn)
             Draw(entity, source, own, place);
     }

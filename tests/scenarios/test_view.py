@@ -57,39 +57,39 @@ class View(Scenario):
                 for j in range(3):
                     grid.set_mesh_vertex((i, j), (30 + 20 * i, 15 + 15 * j, 0))
 
-        cases = {
-            "XLINE": lambda space: space.add_xline((50, 30), (0, 1)),
-            "RAY": lambda space: space.add_ray((50, 30), (0, -1)),
-            "polyface": lambda space: space.add_polyface().append_face(
-                [(30, 20, 0), (70, 20, 0), (70, 40, 0), (30, 40, 0)]),
-            "polygon mesh": mesh,
-        }
-        for name, add in cases.items():
-            with self.subTest(name):
-                document, space = framed()
-                add(space)
-                self.assertGreater(self.count(document, self.INSIDE), 300)
+        def multileader(space):
+            leader = space.add_multileader_mtext("Standard")
+            leader.set_content("MLEADER", char_height=5)
+            leader.add_leader_line(ezdxf.render.mleader.ConnectionSide.left, [Vec2(20, 15)])
+            leader.build(insert=Vec2(40, 35))
 
-    def test_annotations_of_other_programs_are_drawn(self):
+        # A table carries its picture in a block, as a dimension does; the file names it as another program would.
         def table(space):
-            document = space.doc
-            grid = document.blocks.new_anonymous_block("T")
+            grid = space.doc.blocks.new_anonymous_block("T")
             for y in (0, 5, 10):
                 grid.add_line((0, -y), (40, -y))
             for x in (0, 20, 40):
                 grid.add_line((x, 0), (x, -10))
             space.add_blockref(grid.name, (20, 45))
-            document.saveas(self.folder / "table.dxf")
+            space.doc.saveas(self.folder / "table.dxf")
             text = (self.folder / "table.dxf").read_text()
             at = text.rindex("\nINSERT\n")
             (self.folder / "table.dxf").write_text(text[:at] + "\nACAD_TABLE\n" + text[at + len("\nINSERT\n"):])
             return "table.dxf"
 
         cases = {
+            "XLINE": lambda space: space.add_xline((50, 30), (0, 1)),
+            "RAY": lambda space: space.add_ray((50, 30), (0, -1)),
+            "polyface": lambda space: space.add_polyface().append_face(
+                [(30, 20, 0), (70, 20, 0), (70, 40, 0), (30, 40, 0)]),
+            "polygon mesh": mesh,
             "ARC_DIMENSION": lambda space: space.add_arc_dim_3p(
                 base=(50, 45), center=(50, 10), p1=(70, 10), p2=(30, 10), dimstyle="Standard").render(),
-            # A table carries its picture in a block, as a dimension does.
             "ACAD_TABLE": table,
+            "TOLERANCE": lambda space: space.new_entity(
+                "TOLERANCE", {"dimstyle": "Standard", "insert": (30, 30), "content": "{\\Fgdt;j}%%v%%c0.05%%vA"}),
+            "MULTILEADER": multileader,
+            "MLINE": lambda space: space.add_mline([(20, 20), (80, 20), (80, 40)], dxfattribs={"scale_factor": 5}),
         }
         for name, add in cases.items():
             with self.subTest(name):
