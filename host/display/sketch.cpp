@@ -4,6 +4,8 @@
 #include "host/display/text_entities.h"
 #include "platform/system/text.h"
 
+#include <bit>
+
 namespace host {
 namespace {
 
@@ -75,6 +77,30 @@ void SketchText(const Sketch& sketch, const Database& drawing, const Record& tex
         return;
     auto [lettering, frame] = PlacementOf(drawing, text, value);
     sketch.InPlaneOf(text).In(frame).Add(PlacedText{std::move(lettering), {}, {1, 0}, {0, 1}});
+}
+
+// Bits 1, 2, 4 and 8 of group 70 hide the first to the fourth edge. The visible ones are drawn in runs, each
+// beginning after a hidden edge.
+void SketchFace(const Sketch& sketch, const Record& face)
+{
+    const Vec3 corners[] = {face.Point(10), face.Point(11), face.Point(12), face.Point(13)};
+    const int hidden = face.Int(code::kFlags) & 0xF;
+    if (hidden == 0)
+        return sketch.AddPath(std::array{corners[0], corners[1], corners[2], corners[3], corners[0]});
+    const int first = std::countr_zero(static_cast<unsigned>(hidden));
+    std::vector<Vec3> run;
+    for (int i = 1; i <= 4; ++i) {
+        const int edge = (first + i) % 4;
+        if (hidden & (1 << edge)) {
+            if (run.size() > 1)
+                sketch.AddPath(run);
+            run.clear();
+            continue;
+        }
+        if (run.empty())
+            run.push_back(corners[edge]);
+        run.push_back(corners[(edge + 1) % 4]);
+    }
 }
 
 // An XLINE or RAY: a base point and a direction, in world coordinates.
@@ -202,8 +228,7 @@ void SketchEntity(const Sketch& sketch, const Database& drawing, const Record& e
     case Type::Point:
         return SketchPoint(sketch, drawing, entity);
     case Type::Face:
-        return sketch.AddPath(std::array{entity.Point(10), entity.Point(11), entity.Point(12),
-                                         entity.Point(13), entity.Point(10)});
+        return SketchFace(sketch, entity);
     case Type::XLine:
     case Type::Ray:
         return SketchEndlessLine(sketch, entity, entity.type == Type::XLine);

@@ -40,15 +40,23 @@ class View(Scenario):
         return View._frame
 
     def count(self, document, box, wanted=lit):
-        """How many pixels within the box, in drawing units, are `wanted`."""
+        """How many pixels within the box, in drawing units, are `wanted`; without a drawing, in the last picture."""
         left, right, top, bottom = self.frame()
         across, down = (right - left) / 100, (bottom - top) / 60
-        picture = self.picture(document)
+        picture = self.picture(document) if document else Image.open(self.folder / "view.png").convert("RGB")
         pixels = picture.load()
         x0, x1, y0, y1 = box
         return sum(wanted(pixels[x, y])
                    for y in range(round(bottom - y1 * down), round(bottom - y0 * down) + 1)
                    for x in range(round(left + x0 * across), round(left + x1 * across) + 1))
+
+    def edges(self, document):
+        """Which edges of the rectangle from (20, 10) to (80, 50) are lit."""
+        self.frame()
+        self.picture(document)
+        boxes = {"first": (30, 70, 7, 13), "second": (77, 83, 20, 40), "third": (30, 70, 47, 53),
+                 "fourth": (17, 23, 20, 40)}
+        return {name: self.count(None, box) > 100 for name, box in boxes.items()}
 
     def test_every_kind_of_entity_is_drawn(self):
         def mesh(space):
@@ -122,6 +130,11 @@ class View(Scenario):
         face.dxf.vtx0 = -face.dxf.vtx0
         self.assertEqual(self.count(document, (40, 60, 17, 23)), 0)
         self.assertGreater(self.count(document, (40, 60, 37, 43)), 100)
+
+    def test_a_face_hides_the_edges_that_its_flags_name(self):
+        document, space = framed()
+        space.add_3dface([(20, 10), (80, 10), (80, 50), (20, 50)], dxfattribs={"invisible": 1 + 4})
+        self.assertEqual(self.edges(document), {"first": False, "second": True, "third": False, "fourth": True})
 
     def test_a_mesh_alone_has_extents(self):
         document = ezdxf.new("R2018")
