@@ -15,6 +15,9 @@ constexpr int kSeedCount = 98;
 constexpr double kArcTolerance = 1e-4; // of the radius
 
 enum EdgeKind { kLineEdge = 1, kArcEdge, kEllipseEdge, kSplineEdge };
+// Group 75: odd parity fills between each loop and those right inside it; outer fills only between the
+// outermost loops and those right inside them; ignore fills the outermost loops whole.
+enum IslandStyle { kOddParity, kOuter, kIgnore };
 
 GroupSpan Before(GroupSpan groups, int code)
 {
@@ -104,6 +107,27 @@ LineFamily FamilyOf(GroupSpan groups)
     return family;
 }
 
+// Leaves the loops that lie within fewer than `depth` others.
+void KeepOutermost(Loops& loops, int depth)
+{
+    std::vector<Rect> boxes(loops.size());
+    std::ranges::transform(loops, boxes.begin(), [](const Path& loop) { return Rect::Of(loop); });
+    std::vector<int> enclosing(loops.size());
+    for (std::size_t i = 0; i < loops.size(); ++i) {
+        for (std::size_t j = 0; j < loops.size() && !loops[i].empty() && enclosing[i] < depth; ++j) {
+            const Vec2 point = loops[i].front();
+            if (j != i && boxes[j].Holds(point) && Encloses({&loops[j], 1}, point))
+                ++enclosing[i];
+        }
+    }
+    Loops kept;
+    for (std::size_t i = 0; i < loops.size(); ++i) {
+        if (enclosing[i] < depth)
+            kept.push_back(std::move(loops[i]));
+    }
+    loops = std::move(kept);
+}
+
 } // namespace
 
 void SketchHatch(const Sketch& sketch, const Record& hatch)
@@ -113,6 +137,8 @@ void SketchHatch(const Sketch& sketch, const Record& hatch)
     for (const GroupSpan loop : SplitAt(Before(groups, kIslandStyle), kLoopFlags))
         hatching.loops.push_back(LoopOf(loop));
     std::ranges::transform(SplitAt(groups, kLineAngle), std::back_inserter(hatching.families), FamilyOf);
+    if (const int style = hatch.Int(kIslandStyle); style == kOuter || style == kIgnore)
+        KeepOutermost(hatching.loops, style == kOuter ? 2 : 1);
 
     const bool solid = hatch.Int(code::kFlags) != 0;
     sketch.InPlaneOf(hatch, hatch.Point(10).z)

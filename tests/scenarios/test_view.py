@@ -136,6 +136,25 @@ class View(Scenario):
         space.add_3dface([(20, 10), (80, 10), (80, 50), (20, 50)], dxfattribs={"invisible": 1 + 4})
         self.assertEqual(self.edges(document), {"first": False, "second": True, "third": False, "fourth": True})
 
+    def test_a_hatch_fills_the_rings_that_its_island_style_asks_for(self):
+        # Which of the outer ring, the middle ring and the innermost loop are filled.
+        expected = {0: (True, False, True), 1: (True, False, False), 2: (True, True, True)}
+        for style, rings in expected.items():
+            for pattern in (None, "ANSI31"):
+                with self.subTest(style=style, pattern=pattern):
+                    document, space = framed()
+                    hatch = space.add_hatch(color=2)
+                    if pattern:
+                        hatch.set_pattern_fill(pattern, scale=0.2)
+                    hatch.dxf.hatch_style = style
+                    for corners in ((10, 5, 90, 55), (25, 15, 75, 45), (40, 25, 60, 35)):
+                        left, bottom, right, top = corners
+                        hatch.paths.add_polyline_path([(left, bottom), (right, bottom), (right, top), (left, top)])
+                    self.frame()
+                    self.picture(document)
+                    probes = ((13, 17, 28, 32), (30, 34, 28, 32), (48, 52, 28, 32))
+                    self.assertEqual(tuple(self.count(None, box) > 100 for box in probes), rings)
+
     def test_a_mesh_alone_has_extents(self):
         document = ezdxf.new("R2018")
         document.modelspace().add_polyface().append_face([(30, 20, 0), (70, 20, 0), (70, 40, 0)])
