@@ -114,6 +114,20 @@ TEST_F(Dimensions, TheTextStandsOnTheLineAndGrowsWithTheScale)
     EXPECT_THAT(InPlan(upright.Point(10)), IsAt(-15.5, 40));
 }
 
+TEST_F(Dimensions, WhatFollowsALineBreakStandsBelowTheLine)
+{
+    const Object& dimension = Drawn(Horizontal(100).Set(1, "4×<>\\X均布"));
+    const std::vector<Record> labels = Pieces(dimension, Type::MText);
+    ASSERT_EQ(labels.size(), 2u);
+    EXPECT_EQ(labels[0].Text(1), "4×100");
+    EXPECT_THAT(InPlan(labels[0].Point(10)), IsAt(50, 12.75));
+    EXPECT_EQ(labels[1].Text(1), "均布");
+    EXPECT_EQ(labels[1].Point(10).x, 50);
+    EXPECT_LT(labels[1].Point(10).y + labels[1].Real(40) / 2, 10 - 1 + 1e-9);
+    // The line runs on whole beneath the text.
+    EXPECT_EQ(Pieces(dimension, Type::Line).size(), 3u);
+}
+
 TEST_F(Dimensions, WhatDoesNotFitGoesOutsideAndWhatTheUserPlacedStays)
 {
     const Object& narrow = Drawn(Horizontal(2.5));
