@@ -45,6 +45,7 @@ public:
     }
 
     bool operator()(const Area& area) const { return Region(area.loops); }
+    bool operator()(const Band& band) const { return Region(band.Outline()); }
     bool operator()(const PlacedText& text) const { return Region({text.Corners()}); }
 
     // A pattern is hit anywhere in its region, so that a click between two lines is no miss.

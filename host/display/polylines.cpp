@@ -10,6 +10,7 @@ constexpr int kMesh = 16;
 constexpr int kFaceMesh = 64;
 constexpr int kSmoothed = 4;
 constexpr int kClosedAcross = 32; // of a polygon mesh, in its N direction
+constexpr int kContinuousLinetype = 128;
 // Flags (70) of a VERTEX: one that a smoothed surface adds, one that only steers a spline, and a polyface's
 // face, which has no place of its own
 constexpr int kFittedVertex = 8;
@@ -39,18 +40,51 @@ struct Segment {
     }
 };
 
-Area BandOf(const Segment& segment)
+Band BandOf(const Segment& segment)
 {
     const int steps = segment.arc ? kStepsOfWideArc : 1;
-    Path loop(2 * steps + 2);
+    Band band;
     for (int i = 0; i <= steps; ++i) {
         const double fraction = static_cast<double>(i) / steps;
         const Vec2 side = segment.Heading(fraction).Left() *
                           (std::lerp(segment.startWidth, segment.endWidth, fraction) / 2);
-        loop[i] = segment.At(fraction) + side;
-        loop[loop.size() - 1 - i] = segment.At(fraction) - side;
+        band.left.push_back(segment.At(fraction) + side);
+        band.right.push_back(segment.At(fraction) - side);
     }
-    return {{std::move(loop)}};
+    return band;
+}
+
+bool IsWide(const Segment& segment)
+{
+    return segment.startWidth > 0 || segment.endWidth > 0;
+}
+
+// With its linetype running on across the vertices: one centre line, and one band when any part is wide.
+void SketchChain(const Sketch& sketch, std::span<const Segment> segments)
+{
+    constexpr double kArcTolerance = 1e-4; // of the radius
+    Polyline chain{{segments.front().from}};
+    for (const Segment& segment : segments) {
+        if (!segment.arc) {
+            chain.points.push_back(segment.to);
+            continue;
+        }
+        // Nothing snaps to the points of an arc's chords.
+        chain.isCurve = true;
+        Path chords;
+        segment.arc->Flatten(segment.arc->Radius() * kArcTolerance, Rect::Everywhere(), chords);
+        chain.points.insert(chain.points.end(), chords.begin() + 1, chords.end());
+    }
+    sketch.Add(std::move(chain));
+    if (std::ranges::none_of(segments, IsWide))
+        return;
+    Band band;
+    for (const Segment& segment : segments) {
+        Band own = BandOf(segment);
+        band.left.insert(band.left.end(), own.left.begin(), own.left.end());
+        band.right.insert(band.right.end(), own.right.begin(), own.right.end());
+    }
+    sketch.Add(std::move(band));
 }
 
 // Fills the notch on the outer side of a corner.
@@ -69,7 +103,9 @@ void AddMitre(const Sketch& sketch, const Segment& before, const Segment& after)
     sketch.Add(Area{{{corner, corner + first * outward, corner + tip * outward, corner + second * outward}}});
 }
 
-void SketchVertices(const Sketch& sketch, std::span<const PolylineVertex> vertices, bool closed)
+// With `continuous`, the linetype runs on across the vertices instead of starting anew at each.
+void SketchVertices(const Sketch& sketch, std::span<const PolylineVertex> vertices, bool closed,
+                    bool continuous)
 {
     std::vector<Segment> segments;
     for (std::size_t i = 0; i + (closed ? 0 : 1) < vertices.size(); ++i) {
@@ -82,10 +118,14 @@ void SketchVertices(const Sketch& sketch, std::span<const PolylineVertex> vertic
     if (segments.empty() && !vertices.empty())
         sketch.Add(Polyline{{InPlan(vertices.front().point)}});
 
+    const bool chained = continuous && segments.size() > 1;
+    if (chained)
+        SketchChain(sketch, segments);
     const Segment* previous = closed && !segments.empty() ? &segments.back() : nullptr;
     for (const Segment& segment : segments) {
-        sketch.Add(segment.arc ? Shape(*segment.arc) : Polyline{{segment.from, segment.to}});
-        if (segment.startWidth > 0 || segment.endWidth > 0)
+        if (!chained)
+            sketch.Add(segment.arc ? Shape(*segment.arc) : Polyline{{segment.from, segment.to}});
+        if (!chained && IsWide(segment))
             sketch.Add(BandOf(segment));
         if (previous)
             AddMitre(sketch, *previous, segment);
@@ -176,8 +216,9 @@ std::optional<ConicArc> BulgeArc(Vec2 from, Vec2 to, double bulge)
 
 void SketchLwPolyline(const Sketch& sketch, const Record& polyline)
 {
+    const int flags = polyline.Int(code::kFlags);
     SketchVertices(sketch.InPlaneOf(polyline, polyline.Real(code::kElevation)), VerticesOf(polyline),
-                   polyline.Int(code::kFlags) & kClosed);
+                   flags & kClosed, flags & kContinuousLinetype);
 }
 
 void SketchPolyline(const Sketch& sketch, const Object& polyline)
@@ -195,7 +236,8 @@ void SketchPolyline(const Sketch& sketch, const Object& polyline)
         vertices.push_back({vertex.Point(10), widths.Real(40), widths.Real(41), vertex.Real(42)});
     }
     if (!(flags & kSpatial))
-        return SketchVertices(sketch.InPlaneOf(polyline, polyline.Point(10).z), vertices, flags & kClosed);
+        return SketchVertices(sketch.InPlaneOf(polyline, polyline.Point(10).z), vertices, flags & kClosed,
+                              flags & kContinuousLinetype);
 
     std::vector<Vec3> points(vertices.size());
     std::ranges::transform(vertices, points.begin(), &PolylineVertex::point);

@@ -78,6 +78,26 @@ public:
                       at + Vec2{-half, half}, at + Vec2{-half, -half}});
     }
 
+    // Cut into the dashes of its centre line.
+    void operator()(const Band& band) const
+    {
+        double reach = 0;
+        for (std::size_t i = 0; i < band.left.size() && i < band.right.size(); ++i)
+            reach = std::max(reach, (band.left[i] - band.right[i]).Length() / 2);
+        const auto piece = [&](std::size_t i, double from, double to) {
+            const auto side = [&](const Path& path, double fraction) {
+                return path[i] + (path[i + 1] - path[i]) * fraction;
+            };
+            Fill({{side(band.left, from), side(band.left, to), side(band.right, to), side(band.right, from)}},
+                 Surface::FillKind::solid);
+        };
+        if (ForEachDash(band.Centre(), m_shown.Grown(reach), piece))
+            return;
+        // Stretches that overlap at a corner must not cancel out there.
+        for (Path& loop : band.Outline())
+            Fill({std::move(loop)}, Surface::FillKind::solid);
+    }
+
     void operator()(const Area& area) const
     {
         Fill(area.loops, area.masks ? Surface::FillKind::mask : Surface::FillKind::solid);
@@ -151,14 +171,12 @@ private:
 
     void DrawPath(const Path& path) const
     {
-        if (const double period = DashPeriod(m_pen.dashes) * m_pen.dashScale; period > 0) {
-            const double shown = std::max(period, Units(kFinestLinetype));
-            double length = 0;
-            for (std::size_t i = 1; i < path.size(); ++i)
-                length += (path[i] - path[i - 1]).Length();
-            if (length > shown)
-                return DrawDashed(path, length, shown);
-        }
+        const auto dash = [&](std::size_t i, double from, double to) {
+            const Vec2 along = path[i + 1] - path[i];
+            DrawSegment(path[i] + along * from, path[i] + along * to, m_pen);
+        };
+        if (ForEachDash(path, m_shown, dash))
+            return;
         if (path.size() > 2 &&
             std::ranges::all_of(path, [this](Vec2 point) { return m_shown.Holds(point); })) {
             Path pixels(path.size());
@@ -170,23 +188,36 @@ private:
             DrawSegment(path[i - 1], path[i], m_pen);
     }
 
-    // The pattern is stretched to a whole number of repeats of about `period`, from the middle of its first
+    // Gives each dash that lies in `box` as the stretch of path[i] to path[i + 1] between two fractions.
+    // False, and nothing given, when the pen draws the path unbroken.
+    //
+    // The pattern is stretched to a whole number of repeats of about its period, from the middle of its first
     // dash, so that both ends of the path are drawn.
-    void DrawDashed(const Path& path, double length, double period) const
+    bool ForEachDash(const Path& path, const Rect& box,
+                     const std::function<void(std::size_t, double, double)>& piece) const
     {
-        const double scale = length / (std::round(length / period) * DashPeriod(m_pen.dashes));
+        const double period = DashPeriod(m_pen.dashes) * m_pen.dashScale;
+        if (period <= 0)
+            return false;
+        const double shown = std::max(period, Units(kFinestLinetype));
+        double length = 0;
+        for (std::size_t i = 1; i < path.size(); ++i)
+            length += (path[i] - path[i - 1]).Length();
+        if (length <= shown)
+            return false;
+        const double scale = length / (std::round(length / shown) * DashPeriod(m_pen.dashes));
         double position = std::max(m_pen.dashes.front(), 0.0) / 2;
         for (std::size_t i = 1; i < path.size(); ++i) {
-            const Vec2 from = path[i - 1];
-            const Vec2 along = path[i] - from;
-            const double span = along.Length() / scale;
-            const auto at = [&](double t) { return from + along * ((t - position) / span); };
-            if (const auto part = ClipSegment(from, path[i], m_shown); part && span > 0) {
-                ForEachDash(m_pen.dashes, position + span * part->first, position + span * part->second,
-                            [&](double start, double end) { DrawSegment(at(start), at(end), m_pen); });
+            const double span = (path[i] - path[i - 1]).Length() / scale;
+            if (const auto part = ClipSegment(path[i - 1], path[i], box); part && span > 0) {
+                host::ForEachDash(m_pen.dashes, position + span * part->first, position + span * part->second,
+                                  [&](double start, double end) {
+                                      piece(i - 1, (start - position) / span, (end - position) / span);
+                                  });
             }
             position += span;
         }
+        return true;
     }
 
     const Pen& m_pen;

@@ -209,6 +209,30 @@ std::optional<std::pair<Vec2, Vec2>> EndlessLine::Within(const Rect& box) const
     return std::pair{from + (to - from) * part->first, from + (to - from) * part->second};
 }
 
+Path Band::Centre() const
+{
+    Path centre(std::min(left.size(), right.size()));
+    for (std::size_t i = 0; i < centre.size(); ++i)
+        centre[i] = (left[i] + right[i]) * 0.5;
+    return centre;
+}
+
+Loops Band::Outline() const
+{
+    const Path centre = Centre();
+    Loops loops;
+    for (std::size_t first = 0; first < centre.size();) {
+        std::size_t end = first + 1;
+        while (end < centre.size() && centre[end] != centre[end - 1])
+            ++end;
+        Path& loop = loops.emplace_back(left.begin() + first, left.begin() + end);
+        loop.insert(loop.end(), std::make_reverse_iterator(right.begin() + end),
+                    std::make_reverse_iterator(right.begin() + first));
+        first = end;
+    }
+    return loops;
+}
+
 Path PlacedText::Corners() const
 {
     Path corners = lettering.Box().Corners();
@@ -241,6 +265,12 @@ Rect BoundsOf(const Shape& shape)
                                                  {reach(at.x, way.x, 1), reach(at.y, way.y, 1)}};
                                  },
                                  [](const PlacedText& text) { return Rect::Of(text.Corners()); },
+                                 [](const Band& band) {
+                                     Rect box = Rect::Of(band.left);
+                                     for (const Vec2 point : band.right)
+                                         box.Add(point);
+                                     return box;
+                                 },
                                  [](const PointFigure& point) {
                                      return Rect::Around(point.at, std::max(point.size, 0.0) / 2);
                                  },

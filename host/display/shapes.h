@@ -42,6 +42,17 @@ struct EndlessLine {
     std::optional<std::pair<Vec2, Vec2>> Within(const Rect& box) const;
 };
 
+// The width of a polyline: its two sides, point by point beside the centre line, whose dashes it takes.
+// Where the centre stands still from one point to the next, the strip breaks off and begins anew.
+struct Band {
+    Path left;
+    Path right;
+
+    Path Centre() const;
+    // A loop for each unbroken stretch.
+    Loops Outline() const;
+};
+
 // Filled by the even-odd rule.
 struct Area {
     Loops loops;
@@ -91,7 +102,7 @@ struct PointFigure {
     double SizeIn(double viewHeight) const;
 };
 
-using Shape = std::variant<Polyline, ConicArc, EndlessLine, Area, Hatching, PlacedText, PointFigure>;
+using Shape = std::variant<Polyline, ConicArc, EndlessLine, Band, Area, Hatching, PlacedText, PointFigure>;
 
 // How a shape looks, once BYLAYER and BYBLOCK are settled.
 struct Pen {

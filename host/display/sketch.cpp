@@ -23,6 +23,11 @@ struct PlanMap {
     }
     void operator()(Polyline& line) const { (*this)(line.points); }
     void operator()(Area& area) const { std::ranges::for_each(area.loops, *this); }
+    void operator()(Band& band) const
+    {
+        (*this)(band.left);
+        (*this)(band.right);
+    }
     void operator()(ConicArc& arc) const
     {
         arc = {Point(arc.centre), Vector(arc.u), Vector(arc.v), arc.start, arc.sweep};

@@ -155,6 +155,24 @@ class View(Scenario):
                     probes = ((13, 17, 28, 32), (30, 34, 28, 32), (48, 52, 28, 32))
                     self.assertEqual(tuple(self.count(None, box) > 100 for box in probes), rings)
 
+    def test_a_dashed_polyline_stays_dashed_across_short_segments_and_when_wide(self):
+        cases = {
+            # With bit 128 of its flags the pattern runs on across the vertices.
+            "zigzag": lambda space, linetype: space.add_lwpolyline(
+                [(10 + 2 * i, 30 + 2 * (i % 2)) for i in range(41)], dxfattribs={"linetype": linetype, "flags": 128}),
+            "wide": lambda space, linetype: space.add_lwpolyline(
+                [(10, 30), (90, 30)], dxfattribs={"linetype": linetype, "const_width": 3}),
+        }
+        for name, add in cases.items():
+            with self.subTest(name):
+                lit_pixels = {}
+                for linetype in ("GAPPY", "Continuous"):
+                    document, space = framed()
+                    document.linetypes.add("GAPPY", pattern=[6.0, 2.0, -4.0])
+                    add(space, linetype)
+                    lit_pixels[linetype] = self.count(document, (5, 95, 20, 40))
+                self.assertLess(lit_pixels["GAPPY"], 0.7 * lit_pixels["Continuous"])
+
     def test_a_mesh_alone_has_extents(self):
         document = ezdxf.new("R2018")
         document.modelspace().add_polyface().append_face([(30, 20, 0), (70, 20, 0), (70, 40, 0)])
