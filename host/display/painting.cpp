@@ -70,6 +70,22 @@ public:
         m_painter.drawPath(path);
     }
 
+    void FillRamp(const Loops& loops, const Ramp& ramp, const Pen& pen) override
+    {
+        if (m_options.highlight)
+            return Fill(loops, FillKind::solid, pen);
+        QPainterPath path;
+        path.setFillRule(Qt::OddEvenFill);
+        for (const Path& loop : loops) {
+            path.addPolygon(ToPolygon(loop));
+            path.closeSubpath();
+        }
+        QLinearGradient gradient(ramp.from.x, ramp.from.y, ramp.to.x, ramp.to.y);
+        gradient.setColorAt(0, QColor::fromRgb(ramp.first));
+        gradient.setColorAt(1, QColor::fromRgb(ramp.second));
+        m_painter.fillPath(path, gradient);
+    }
+
 private:
     QColor ColorOf(const Pen& pen) const
     {

@@ -1,5 +1,7 @@
 #include "host/display/rendering.h"
 
+#include "host/display/colors.h"
+
 #include <array>
 #include <numbers>
 
@@ -100,7 +102,14 @@ public:
 
     void operator()(const Area& area) const
     {
-        Fill(area.loops, area.masks ? Surface::FillKind::mask : Surface::FillKind::solid);
+        if (!area.ramp)
+            return Fill(area.loops, area.masks ? Surface::FillKind::mask : Surface::FillKind::solid);
+        Loops loops = InPixels(area.loops);
+        if (!loops.empty())
+            m_surface.FillRamp(loops,
+                               {m_view.ToPixel(area.ramp->from), m_view.ToPixel(area.ramp->to),
+                                area.ramp->first, area.ramp->second},
+                               m_pen);
     }
 
     void operator()(const Hatching& hatching) const
@@ -147,6 +156,14 @@ private:
 
     void Fill(Loops loops, Surface::FillKind kind) const
     {
+        loops = InPixels(std::move(loops));
+        if (!loops.empty())
+            m_surface.Fill(loops, kind, m_pen);
+    }
+
+    // Those parts of the loops that the view shows.
+    Loops InPixels(Loops loops) const
+    {
         for (Path& loop : loops) {
             loop = ClipLoop(std::move(loop), m_shown);
             for (Vec2& point : loop)
@@ -155,8 +172,7 @@ private:
         std::erase_if(loops, [](const Path& loop) {
             return loop.size() < 3 || !std::ranges::all_of(loop, &Vec2::IsFinite);
         });
-        if (!loops.empty())
-            m_surface.Fill(loops, kind, m_pen);
+        return loops;
     }
 
     void DrawSegment(Vec2 from, Vec2 to, const Pen& pen) const
@@ -227,6 +243,14 @@ private:
 };
 
 } // namespace
+
+void Surface::FillRamp(const Loops& loops, const Ramp& ramp, const Pen& pen)
+{
+    Pen blend = pen;
+    blend.trueColor = Blend(ramp.first, ramp.second, 0.5);
+    blend.color = NearestIndexedColor(*blend.trueColor);
+    Fill(loops, FillKind::solid, blend);
+}
 
 void Render(const Shape& shape, const Pen& pen, const ViewTransform& view, Surface& surface)
 {

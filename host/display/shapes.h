@@ -53,11 +53,21 @@ struct Band {
     Loops Outline() const;
 };
 
+// A colour that runs from `first` at one point to `second` at another, the same along each line across.
+struct Ramp {
+    Vec2 from;
+    Vec2 to;
+    std::uint32_t first = 0;
+    std::uint32_t second = 0;
+};
+
 // Filled by the even-odd rule.
 struct Area {
     Loops loops;
     // Covers what was drawn before it in the colour of the background, as a wipeout does.
     bool masks = false;
+    // In place of the pen's colour.
+    std::optional<Ramp> ramp{};
 };
 
 // Parallel lines without end: base + n offset + t direction.

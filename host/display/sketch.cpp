@@ -22,7 +22,12 @@ struct PlanMap {
             point = Point(point);
     }
     void operator()(Polyline& line) const { (*this)(line.points); }
-    void operator()(Area& area) const { std::ranges::for_each(area.loops, *this); }
+    void operator()(Area& area) const
+    {
+        std::ranges::for_each(area.loops, *this);
+        if (area.ramp)
+            *area.ramp = {Point(area.ramp->from), Point(area.ramp->to), area.ramp->first, area.ramp->second};
+    }
     void operator()(Band& band) const
     {
         (*this)(band.left);

@@ -173,6 +173,20 @@ class View(Scenario):
                     lit_pixels[linetype] = self.count(document, (5, 95, 20, 40))
                 self.assertLess(lit_pixels["GAPPY"], 0.7 * lit_pixels["Continuous"])
 
+    def test_a_gradient_runs_from_its_first_colour_to_its_second(self):
+        document, space = framed()
+        hatch = space.add_hatch()
+        hatch.set_gradient((255, 0, 0), (0, 0, 255))
+        hatch.paths.add_polyline_path([(20, 10), (80, 10), (80, 50), (20, 50)])
+        self.frame()
+        self.picture(document)
+        coloured = self.count(None, (25, 75, 15, 45), lambda colour: max(colour) - min(colour) > 60)
+        self.assertGreater(coloured, self.count(None, (25, 75, 15, 45), lambda colour: True) / 2)
+        reddish = lambda colour: colour[0] > 2 * colour[2]
+        bluish = lambda colour: colour[2] > 2 * colour[0]
+        self.assertEqual((self.count(None, (22, 26, 28, 32), reddish) > 100, self.count(None, (74, 78, 28, 32), bluish) > 100),
+                         (True, True))
+
     def test_a_mesh_alone_has_extents(self):
         document = ezdxf.new("R2018")
         document.modelspace().add_polyface().append_face([(30, 20, 0), (70, 20, 0), (70, 40, 0)])
