@@ -180,12 +180,12 @@ class View(Scenario):
         hatch.paths.add_polyline_path([(20, 10), (80, 10), (80, 50), (20, 50)])
         self.frame()
         self.picture(document)
-        coloured = self.count(None, (25, 75, 15, 45), lambda colour: max(colour) - min(colour) > 60)
-        self.assertGreater(coloured, self.count(None, (25, 75, 15, 45), lambda colour: True) / 2)
-        reddish = lambda colour: colour[0] > 2 * colour[2]
-        bluish = lambda colour: colour[2] > 2 * colour[0]
-        self.assertEqual((self.count(None, (22, 26, 28, 32), reddish) > 100, self.count(None, (74, 78, 28, 32), bluish) > 100),
-                         (True, True))
+        fill = (25, 75, 15, 45)
+        coloured = self.count(None, fill, lambda colour: max(colour) - min(colour) > 60)
+        self.assertGreater(coloured, self.count(None, fill, lambda colour: True) / 2)
+        # Red on the left, blue on the right.
+        self.assertGreater(self.count(None, (22, 26, 28, 32), lambda colour: colour[0] > 2 * colour[2]), 100)
+        self.assertGreater(self.count(None, (74, 78, 28, 32), lambda colour: colour[2] > 2 * colour[0]), 100)
 
     def test_a_mesh_alone_has_extents(self):
         document = ezdxf.new("R2018")
