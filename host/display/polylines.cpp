@@ -192,7 +192,7 @@ void SketchFaceMesh(const Sketch& sketch, const Object& mesh)
                 corners.push_back(number);
         }
         const auto place = [&](int number) -> std::optional<Vec3> {
-            const std::size_t index = static_cast<std::size_t>(std::abs(number)) - 1;
+            const std::size_t index = static_cast<std::size_t>(std::abs(std::int64_t{number})) - 1;
             return index < places.size() ? std::optional(places[index]) : std::nullopt;
         };
         for (std::size_t i = 0; i < corners.size() && corners.size() > 1; ++i) {

@@ -93,7 +93,7 @@ public:
             Fill({{side(band.left, from), side(band.left, to), side(band.right, to), side(band.right, from)}},
                  Surface::FillKind::solid);
         };
-        if (ForEachDash(band.Centre(), m_shown.Grown(reach), piece))
+        if (ForEachDashOf(band.Centre(), m_shown.Grown(reach), piece))
             return;
         // Stretches that overlap at a corner must not cancel out there.
         for (Path& loop : band.Outline())
@@ -191,7 +191,7 @@ private:
             const Vec2 along = path[i + 1] - path[i];
             DrawSegment(path[i] + along * from, path[i] + along * to, m_pen);
         };
-        if (ForEachDash(path, m_shown, dash))
+        if (ForEachDashOf(path, m_shown, dash))
             return;
         if (path.size() > 2 &&
             std::ranges::all_of(path, [this](Vec2 point) { return m_shown.Holds(point); })) {
@@ -209,8 +209,8 @@ private:
     //
     // The pattern is stretched to a whole number of repeats of about its period, from the middle of its first
     // dash, so that both ends of the path are drawn.
-    bool ForEachDash(const Path& path, const Rect& box,
-                     const std::function<void(std::size_t, double, double)>& piece) const
+    bool ForEachDashOf(const Path& path, const Rect& box,
+                       const std::function<void(std::size_t, double, double)>& piece) const
     {
         const double period = DashPeriod(m_pen.dashes) * m_pen.dashScale;
         if (period <= 0)
@@ -226,10 +226,10 @@ private:
         for (std::size_t i = 1; i < path.size(); ++i) {
             const double span = (path[i] - path[i - 1]).Length() / scale;
             if (const auto part = ClipSegment(path[i - 1], path[i], box); part && span > 0) {
-                host::ForEachDash(m_pen.dashes, position + span * part->first, position + span * part->second,
-                                  [&](double start, double end) {
-                                      piece(i - 1, (start - position) / span, (end - position) / span);
-                                  });
+                ForEachDash(m_pen.dashes, position + span * part->first, position + span * part->second,
+                            [&](double start, double end) {
+                                piece(i - 1, (start - position) / span, (end - position) / span);
+                            });
             }
             position += span;
         }
