@@ -4,11 +4,14 @@
 #include "base/gb_styles.h"
 #include "base/host_registry.h"
 #include "base/strings.h"
+#include "base/style_file.h"
 #include "base/style_loader.h"
+#include "hostlib/sysvars.h"
 #include "modulekit/config_records.h"
 #include "platform/system/files.h"
 #include "platform/system/paths.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -108,15 +111,31 @@ std::optional<Association> AskAssociation()
 int AssociateDrawings(resbuf*)
 {
     const std::optional<Association> association = AskAssociation();
-    if (association && ChooseAssociation(*association))
+    if (!association)
+        return Finish();
+    if (!ChooseAssociation(*association))
+        sds_prompt(LoadResString(kAssociationNotStored));
+    else
         sds_prompt(
             LoadResString(association == Association::Suite ? kAssociatedWithSuite : kAssociatedWithHost));
     return Finish();
 }
 
+// Whether mech.dim describes the style, so that reinitstyle has just restored it.
+bool IsFileDimStyle(const CString& name)
+{
+    const auto blocks = ReadDimStyleBlocks();
+    return blocks && std::ranges::any_of(*blocks, [&name](const StyleBlock& block) {
+               return EqualsNoCase(ValueAt(block, kDimStyleFile.nameKey), name);
+           });
+}
+
 int ReinitStyles(resbuf*)
 {
     LoadMechStyles(true);
+    // The current dimension settings would otherwise keep the old values of the style that was restored.
+    if (const CString current = GetSysVarString("DIMSTYLE"); IsFileDimStyle(current))
+        sds_command(RTSTR, "-DIMSTYLE", RTSTR, "R", RTSTR, current);
     return Finish();
 }
 

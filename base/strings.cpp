@@ -10,6 +10,7 @@ StringTable ModuleStrings()
         {kBadAssociationAnswer, "\n输入错误，请输入0,1或者Y,N来表示!"},
         {kAssociatedWithSuite, "\n***dwg文件的打开程序成功关联到青衡机械了!"},
         {kAssociatedWithHost, "\n***dwg文件的打开程序成功关联到Velda了!"},
+        {kAssociationNotStored, "\n***无法保存设置，dwg文件的打开程序没有关联!"},
     };
     return kStrings;
 }

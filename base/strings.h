@@ -11,4 +11,5 @@ enum StringId : unsigned {
     kBadAssociationAnswer = 7,
     kAssociatedWithSuite = 8,
     kAssociatedWithHost = 9,
+    kAssociationNotStored = 10,
 };

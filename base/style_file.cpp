@@ -29,9 +29,12 @@ std::optional<std::vector<StyleBlock>> ReadBlocks(const StyleFile& format)
     std::vector<StyleBlock> blocks;
     StyleBlock open;
     for (CString line; file.ReadLine(line);) {
-        if (!open.empty() && Contains(line, format.endMarker))
+        const bool opens = Contains(line, format.nameKey);
+        // A block whose closing line was forgotten ends where the next style begins, so that it does not take
+        // the next style's lines as its own.
+        if (!open.empty() && (opens || Contains(line, format.endMarker)))
             blocks.push_back(std::exchange(open, {}));
-        else if (!open.empty() || Contains(line, format.nameKey))
+        if (opens || !open.empty())
             open.push_back(line);
     }
     return blocks;

@@ -29,7 +29,8 @@ constexpr StyleFile kTextStyleFile{"txtstyle.dat", "TXT_STYLE_NAME", "END_TXT"};
 using StyleBlock = CStringArray;
 using StyleLines = std::span<const CString>;
 
-// Nothing when the file cannot be read. A block that is not closed is dropped.
+// Nothing when the file cannot be read. A block that the next one cuts short ends there; one that the end of
+// the file cuts short is dropped.
 std::optional<std::vector<StyleBlock>> ReadDimStyleBlocks();
 std::optional<std::vector<StyleBlock>> ReadTextStyleBlocks();
 

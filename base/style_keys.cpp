@@ -112,10 +112,15 @@ void UpdateStyleItem(resbuf& group, StyleLines lines, StyleKeyTable table)
     const CString value = row != table.end() ? ValueOfKey(lines, row->key) : "";
     if (value.empty())
         return;
-    if (sds_kindof(group.restype) != sds_kind::name)
+    if (sds_kindof(group.restype) != sds_kind::name) {
         SetTypedValue(group, value);
-    else if (sds_name record;
-             sds_tblobjname(group.restype == kDimTextStyle ? "STYLE" : "BLOCK", value, record) == RTNORM)
+        // A text style of no width, or of a negative one, would give its texts none or mirror them: as the
+        // style command takes it, such a width factor means 1.
+        const bool isTextStyle = table.data() == kTextKeys || table.data() == kDimensionTextKeys;
+        if (isTextStyle && group.restype == dxf::kWidthFactor && !(group.resval.rreal > 0))
+            group.resval.rreal = 1.0;
+    } else if (sds_name record;
+               sds_tblobjname(group.restype == kDimTextStyle ? "STYLE" : "BLOCK", value, record) == RTNORM)
         group.resval.rlname = record;
 }
 

@@ -104,7 +104,14 @@ int WriteDrawScale(double scale)
     // Another program's record: the pair comes after what it holds, which stays as it is.
     if (!HasType(record.get(), "XRECORD"))
         return 0;
-    AppendResbuf(record, BuildPairs({{kScaleKey, text}}).release());
+    // A key that ends the record would be read with the new key as its value, so it gets only the value.
+    const resbuf* last = record.get();
+    while (last->rbnext)
+        last = last->rbnext;
+    const bool endsInKey =
+        last->restype == kPairText && last->resval.rstring && EqualsNoCase(last->resval.rstring, kScaleKey);
+    AppendResbuf(record,
+                 endsInKey ? sds_buildlist(kPairText, text) : BuildPairs({{kScaleKey, text}}).release());
     return sds_entmod(record.get()) == RTNORM;
 }
 

@@ -56,10 +56,10 @@ int CPaperBuilder::DrawBorder()
 {
     const auto draw = [this](int (CPaperBuilder::*element)(SelectionSet&) const, SheetText failure) {
         SelectionSet set;
-        if (!(this->*element)(set))
-            return ReportFailure(LoadResString(failure));
+        const int drawn = (this->*element)(set);
+        // What a failing element has drawn goes with the sheet as well, which a failed build erases whole.
         AddSetToSet(set, m_sheet);
-        return 1;
+        return drawn ? 1 : ReportFailure(LoadResString(failure));
     };
     return draw(&CPaperBuilder::DrawTrimmingLine, kTextNoTrimmingLine) &&
            draw(&CPaperBuilder::DrawFrame, kTextNoFrame) &&

@@ -68,7 +68,8 @@ void CMxbConfigDlg::OnOK()
         return;
     if (m_dFrameGap < 0) {
         Refuse(kFrameGap);
-    } else if (m_dWidthScale <= 0) {
+    } else if (LeadingReal(Format("%f", m_dWidthScale)) <= 0) {
+        // The file holds six decimals: a ratio that they write as 0 would be lost.
         Refuse(kWidthScale);
     } else {
         WriteSettings();

@@ -191,8 +191,10 @@ void CPaperSetDlg::TakeSettings(const SettingsMap& settings)
         if (settings.contains(key))
             member = number(key);
     };
-    if (!GetMapValue(settings, "TUFU").empty())
-        m_nSizeIndex = number("TUFU");
+    // An index that names no size is read as no index at all.
+    if (const int size = number("TUFU");
+        !GetMapValue(settings, "TUFU").empty() && kA0 <= size && size <= kCustomSize)
+        m_nSizeIndex = size;
     take("TFLENGTH", m_nLength);
     take("TFWIDTH", m_nWidth);
     m_strLengthened = GetMapValue(settings, "JCTF");
@@ -241,6 +243,8 @@ void CPaperSetDlg::OnOK()
         MessageBox(LoadResString(kTextNoSizeTable));
         return;
     }
+    if (m_nSizeIndex != kCustomSize && !CheckListedSize())
+        return;
     if (!CheckLength() || !CheckWidth())
         return;
     if (m_nSizeIndex == kCustomSize) {
@@ -316,12 +320,14 @@ int CPaperSetDlg::LookupPaperSize(const CString& name)
         sds_fail("\nError: file paper.txt open error");
         return 0;
     }
-    if (const auto size = std::ranges::find(*sizes, name, &PaperSize::name); size != sizes->end()) {
-        m_nLength = IsPortrait() ? size->width : size->length;
-        m_nWidth = IsPortrait() ? size->length : size->width;
-        m_nMarginA = m_bBindingMargin ? size->marginA : MarginWithoutBinding(name);
-        m_nMarginC = m_bBindingMargin ? size->marginC : MarginWithoutBinding(name);
-    }
+    // Without its line the measures stay those of the last size, which OK must not build under this name.
+    const auto size = std::ranges::find(*sizes, name, &PaperSize::name);
+    if (size == sizes->end())
+        return 0;
+    m_nLength = IsPortrait() ? size->width : size->length;
+    m_nWidth = IsPortrait() ? size->length : size->width;
+    m_nMarginA = m_bBindingMargin ? size->marginA : MarginWithoutBinding(name);
+    m_nMarginC = m_bBindingMargin ? size->marginC : MarginWithoutBinding(name);
     return 1;
 }
 
@@ -427,6 +433,23 @@ bool CPaperSetDlg::IsFocusOnAField() const
     const auto hasFocus = [this](int id) { return Item(id).Widget().hasFocus(); };
     return std::ranges::any_of(std::initializer_list<int>{kLength, kWidth, kLengthZones, kWidthZones},
                                hasFocus);
+}
+
+bool CPaperSetDlg::CheckListedSize()
+{
+    if (m_nSizeIndex == kLengthenedSize && m_strLengthened.empty())
+        return Require(false, kTextNoLengthenedSize, kLengthenedList);
+    if (ApplySheetSize() != 1) {
+        MessageBox(ReplaceAll(LoadResString(kTextSizeNotListed), "%s", SizeName()));
+        return false;
+    }
+    // The zones are labelled at half of margin c, and the frame must lie inside the sheet.
+    if (m_nMarginA <= 0 || m_nMarginC <= 0 || m_nLength <= m_nMarginA + m_nMarginC ||
+        m_nWidth <= 2 * m_nMarginC) {
+        MessageBox(ReplaceAll(LoadResString(kTextBadMargins), "%s", SizeName()));
+        return false;
+    }
+    return true;
 }
 
 bool CPaperSetDlg::CheckLength() const

@@ -57,6 +57,8 @@ private:
     // Whether the focus has gone on to another field.
     bool IsFocusOnAField() const;
 
+    // Whether paper.txt gives the chosen size with margins that a sheet can have; says what is wrong.
+    bool CheckListedSize();
     // These say what is wrong and put the focus there.
     bool CheckLength() const;
     bool CheckWidth() const;

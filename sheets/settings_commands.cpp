@@ -1,6 +1,7 @@
 // The commands that edit Mechcofig.ini.
 
 #include "modulekit/ini_file.h"
+#include "platform/system/files.h"
 #include "sheets/commands.h"
 #include "sheets/entity_define.h"
 #include "sheets/mxb_config_dialog.h"
@@ -8,6 +9,16 @@
 #include "sheets/texts.h"
 
 namespace {
+
+// A file that is there and cannot be read would have its settings offered as their defaults.
+bool ReportUnreadableSettings()
+{
+    const CString path = CMechIniFile(kMechConfigFile).Path();
+    if (!FileExists(path) || ReadFileBytes(path))
+        return false;
+    sds_prompt("\n无法读取设置：" + DescribeFileFailure(path) + "。");
+    return true;
+}
 
 CString SwitchPrompt(const CString& key, int value)
 {
@@ -19,6 +30,8 @@ CString SwitchPrompt(const CString& key, int value)
 
 int PromptIniSwitch(const CString& key, const CString& section)
 {
+    if (ReportUnreadableSettings())
+        return RTERROR;
     const CMechIniFile ini(kMechConfigFile);
     const int value = ini.GetKeyInt(key, RTNONE, section);
     if (value == RTNONE) {
@@ -44,6 +57,8 @@ int PromptIniSwitch(const CString& key, const CString& section)
 
 int AskTrimmingLineColor(int& color)
 {
+    if (ReportUnreadableSettings())
+        return RTERROR;
     CString current;
     GetEntityDefineColor(kTrimmingLineKey, current);
     const CString prompt =

@@ -38,6 +38,9 @@ StringTable ModuleStrings()
         {kTextFrameTooNarrow, "图框宽度小于180，放不下标题栏"},
         {kTextBlockInUse, "\n块 %s 在图纸之外还有引用，不能重新定义，图纸没有改动。"},
         {kTextUnreadableTemplate, "\n模板 %s 不能读入，图纸没有改动。"},
+        {kTextSizeNotListed, "图幅表 paper.txt 中没有图幅 %s，请选择其他图幅。"},
+        {kTextNoLengthenedSize, "请在列表中选择加长图幅。"},
+        {kTextBadMargins, "图幅表 paper.txt 中图幅 %s 的边距不可用：边距必须大于零，并留出图框。"},
     };
     return strings;
 }

@@ -39,4 +39,7 @@ enum SheetText : unsigned {
     kTextNoSizeTable,
     kTextFrameTooNarrow,
     kTextUnreadableTemplate,
+    kTextSizeNotListed,
+    kTextNoLengthenedSize,
+    kTextBadMargins,
 };

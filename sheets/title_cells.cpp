@@ -5,6 +5,7 @@
 #include "hostlib/group_codes.h"
 #include "hostlib/resbuf_access.h"
 #include "modulekit/entities.h"
+#include "modulekit/guards.h"
 #include "modulekit/tagged_xdata.h"
 #include "sheets/sheet_names.h"
 
@@ -107,10 +108,11 @@ CTitleCell CellOf(const TitleCells& cells, const CString& tag)
 }
 
 // The text's width, or 0 when it cannot be made.
-double MeasureText(const CString& value, double height, const CString& style)
+double MeasureText(const CString& value, double height, const CString& style, double widthFactor)
 {
-    const sds_name text = MakeEntity(RTDXF0, "TEXT", dxf::kPoint, sds_point{100000, 0, 0}, dxf::kText, value,
-                                     dxf::kTextStyle, style, dxf::kHeight, height);
+    const sds_name text =
+        MakeEntity(RTDXF0, "TEXT", dxf::kPoint, sds_point{100000, 0, 0}, dxf::kText, value, dxf::kTextStyle,
+                   style, dxf::kHeight, height, dxf::kWidthFactor, widthFactor);
     if (!text)
         return 0;
     const auto [lowerLeft, upperRight] = ExtentsOf(text).value_or(Extents{});
@@ -164,7 +166,13 @@ void FitAttribute(resbuf* attribute, const CTitleCell& cell, double width, bool 
         SetStringByCode(attribute, dxf::kText, value);
     }
 
-    if (MeasureText(value, RealOf(attribute, dxf::kHeight), TextOf(attribute, dxf::kTextStyle)) <= width)
+    // A value that fits is shown at the width that Release gives a stretched one, so that is the width it
+    // is measured at.
+    const double widthFactor = ShortOf(attribute, dxf::kHorizontalJustification) == kFit
+                                   ? kWidthFactor
+                                   : RealOf(attribute, dxf::kWidthFactor);
+    if (MeasureText(value, RealOf(attribute, dxf::kHeight), TextOf(attribute, dxf::kTextStyle),
+                    widthFactor) <= width)
         Release(attribute, cell.AlignmentCode());
     else
         Squeeze(attribute, width, upsideDown);
@@ -199,6 +207,8 @@ void FormatNumberText(CString& text, int decimals)
     if (start == 1 && text[0] == '.')
         start = 0;
     const CString number = text.substr(start, text.find_first_not_of("0123456789.", start) - start);
+    // The cell's template asks for that many decimals, whatever zeros the drawing's dimensions drop.
+    const CSysVarGuard<short> allZeros("DIMZIN", 0);
     if (CString formatted; sds_rtos(LeadingReal(number), 2, decimals, formatted) == RTNORM)
         text.replace(start, number.size(), formatted);
 }

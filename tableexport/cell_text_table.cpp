@@ -1,14 +1,18 @@
 #include "tableexport/cell_text_table.h"
 
+#include "host/include/special_codes.h"
 #include "hostlib/geometry.h"
 #include "hostlib/group_codes.h"
 #include "hostlib/resbuf_access.h"
 #include "hostlib/resbuf_list.h"
 #include "modulekit/entities.h"
 #include "modulekit/guards.h"
+#include "platform/system/code_page.h"
 #include "tableexport/messages.h"
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -97,16 +101,66 @@ CString PlainTextOf(const sds_name& name)
     return text;
 }
 
+// One text of a cell, and where it stands.
+struct Piece {
+    CString text;
+    double left;
+    double bottom;
+    double top;
+
+    double Middle() const { return (bottom + top) / 2; }
+};
+
+std::optional<Piece> PieceOf(const sds_name& entity)
+{
+    CString text = PlainTextOf(entity);
+    if (text.empty())
+        return std::nullopt;
+    if (const std::optional<Extents> box = ExtentsOf(entity))
+        return Piece{std::move(text), box->lowerLeft.x, box->lowerLeft.y, box->upperRight.y};
+    const sds_point at = PointOf(ReadEntity(entity).get(), dxf::kPoint);
+    return Piece{std::move(text), at.x, at.y, at.y};
+}
+
+// The texts of a cell as they are read: the lines from the top, each from the left. Texts stand on one line
+// when the middle of either lies within the height of the other.
+CString InReadingOrder(std::vector<Piece> pieces)
+{
+    std::ranges::stable_sort(pieces, std::ranges::greater{}, &Piece::Middle);
+    std::vector<std::vector<Piece>> lines;
+    for (Piece& piece : pieces) {
+        const auto isBeside = [&piece](const Piece& other) {
+            return (other.bottom <= piece.Middle() && piece.Middle() <= other.top) ||
+                   (piece.bottom <= other.Middle() && other.Middle() <= piece.top);
+        };
+        if (lines.empty() || std::ranges::none_of(lines.back(), isBeside))
+            lines.emplace_back();
+        lines.back().push_back(std::move(piece));
+    }
+
+    CString text;
+    for (std::vector<Piece>& line : lines) {
+        std::ranges::stable_sort(line, {}, &Piece::left);
+        CString joined;
+        for (const Piece& piece : line)
+            joined += piece.text;
+        AppendLine(text, joined);
+    }
+    return text;
+}
+
 } // namespace
 
 void CellTextTable::AddCellTexts(const sds_point& corner1, const sds_point& corner2, int column, int row)
 {
-    CString text;
+    std::vector<Piece> pieces;
     if (sds_name crossing; sds_ssget("C", &corner1, &corner2, nullptr, crossing) == RTNORM) {
-        for (const sds_name& entity : SelectionSet(crossing).Members())
-            text += PlainTextOf(entity);
+        for (const sds_name& entity : SelectionSet(crossing).Members()) {
+            if (std::optional<Piece> piece = PieceOf(entity))
+                pieces.push_back(std::move(*piece));
+        }
     }
-    m_entries.try_emplace({column, row}, std::move(text));
+    m_entries.try_emplace({column, row}, InReadingOrder(std::move(pieces)));
 }
 
 bool CellTextTable::GetCellText(int column, int row, CString& text) const
@@ -131,30 +185,26 @@ void ReplaceSpecialCodes(CString& text)
 {
     CString plain;
     for (std::string_view rest = text; !rest.empty();) {
-        const char code = rest.size() > 2 && rest.starts_with("%%") ? ToLower(rest.substr(2, 1)).front() : 0;
-        switch (code) {
-        case 'c':
-            plain += LoadResString(kDiameterSign);
-            break;
-        case 'd':
-            plain += LoadResString(kDegreeSign);
-            break;
-        case 'p':
-            plain += LoadResString(kPlusMinusSign);
-            break;
-        case '%':
-            plain += '%';
-            break;
-        case 'u':
-        case 'o':
-        case 'k':
-            break;
-        default:
-            plain += rest.front();
-            rest.remove_prefix(1);
+        // The switches of lines over and under the text, and through it, leave no sign.
+        if (rest.size() > 2 && rest.starts_with("%%") && Contains("uok", ToLower(rest.substr(2, 1)))) {
+            rest.remove_prefix(3);
             continue;
         }
-        rest.remove_prefix(3);
+        const std::optional<char32_t> symbol = TakeSpecialCode(rest);
+        if (!symbol) {
+            plain += rest.front();
+            rest.remove_prefix(1);
+        } else if (*symbol == kDiameterSymbol) {
+            plain += LoadResString(kDiameterSign);
+        } else if (*symbol == U'°') {
+            plain += LoadResString(kDegreeSign);
+        } else if (*symbol == U'±') {
+            plain += LoadResString(kPlusMinusSign);
+        } else {
+            // A control character would upset the workbook, and the drawing shows none.
+            const bool isControl = *symbol < 0x20 || (0x7F <= *symbol && *symbol < 0xA0);
+            plain += isControl ? CString(" ") : EncodeUtf8(*symbol);
+        }
     }
     text = std::move(plain);
 }

@@ -9,7 +9,8 @@
 
 class CellTextTable {
 public:
-    // Joins every TEXT and MTEXT that lies in the rectangle or crosses it.
+    // Joins every TEXT and MTEXT that lies in the rectangle or crosses it, in the order they are read: texts
+    // on one line run on, and lines are joined as the lines of an MTEXT are.
     void AddCellTexts(const sds_point& corner1, const sds_point& corner2, int column, int row);
     // False, and `text` unchanged, when no such cell was added.
     bool GetCellText(int column, int row, CString& text) const;
@@ -21,8 +22,8 @@ private:
     std::map<std::pair<int, int>, CString> m_entries;
 };
 
-// Turns %%c, %%d, %%p and %%% into the signs that they stand for, and drops %%u, %%o and %%k, reading from
-// left to right as the drawing shows them.
+// Turns the %% codes into the signs that the drawing shows for them, and drops %%u, %%o and %%k, reading
+// from left to right.
 void ReplaceSpecialCodes(CString& text);
 
 // Appends the MTEXT's content in plain words: without format codes or special codes, and its lines joined by

@@ -7,6 +7,7 @@
 #include "tableexport/excel_export.h"
 #include "tableexport/messages.h"
 #include "tableexport/table_grid.h"
+#include "tableexport/table_lines.h"
 
 namespace {
 
@@ -29,6 +30,8 @@ std::optional<SelectionSet> SelectTable()
     const ResbufList filter(sds_buildlist(
         kOp, "<or",
             kOp, "<and", RTDXF0, "LINE", kOp, "and>",
+            kOp, "<and", RTDXF0, "LWPOLYLINE", kOp, "and>",
+            kOp, "<and", RTDXF0, "POLYLINE", kOp, "and>",
             kOp, "<and", RTDXF0, "TEXT", kOp, "and>",
             kOp, "<and", RTDXF0, "MTEXT", kOp, "and>",
         kOp, "or>"));
@@ -55,11 +58,8 @@ std::optional<RowOrder> AskRowOrder()
 TableGrid ReadGrid(const SelectionSet& selection)
 {
     TableGrid grid;
-    for (const sds_name& member : selection.Members()) {
-        const ResbufList entity = ReadEntity(member);
-        if (HasType(entity.get(), "LINE"))
-            grid.AddSegment(PointOf(entity.get(), dxf::kPoint), PointOf(entity.get(), dxf::kSecondPoint));
-    }
+    for (const sds_name& member : selection.Members())
+        AddTableLines(grid, member);
     grid.BuildCells();
     return grid;
 }

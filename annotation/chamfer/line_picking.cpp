@@ -5,6 +5,7 @@
 #include "hostlib/sysvars.h"
 #include "modulekit/entities.h"
 #include "modulekit/matrix.h"
+#include "modulekit/polylines.h"
 #include "modulekit/ucs.h"
 
 namespace {
@@ -46,10 +47,11 @@ int ReadPickedLine(const Pick& pick, Segment& line)
         return RTERROR;
     if (HasType(list.get(), "LINE"))
         return GetLineEndPoints(pick.entity, line.from, line.to);
-    if (!HasType(list.get(), "LWPOLYLINE"))
+    const ResbufList outline = ReadAsLwPolyline(pick.entity);
+    if (!outline)
         return kAskAgain;
 
-    const Polyline polyline(list.get());
+    const Polyline polyline(outline.get());
     const auto segment = polyline.NearestPolylineSegment(PointInBlock(pick));
     if (!segment)
         return kAskAgain;

@@ -23,8 +23,24 @@ struct Circle {
     std::optional<Span> arc = {};
 };
 
+// A circle or an arc of it as a block that is scaled unevenly draws it. The point at parameter t lies at
+// centre + cos t * xAxis + sin t * yAxis; an arc runs from the start parameter to the end one as t rises.
+struct Ellipse {
+    sds_point centre;
+    sds_point xAxis;
+    sds_point yAxis;
+    std::optional<Circle::Span> arc = {};
+};
+
 // A free point, a straight element or a curved one.
-using Attachment = std::variant<sds_point, Segment, Circle>;
+using Attachment = std::variant<sds_point, Segment, Circle, Ellipse>;
+
+// The circle or arc as it is drawn under the transform, which may turn, scale and mirror it; the arc is that
+// of the circle's own angles.
+std::variant<Circle, Ellipse> DrawnCircle(const Circle& own, const sds_matrix& toWorld);
+// The parameter of the point of the ellipse, or of its arc, that is nearest to the point.
+double NearestParameter(const Ellipse& ellipse, const sds_point& point);
+sds_point PointAt(const Ellipse& ellipse, double parameter);
 
 struct Pose {
     sds_point foot;

@@ -75,13 +75,36 @@ sds_matrix PresentPlace(const sds_name& head, const sds_matrix& stored)
     return TransformOf(pose);
 }
 
-// The extension line of a symbol that has lost its group carries no record, and is known by where it lies:
-// from the end of the element it runs square to the symbol through the symbol's foot, and ends twice the
-// drawn text height past it. No line when none lies so, or more than one.
+// The layer of the circle or bar of the head, on which the symbol also draws its extension line.
+std::optional<CString> SymbolLayerInBlock(const CString& blockName)
+{
+    for (const sds_name& entity : EntitiesOfBlock(blockName)) {
+        const ResbufList list = ReadEntity(entity);
+        if (HasType(list.get(), "CIRCLE") || HasType(list.get(), "LINE"))
+            return TextOf(list.get(), dxf::kLayer);
+    }
+    return std::nullopt;
+}
+
+// Whether a line is drawn as the symbol draws its extension line: on the layer of its circle or bar, with
+// the symbol's pen. A line of the part itself may lie just where an extension line would.
+bool IsDrawnAsExtensionLine(const resbuf* line, const CString& symbolLayer, const Pen& pen)
+{
+    return EqualsNoCase(TextOf(line, dxf::kLayer), symbolLayer) &&
+           ShortOf(line, dxf::kColor, kColorByLayer) == pen.color &&
+           ShortOf(line, dxf::kLineWeight, kLineWeightByLayer) == pen.lineWeight;
+}
+
+// The extension line of a symbol that has lost its group carries no record, and is known by how it is drawn
+// and where it lies: from the end of the element it runs square to the symbol through the symbol's foot,
+// and ends twice the drawn text height past it. No line when none lies so, or more than one.
 sds_name LooseExtensionLine(const sds_name& head, const DatumRecord& record)
 {
     const ResbufList insert = ReadEntity(head);
     if (!insert)
+        return {};
+    const std::optional<CString> symbolLayer = SymbolLayerInBlock(TextOf(insert.get(), dxf::kName));
+    if (!symbolLayer)
         return {};
     const sds_matrix place = PresentPlace(head, record.transform);
     const sds_point foot = TransformPoint(place, {});
@@ -91,6 +114,8 @@ sds_name LooseExtensionLine(const sds_name& head, const DatumRecord& record)
     sds_name found;
     for (const sds_name& line : SelectAll(RTDXF0, "LINE").Members()) {
         const ResbufList list = ReadEntity(line);
+        if (!IsDrawnAsExtensionLine(list.get(), *symbolLayer, record.params.looks.symbol))
+            continue;
         const sds_point start = PointOf(list.get(), dxf::kPoint);
         const double along = sds_distance(start, foot);
         const double angle = sds_angle(start, foot);

@@ -1,5 +1,6 @@
 #include "annotation/datum/attachment.h"
 #include "annotation/datum/strings.h"
+#include "hostlib/angles.h"
 #include "hostlib/entity_queries.h"
 #include "hostlib/entity_type.h"
 #include "hostlib/geometry.h"
@@ -7,6 +8,7 @@
 #include "hostlib/intersections.h"
 #include "modulekit/entities.h"
 #include "modulekit/matrix.h"
+#include "modulekit/polylines.h"
 #include "modulekit/ucs.h"
 
 #include <cmath>
@@ -43,36 +45,47 @@ std::optional<sds_point> ArcCentreFromBulge(const sds_point& start, const sds_po
                      sds_distance(start, end) / 2 / std::tan(halfSweep));
 }
 
-std::optional<Candidate> ProjectOnto(const Vertex& from, const sds_point& to, const sds_point& pick)
+// The vertices are the polyline's own; the transform takes them to where they are drawn.
+std::optional<Candidate> ProjectOnto(const Vertex& from, const sds_point& to, const sds_point& pick,
+                                     const sds_matrix& toWorld)
 {
     if (from.bulge == 0) {
+        const sds_point start = TransformPoint(toWorld, from.point);
+        const sds_point end = TransformPoint(toWorld, to);
         sds_point foot;
-        PerpendicularFoot(pick, from.point, to, foot);
-        if (IsSamePoint(from.point, to) || !IsPointOnSegment(from.point, to, foot))
+        PerpendicularFoot(pick, start, end, foot);
+        if (IsSamePoint(start, end) || !IsPointOnSegment(start, end, foot))
             return std::nullopt;
-        return Candidate{Segment{from.point, to}, foot};
+        return Candidate{Segment{start, end}, foot};
     }
 
     const sds_point centre = ArcCentreFromBulge(from.point, to, from.bulge).value();
-    const double radius = sds_distance(centre, from.point);
-    const sds_point onCircle = sds_polar(centre, sds_angle(centre, pick), radius);
     double startAngle = sds_angle(centre, from.point);
     double endAngle = sds_angle(centre, to);
     if (from.bulge < 0)
         std::swap(startAngle, endAngle);
-    if (PointOnArc(onCircle, centre, radius, startAngle, endAngle) != kPlaceOnArc)
+    const Circle own{centre, sds_distance(centre, from.point), Circle::Span{startAngle, endAngle}};
+    const std::variant<Circle, Ellipse> drawn = DrawnCircle(own, toWorld);
+    if (const Ellipse* ellipse = std::get_if<Ellipse>(&drawn)) {
+        const double parameter = NearestParameter({ellipse->centre, ellipse->xAxis, ellipse->yAxis}, pick);
+        if (!AngleInArc(parameter, ellipse->arc->start, ellipse->arc->end))
+            return std::nullopt;
+        return Candidate{*ellipse, PointAt(*ellipse, parameter)};
+    }
+    const Circle& circle = std::get<Circle>(drawn);
+    const sds_point onCircle = sds_polar(circle.centre, sds_angle(circle.centre, pick), circle.radius);
+    if (PointOnArc(onCircle, circle.centre, circle.radius, circle.arc->start, circle.arc->end) != kPlaceOnArc)
         return std::nullopt;
-    return Candidate{Circle{centre, radius, Circle::Span{startAngle, endAngle}}, onCircle};
+    return Candidate{circle, onCircle};
 }
 
-// The vertices as they are drawn; those of a closed polyline end with the first again.
-std::optional<std::vector<Vertex>> ReadVertices(const sds_name& polyline, const sds_matrix& toWorld)
+// The vertices in the polyline's own coordinates; those of a closed polyline end with the first again.
+std::optional<std::vector<Vertex>> ReadVertices(const sds_name& polyline)
 {
-    const ResbufList list = ReadEntity(polyline);
+    const ResbufList list = ReadAsLwPolyline(polyline);
     if (!list)
         return Report(kNoEntityData);
 
-    const bool isMirrored = toWorld[0][0] * toWorld[1][1] < toWorld[0][1] * toWorld[1][0];
     const resbuf* count = FindNthResbuf(list.get(), dxf::kVertexCount, 1);
     const resbuf* rest = list.get();
     std::vector<Vertex> vertices;
@@ -83,8 +96,7 @@ std::optional<std::vector<Vertex>> ReadVertices(const sds_name& polyline, const 
         rest = FindNthResbuf(point, dxf::kBulge, 1);
         if (!rest)
             return Report(kNoBulgeData);
-        vertices.push_back({TransformPoint(toWorld, point->resval.rpoint),
-                            isMirrored ? -rest->resval.rreal : rest->resval.rreal});
+        vertices.push_back({point->resval.rpoint, rest->resval.rreal});
     }
     if (!vertices.empty() && (ShortOf(list.get(), dxf::kFlags) & dxf::kClosedFlag))
         vertices.push_back(vertices.front());
@@ -95,10 +107,11 @@ std::optional<std::vector<Vertex>> ReadVertices(const sds_name& polyline, const 
 std::optional<Attachment> FindAttachSegment(const sds_name& polyline, const sds_point& pick,
                                             const sds_matrix& toWorld)
 {
-    const std::vector<Vertex> vertices = ReadVertices(polyline, toWorld).value_or(std::vector<Vertex>());
+    const std::vector<Vertex> vertices = ReadVertices(polyline).value_or(std::vector<Vertex>());
     std::optional<Candidate> best;
     for (std::size_t i = 1; i < vertices.size(); ++i) {
-        const std::optional<Candidate> candidate = ProjectOnto(vertices[i - 1], vertices[i].point, pick);
+        const std::optional<Candidate> candidate =
+            ProjectOnto(vertices[i - 1], vertices[i].point, pick, toWorld);
         if (candidate &&
             (!best || sds_distance(candidate->nearest, pick) < sds_distance(best->nearest, pick)))
             best = candidate;
@@ -113,24 +126,13 @@ Segment SegmentOf(const sds_name& line, const sds_matrix& toWorld)
     return {TransformPoint(toWorld, segment.start), TransformPoint(toWorld, segment.end)};
 }
 
-Circle CircleOf(const sds_name& entity, const sds_matrix& toWorld)
+Attachment CircleOf(const sds_name& entity, const sds_matrix& toWorld)
 {
     const ResbufList list = ReadEntity(entity);
-    const sds_point stored = PointOf(list.get(), dxf::kPoint);
-    const double storedRadius = RealOf(list.get(), dxf::kRadius);
-    const sds_point centre = TransformPoint(toWorld, stored);
-    Circle circle{centre, sds_distance(centre, TransformPoint(toWorld, stored + sds_point{storedRadius}))};
-    if (HasType(list.get(), "ARC")) {
-        const auto angleInWorld = [&](int code) {
-            return sds_angle(
-                centre, TransformPoint(toWorld, sds_polar(stored, RealOf(list.get(), code), storedRadius)));
-        };
-        circle.arc = {angleInWorld(dxf::kStartAngle), angleInWorld(dxf::kEndAngle)};
-        // A mirroring turns the arc the other way round.
-        if (toWorld[0][0] * toWorld[1][1] < toWorld[0][1] * toWorld[1][0])
-            std::swap(circle.arc->start, circle.arc->end);
-    }
-    return circle;
+    Circle own{PointOf(list.get(), dxf::kPoint), RealOf(list.get(), dxf::kRadius)};
+    if (HasType(list.get(), "ARC"))
+        own.arc = {RealOf(list.get(), dxf::kStartAngle), RealOf(list.get(), dxf::kEndAngle)};
+    return std::visit([](const auto& drawn) { return Attachment(drawn); }, DrawnCircle(own, toWorld));
 }
 
 std::optional<Attachment> AskFreePoint()
@@ -170,6 +172,7 @@ std::optional<Attachment> PickAttachment()
     case kEntityCircle:
         return CircleOf(entity, MultiplyMatrix(nested, OcsToWorldMatrix(entity)));
     case kEntityLwPolyline:
+    case kEntityPolyline:
         return FindAttachSegment(entity, pick, MultiplyMatrix(nested, OcsToWorldMatrix(entity)))
             .value_or(pick);
     default:

@@ -1,9 +1,11 @@
 #include "annotation/datum/attachment.h"
+#include "hostlib/angles.h"
 #include "hostlib/geometry.h"
 #include "hostlib/intersections.h"
 #include "modulekit/matrix.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -23,6 +25,24 @@ Pose PoseOn(const Circle& circle, const sds_point& cursor, double)
     }
     const bool isOutside = Distance2D(circle.centre, cursor) > circle.radius;
     return {foot, isOutside ? sds_angle(circle.centre, foot) : sds_angle(foot, circle.centre)};
+}
+
+// Square to the curve: along its normal at the foot, outwards from outside and inwards from inside.
+Pose PoseOn(const Ellipse& ellipse, const sds_point& cursor, double)
+{
+    const double parameter = NearestParameter(ellipse, cursor);
+    const sds_point& x = ellipse.xAxis;
+    const sds_point& y = ellipse.yAxis;
+    const sds_point tangent = -std::sin(parameter) * x + std::cos(parameter) * y;
+    const double turn = x.x * y.y - x.y * y.x; // negative where the block mirrors it
+    const double outwards = std::atan2(tangent.y, tangent.x) + (turn > 0 ? -kPi / 2 : kPi / 2);
+
+    // The cursor in the circle's own axes, where the curve is the unit circle.
+    const sds_point offset = cursor - ellipse.centre;
+    const double along = (offset.x * y.y - offset.y * y.x) / turn;
+    const double across = (x.x * offset.y - x.y * offset.x) / turn;
+    const bool isOutside = std::hypot(along, across) > 1;
+    return {PointAt(ellipse, parameter), isOutside ? outwards : outwards + kPi};
 }
 
 Pose PoseOn(const Segment& segment, const sds_point& cursor, double symbolHeight)

@@ -157,6 +157,8 @@ void ArchBlocks::Locate(std::string_view v_strBlockFile, std::string_view v_strB
 
 void ArchBlocks::ShowFolder()
 {
+    // The store holds one folder: the order and names given in the one being left are kept as OK keeps them.
+    SaveBlockNames();
     m_brwArch.Clear();
     m_store.LoadFolder(m_dir1.Path());
     if (!m_store.LeftOut().empty())

@@ -174,10 +174,15 @@ void ShowPicture::Clear()
 
 bool ShowPicture::ShowImage(const CString& file)
 {
-    const QImage picture = LoadPicture(file);
-    if (picture.isNull())
+    try {
+        const QImage picture = LoadPicture(file);
+        if (picture.isNull())
+            return false;
+        m_image1.setPixmap(QPixmap::fromImage(picture));
+    } catch (const std::bad_alloc&) {
+        m_image1.clear();
         return false;
-    m_image1.setPixmap(QPixmap::fromImage(picture));
+    }
     PlaceParts();
     m_image1.show();
     return true;
@@ -199,7 +204,8 @@ void ShowPicture::PlaceParts()
 
     QRect image = Inside();
     if (!m_isFill && !m_image1.pixmap().isNull()) {
-        image.setSize(m_image1.pixmap().size().scaled(image.size(), Qt::KeepAspectRatio));
+        // A rail or a shaft keeps at least a line.
+        image.setSize(m_image1.pixmap().size().scaled(image.size(), Qt::KeepAspectRatio).expandedTo({1, 1}));
         image.moveCenter(Inside().center());
     }
     m_image1.setGeometry(image);

@@ -150,7 +150,10 @@ int InsertBlock()
         sds_entdel(reference);
         return 0;
     }
-    ApplyBlockSize(reference, dialog.SizeX(), dialog.SizeY());
+    if (const std::optional<double> factor = dialog.KeptFactor())
+        SetInsertScale(reference, *factor, *factor, 1);
+    else
+        ApplyBlockSize(reference, dialog.SizeX(), dialog.SizeY());
     if (!PlaceAndTurn(reference))
         return 0;
     if (dialog.Explodes())

@@ -31,6 +31,13 @@ RegistrySettings Settings()
     return {"青衡云栈", "青衡机械", ""};
 }
 
+// The registry is shared by every copy of the suite that a user runs, so a choice may name another copy's
+// library, which this one must neither show nor edit.
+bool IsInLibrary(const CString& path)
+{
+    return StartsWithNoCase(ToSuitePath(path), ToSuitePath(LibraryRoot()));
+}
+
 } // namespace
 
 CString CommandModuleFolder()
@@ -67,7 +74,8 @@ CString ReadOrStoreRoot(const CString& fallback)
 
 CString ReadOrStoreChoice(const char* code, const CString& fallback)
 {
-    return Settings().GetValue(kChoicesKey, code, fallback.c_str());
+    const CString stored = Settings().GetValue(kChoicesKey, code, fallback.c_str());
+    return stored.empty() || IsInLibrary(stored) ? stored : fallback;
 }
 
 void RememberChoice(const char* code, const CString& path)

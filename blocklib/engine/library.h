@@ -16,7 +16,8 @@ CString SearchPattern(std::string_view code);
 // The path of the first file that matches; empty when none does.
 CString FirstMatch(const CString& pattern);
 
-// These two store their default when the registry has no value yet.
+// These two store their default when the registry has no value yet. A stored choice outside this library
+// gives the default, and stays stored.
 CString ReadOrStoreRoot(const CString& fallback);
 CString ReadOrStoreChoice(const char* code, const CString& fallback);
 void RememberChoice(const char* code, const CString& path);

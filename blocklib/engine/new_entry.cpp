@@ -85,7 +85,8 @@ CString AskEntryName(const CString& folder)
         {.filter = "AutoCAD 图形文件(*.dwg)|*.dwg", .initialPath = start, .defaultExtension = "dwg"});
     if (!path)
         return {};
-    CString name = CutExt(path->c_str());
+    // Only the drawing's own extension is cut: grades and pitches such as "M6.8 螺钉" keep their dots.
+    CString name = EqualsNoCase(ExtensionOf(*path), ".dwg") ? CutExt(path->c_str()) : *path;
     const CString drawing = name + ".dwg";
     const bool isUnconfirmed = !EqualsNoCase(*path, drawing) && FileExists(drawing);
     if (isUnconfirmed &&
@@ -209,8 +210,10 @@ CString CutExt(const char* path)
 
 void AddBlock()
 {
-    // Reading the values stores their defaults, so the browser starts inside the default folder.
-    const CString root = ReadOrStoreRoot(CommandModuleFolder() + "TuKu\\");
+    // Reading the values stores their defaults, so the browser starts inside the default folder. The recorded
+    // root is for other programs: it may name another copy of the suite.
+    const CString root = CommandModuleFolder() + "TuKu\\";
+    ReadOrStoreRoot(root);
     const CString last = ReadOrStoreChoice(kAnyBlock, root + kDefaultFolder + "\\");
     const CString name = AskEntryName(FolderOf(last));
     if (!name.empty() && MakeBlockFile(name, kPlanView) == 1)

@@ -128,9 +128,16 @@ void BlockSizeDialog::OnClickExplode()
     m_explode = Item(kExplodeBox).IsChecked();
 }
 
-// The typed size stands while the other follows the rounded factor, so the ratio is kept to a thousandth of
-// the factor only.
-void BlockSizeDialog::ChangeSize(Axis& changed, Axis& other) const
+std::optional<double> BlockSizeDialog::KeptFactor() const
+{
+    if (!m_keepRatio)
+        return std::nullopt;
+    return m_leaderScaleGiven ? m_leader->scale : ScaleFactor(m_leader->size, m_leader->blockSize);
+}
+
+// The typed size stands while the fields of the other follow the rounded factor; the block itself takes the
+// exact one.
+void BlockSizeDialog::ChangeSize(Axis& changed, Axis& other)
 {
     changed.scale = RoundDown3(ScaleFactor(changed.size, changed.blockSize));
     FollowScale(changed, other);
@@ -138,14 +145,17 @@ void BlockSizeDialog::ChangeSize(Axis& changed, Axis& other) const
         other.size = RoundDown3(other.size);
 }
 
-void BlockSizeDialog::ChangeScale(Axis& changed, Axis& other) const
+void BlockSizeDialog::ChangeScale(Axis& changed, Axis& other)
 {
     changed.size = changed.blockSize * changed.scale;
     FollowScale(changed, other);
+    m_leaderScaleGiven = true;
 }
 
-void BlockSizeDialog::FollowScale(const Axis& leader, Axis& follower) const
+void BlockSizeDialog::FollowScale(const Axis& leader, Axis& follower)
 {
+    m_leader = &leader;
+    m_leaderScaleGiven = false;
     if (m_keepRatio) {
         follower.scale = leader.scale;
         follower.size = follower.scale * follower.blockSize;

@@ -3,12 +3,17 @@
 
 #include "platform/ui/dialog.h"
 
+#include <optional>
+
 class BlockSizeDialog : public CDialog {
 public:
     BlockSizeDialog(double blockSizeX, double blockSizeY, QWidget* parent);
 
     double SizeX() const { return m_x.size; }
     double SizeY() const { return m_y.size; }
+    // With the ratio kept, the one factor of both axes: that of the size or the scale that the user gave
+    // last, of which the fields show the other axis rounded. Nothing when each axis has its own size.
+    std::optional<double> KeptFactor() const;
     bool Explodes() const { return m_explode; }
 
 private:
@@ -32,12 +37,15 @@ private:
     void OnClickKeepRatio() { FollowScale(m_x, m_y); }
     void OnClickExplode();
 
-    void ChangeSize(Axis& changed, Axis& other) const;
-    void ChangeScale(Axis& changed, Axis& other) const;
-    void FollowScale(const Axis& leader, Axis& follower) const;
+    void ChangeSize(Axis& changed, Axis& other);
+    void ChangeScale(Axis& changed, Axis& other);
+    void FollowScale(const Axis& leader, Axis& follower);
 
     bool m_explode = false;
     bool m_keepRatio = false;
     Axis m_x;
     Axis m_y;
+    // The axis whose field the user changed last, and whether that was its scale.
+    const Axis* m_leader = &m_x;
+    bool m_leaderScaleGiven = false;
 };

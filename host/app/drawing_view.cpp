@@ -128,7 +128,7 @@ void DrawingView::Report(InputEvent::Kind kind, QPointF place)
                               kSnapAperture * Transform().unitsPerPixel, osmode);
     }
     update();
-    m_sink({kind, {}, m_snap ? m_snap->point : InSpace(WorldAt(place))});
+    m_sink({kind, {}, m_snap ? m_snap->point : InSpace(WorldAt(place)), m_snap.has_value()});
 }
 
 void DrawingView::Pan(QPointF shift)

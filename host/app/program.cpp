@@ -11,6 +11,7 @@
 #include "platform/system/files.h"
 #include "platform/system/loader.h"
 #include "platform/system/paths.h"
+#include "platform/system/registry.h"
 #include "platform/ui/application.h"
 
 #include <csignal>
@@ -54,6 +55,8 @@ std::string SuiteFolder(const Options& options)
 {
     if (!options.suite)
         return FolderOf(FolderOf(GetModuleFileName(nullptr))) + "\\suite";
+    if (!HasSuiteForm(*options.suite))
+        throw std::runtime_error(DescribeMissingSuiteForm(*options.suite));
     if (!FolderExists(*options.suite))
         throw std::runtime_error(*options.suite + "：套件文件夹不存在");
     return ToSuitePath(*options.suite);
@@ -84,7 +87,10 @@ void RegisterBrowser(const std::string& suite, CommandConsole& console)
     const auto registered = FindServerClass("Tessary.MechTuku");
     if (!FileExists(server) || (registered && ToNativePath(registered->serverPath) == ToNativePath(server)))
         return;
-    if (RegisterServer(server) != S_OK)
+    // The server registers itself, and holds for this run what the settings cannot keep.
+    if (const HRESULT result = RegisterServer(server); result == E_FAIL)
+        console.PrintLine("无法保存设置：" + DescribeFileFailure(RegistryFile()) + "。");
+    else if (result != S_OK)
         console.PrintLine("无法注册 " + ToNativePath(server));
 }
 

@@ -3,6 +3,7 @@
 #include "host/commands/copies.h"
 #include "host/commands/selection.h"
 #include "host/drawing/blocks.h"
+#include "host/drawing/extension_dictionary.h"
 #include "host/drawing/transfer.h"
 #include "host/drawing/variables.h"
 #include "host/formats/dxf.h"
@@ -24,7 +25,11 @@ void DefineFromEntities(Database& drawing, const std::string& name, const Vec3& 
         if (members.back().record.type == Type::AttDef)
             flags = kBlockHasAttributes;
     }
-    DefineBlock(drawing, {Type::Block, {{code::kName, name}, {code::kFlags, flags}}}, std::move(members));
+    const Object& block =
+        DefineBlock(drawing, {Type::Block, {{code::kName, name}, {code::kFlags, flags}}}, std::move(members));
+    auto member = entities.begin();
+    for (const Object& copy : block.Children())
+        CopyExtensionDictionary(drawing, drawing, *drawing.Find(*member++), copy);
 }
 
 } // namespace
@@ -36,7 +41,7 @@ void BlockCommand(Prompter& prompter)
     if (drawing.FindBlock(name) && !prompter.AskYesNo("块“" + name + "”已存在，是否重定义？", false))
         return;
     const Vec3 base = prompter.RequirePoint({kBasePrompt});
-    const std::vector<Handle> entities = AskSelection(prompter);
+    const std::vector<Handle> entities = AskSelection(prompter, {.edits = true});
     if (entities.empty() && prompter.LastAnswerWasUsers())
         return;
 
@@ -55,14 +60,17 @@ void WriteBlockCommand(Prompter& prompter)
         return;
     prompter.AskKeyword({"按回车键由对象定义新图形: "});
     const Vec3 base = prompter.RequirePoint({kBasePrompt});
-    const std::vector<Handle> entities = AskSelection(prompter);
+    const std::vector<Handle> entities = AskSelection(prompter, {.edits = true});
 
     // The OOPS that follows a failure must not bring back what an earlier command erased.
     prompter.GetDocument().lastErased.clear();
     if (entities.empty())
         throw CommandError("未选择对象，没有写入文件。");
     const Database& drawing = prompter.GetDrawing();
-    WriteDrawing(*ExportEntities(drawing, entities, UcsToWorld(drawing).MapPoint(base)), path);
+    // As in a block, the axes of the UCS become those of the new drawing.
+    Matrix axes = WorldToUcs(drawing);
+    axes.origin = {};
+    WriteDrawing(*ExportEntities(drawing, entities, UcsToWorld(drawing).MapPoint(base), axes), path);
     EraseUntilOops(prompter.GetDocument(), entities);
 }
 

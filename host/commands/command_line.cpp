@@ -82,13 +82,18 @@ CommandLine::Outcome CommandLine::AwaitUser()
     while (!m_session.HasEnded()) {
         const InputEvent event = m_session.NextEvent();
         if (event.kind == InputEvent::Kind::Line || event.kind == InputEvent::Kind::RightButton) {
-            if (const std::string typed = Trim(event.text); !typed.empty())
-                m_lastCommand = typed;
-            else if (m_lastCommand.empty())
+            std::string line = Trim(event.text);
+            if (line.empty() && m_lastCommand.empty())
                 return {};
-            else
-                m_session.User().Print(m_lastCommand);
-            return Execute(m_lastCommand);
+            if (line.empty()) {
+                line = m_lastCommand;
+                m_session.User().Print(line);
+            }
+            Outcome outcome = Execute(line);
+            // A typo is not what the user wants again.
+            if (!outcome.isUnknown)
+                m_lastCommand = std::move(line);
+            return outcome;
         }
         if (event.kind == InputEvent::Kind::DoubleClick && m_edit) {
             const Vec3 point = WorldToUcs(m_session.CurrentDrawing()).MapPoint(event.point);
@@ -115,7 +120,8 @@ CommandLine::Outcome CommandLine::RunAsCommand(std::string_view name, const std:
         // The prompt has said so.
     } catch (const std::exception& error) {
         m_session.User().Print(std::string("\n") + error.what());
-        if (dynamic_cast<const UnknownCommand*>(&error) || dynamic_cast<const FileError*>(&error))
+        outcome.isUnknown = dynamic_cast<const UnknownCommand*>(&error) != nullptr;
+        if (outcome.isUnknown || dynamic_cast<const FileError*>(&error))
             outcome.failure = error.what();
     }
     CloseUndoBrackets(m_session.CurrentDocument());

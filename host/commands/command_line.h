@@ -14,6 +14,8 @@ public:
         // Set for what ends a script: an unknown command, or a drawing that could not be opened or saved.
         // The user has been told already.
         std::optional<std::string> failure;
+        // Whether the line named no command, function or expression that could run.
+        bool isUnknown = false;
     };
 
     // What a double click on a main entity runs: the work, and the command that it is, which names its undo
@@ -28,7 +30,7 @@ public:
     explicit CommandLine(Session& session, EditAction edit = {});
 
     // Runs a queued line, or else prompts and acts on the user's next line or double click. An empty line
-    // repeats the last command that the user typed.
+    // repeats the last command that the user typed and that ran.
     Outcome Step();
     // Runs a command, an alias, a c: function or an expression, as if it had been typed.
     Outcome Execute(std::string_view line);
@@ -40,7 +42,8 @@ private:
 
     Session& m_session;
     EditAction m_edit;
-    // What Enter or the right button repeats at the idle prompt: the last line that the user typed there.
+    // What Enter or the right button repeats at the idle prompt: the last line that the user typed there and
+    // that named something to run.
     std::string m_lastCommand;
 };
 

@@ -34,8 +34,6 @@ public:
     View view;
     // What OOPS brings back.
     std::vector<Handle> lastErased;
-    // What UCS P goes back to, the latest last.
-    std::vector<Matrix> previousUcs;
     // The undo brackets that the user has opened by typing UNDO BE.
     int openBrackets = 0;
 

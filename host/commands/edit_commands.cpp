@@ -13,7 +13,7 @@ class Subjects {
 public:
     static std::optional<Subjects> Ask(Prompter& prompter)
     {
-        auto entities = AskSubjects(prompter);
+        auto entities = AskSubjects(prompter, {.edits = true});
         if (!entities)
             return std::nullopt;
         return Subjects(prompter, std::move(*entities), prompter.RequirePoint({"指定基点: "}));
@@ -97,7 +97,7 @@ void EraseUntilOops(Document& document, std::span<const Handle> entities)
 
 void EraseCommand(Prompter& prompter)
 {
-    if (const std::vector<Handle> entities = AskSelection(prompter); !entities.empty())
+    if (const std::vector<Handle> entities = AskSelection(prompter, {.edits = true}); !entities.empty())
         EraseUntilOops(prompter.GetDocument(), entities);
 }
 

@@ -16,8 +16,8 @@ namespace {
 // Nothing for an entity that cannot be taken apart.
 using Pieces = std::optional<std::vector<Entity>>;
 
-constexpr int kSharedProperties[] = {code::kLayer,      code::kLinetype,      code::kColor,
-                                     code::kLineweight, code::kLinetypeScale, code::kNormal};
+// Transparency (440) that the entity takes from its block reference
+constexpr int kTransparencyByBlock = 0x01000000;
 
 // Flags (70) of a POLYLINE, and of a VERTEX that only steers a spline
 constexpr int kSpatialPolyline = 8;
@@ -29,12 +29,34 @@ void Inherit(Record& piece, const Object& reference)
 {
     if (piece.Text(code::kLayer) == "0")
         piece.Set(code::kLayer, reference.Get(code::kLayer));
-    if (piece.Int(code::kColor) == kColorByBlock)
-        piece.Set(code::kColor, reference.Get(code::kColor));
+    if (piece.Int(code::kColor) == kColorByBlock) {
+        piece.Remove(code::kTrueColor);
+        piece.Remove(code::kColorName);
+        for (const int colorCode : {code::kColor, code::kTrueColor, code::kColorName}) {
+            if (reference.Has(colorCode))
+                piece.Set(colorCode, reference.Get(colorCode));
+        }
+    }
+    for (const int own : {code::kTransparency, code::kPlotStyle}) {
+        const Value* value = piece.Find(own);
+        const bool byBlock = !value || (own == code::kTransparency && value->Int() == kTransparencyByBlock);
+        if (byBlock && reference.Has(own))
+            piece.Set(own, reference.Get(own));
+    }
     if (EqualsNoCase(piece.Text(code::kLinetype), "BYBLOCK"))
         piece.Set(code::kLinetype, reference.Get(code::kLinetype));
     if (piece.Int(code::kLineweight) == kLineweightByBlock)
         piece.Set(code::kLineweight, reference.Get(code::kLineweight));
+}
+
+void TakeCommonProperties(Record& piece, const Record& entity, bool withNormal = true)
+{
+    for (const int shared : kCommonProperties) {
+        if (entity.Has(shared))
+            piece.Set(shared, entity.Get(shared));
+    }
+    if (withNormal && entity.Has(code::kNormal))
+        piece.Set(code::kNormal, entity.Get(code::kNormal));
 }
 
 std::vector<Entity> PolylinePieces(const Record& polyline)
@@ -50,10 +72,7 @@ std::vector<Entity> PolylinePieces(const Record& polyline)
         Record piece = span.IsStraight()
                            ? Record(Type::Line, {{10, inWorld(span.from)}, {11, inWorld(span.to)}})
                            : Record(Type::Arc, ArcGroups(span, elevation));
-        for (const int shared : kSharedProperties) {
-            if (polyline.Has(shared))
-                piece.Set(shared, polyline.Get(shared));
-        }
+        TakeCommonProperties(piece, polyline);
         pieces.emplace_back(std::move(piece));
     }
     return pieces;
@@ -72,10 +91,7 @@ Pieces OldPolylinePieces(const Object& polyline)
     }
     Record plane(Type::LwPolyline,
                  {{code::kElevation, polyline.Point(10).z}, {code::kFlags, flags & kClosedPolyline}});
-    for (const int shared : kSharedProperties) {
-        if (polyline.Has(shared))
-            plane.Set(shared, polyline.Get(shared));
-    }
+    TakeCommonProperties(plane, polyline);
     if (!(flags & kSpatialPolyline)) {
         SetVertices(plane, vertices);
         return PolylinePieces(plane);
@@ -85,10 +101,7 @@ Pieces OldPolylinePieces(const Object& polyline)
     const std::size_t count = vertices.size() < 2 ? 0 : vertices.size() - (flags & kClosedPolyline ? 0 : 1);
     for (std::size_t i = 0; i < count; ++i) {
         Record line(Type::Line, {{10, vertices[i].point}, {11, vertices[(i + 1) % vertices.size()].point}});
-        for (const int shared : kSharedProperties) {
-            if (shared != code::kNormal && polyline.Has(shared))
-                line.Set(shared, polyline.Get(shared));
-        }
+        TakeCommonProperties(line, polyline, false);
         pieces.emplace_back(std::move(line));
     }
     return pieces;
@@ -110,6 +123,47 @@ bool IsCurvedPolyline(const Object& entity)
     return entity.type == Type::LwPolyline && !std::ranges::all_of(SpansOf(entity), &Span::IsStraight);
 }
 
+bool IsArray(const Object& insert)
+{
+    constexpr int kColumns = 70;
+    constexpr int kRows = 71;
+    return insert.Int(kColumns) > 1 || insert.Int(kRows) > 1;
+}
+
+// Whether a reference can show its block under this map: a turn and a scale along each axis, not a skew.
+bool KeepsRightAngles(const Matrix& map)
+{
+    constexpr double kTolerance = 1e-9;
+    const auto square = [&](const Vec3& a, const Vec3& b) {
+        return std::abs(Dot(a, b)) <= kTolerance * Length(a) * Length(b);
+    };
+    return square(map.xAxis, map.yAxis) && square(map.yAxis, map.zAxis) && square(map.zAxis, map.xAxis);
+}
+
+Pieces BlockPieces(Database& drawing, const Object& reference, const Matrix& transform);
+
+// A reference inside an unevenly scaled one may be skewed, which no INSERT can hold: its own pieces then take
+// its place. One with attributes or in rows and columns cannot come apart so, and keeps the outer reference
+// whole.
+Pieces InnerReferencePieces(Database& drawing, const Object& inner, const Matrix& transform)
+{
+    const Matrix map = transform * InsertTransform(drawing, inner);
+    if (KeepsRightAngles(map) || !BlockOf(drawing, inner))
+        return std::vector<Entity>{TransformedCopy(drawing, inner, transform)};
+    if (IsArray(inner) || inner.FirstChild())
+        return std::nullopt;
+    Pieces pieces = BlockPieces(drawing, inner, map);
+    if (!pieces)
+        return std::nullopt;
+    // A definition of an attribute never shows through a reference inside another.
+    std::erase_if(*pieces, [](const Entity& piece) {
+        return piece.record.type == Type::AttDef && !(piece.record.Int(code::kFlags) & kConstantAttribute);
+    });
+    for (Entity& piece : *pieces)
+        Inherit(piece.record, inner);
+    return pieces;
+}
+
 Pieces BlockPieces(Database& drawing, const Object& reference, const Matrix& transform)
 {
     const Object* block = BlockOf(drawing, reference);
@@ -123,6 +177,13 @@ Pieces BlockPieces(Database& drawing, const Object& reference, const Matrix& tra
                 Transform(pieces.emplace_back(std::move(span)), transform);
             continue;
         }
+        if (!transform.ScalesEvenly() && member.type == Type::Insert) {
+            Pieces inner = InnerReferencePieces(drawing, member, transform);
+            if (!inner)
+                return std::nullopt;
+            std::ranges::move(*inner, std::back_inserter(pieces));
+            continue;
+        }
         pieces.push_back(TransformedCopy(drawing, member, transform));
         if (reference.type == Type::Dimension)
             Inherit(pieces.back().record, reference);
@@ -130,18 +191,21 @@ Pieces BlockPieces(Database& drawing, const Object& reference, const Matrix& tra
     return pieces;
 }
 
-bool IsArray(const Object& insert)
+// The block of another drawing, attached or overlaid, holds nothing of this drawing's own to come apart into.
+bool IsExternalReference(const Database& drawing, const Object& insert)
 {
-    constexpr int kColumns = 70;
-    constexpr int kRows = 71;
-    return insert.Int(kColumns) > 1 || insert.Int(kRows) > 1;
+    constexpr int kExternalFlags = 4 | 8;
+    const Object* block = BlockOf(drawing, insert);
+    return block && (block->BlockBegin().Int(code::kFlags) & kExternalFlags);
 }
 
 Pieces PiecesOf(Database& drawing, const Object& entity)
 {
     switch (entity.type) {
     case Type::Insert:
-        return IsArray(entity) ? Pieces() : BlockPieces(drawing, entity, InsertTransform(drawing, entity));
+        return IsArray(entity) || IsExternalReference(drawing, entity)
+                   ? Pieces()
+                   : BlockPieces(drawing, entity, InsertTransform(drawing, entity));
     case Type::Dimension:
         return BlockPieces(drawing, entity, {});
     case Type::LwPolyline:
@@ -163,7 +227,7 @@ Pieces PiecesOf(Database& drawing, const Object& entity)
 
 void ExplodeCommand(Prompter& prompter)
 {
-    const std::vector<Handle> entities = AskSelection(prompter, {.takesOneAnswer = true});
+    const std::vector<Handle> entities = AskSelection(prompter, {.takesOneAnswer = true, .edits = true});
     Database& drawing = prompter.GetDrawing();
     Transaction transaction(drawing);
     int leftWhole = 0;

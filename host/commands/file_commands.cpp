@@ -27,9 +27,12 @@ std::string AskPath(Prompter& prompter, bool forWriting)
         typed.empty() ? AskPathInDialog(prompter.GetSession(), prompter.GetDocument(), forWriting) : typed;
     if (!given)
         throw Cancelled{};
+    if (!HasSuiteForm(*given))
+        throw FileError(DescribeMissingSuiteForm(*given));
     if (!forWriting)
         return *given;
-    std::string path = ExtensionOf(*given).empty() && !PathExists(*given) ? *given + ".dxf" : *given;
+    // A drawing number such as JX01.02.003 has dots, but no extension of a drawing.
+    std::string path = !HasDrawingExtension(*given) && !PathExists(*given) ? *given + ".dxf" : *given;
     // The file dialog has asked before it replaces the file that it gives; the command asks for any other.
     const bool asked = typed.empty() && path == *given;
     if (!asked && ToSuitePath(path) != prompter.GetDocument().Path() && !MayReplaceFile(prompter, path))
@@ -40,8 +43,11 @@ std::string AskPath(Prompter& prompter, bool forWriting)
 // Tells the session's user what was mended in the file, if anything.
 std::unique_ptr<Document> ReadDocument(std::string_view name, Session* telling = nullptr)
 {
-    const auto found = FindDrawingFile(
-        name, [](const std::string& path) { return FileExists(path) ? std::optional(path) : std::nullopt; });
+    const auto found = FindDrawingFile(name, [](const std::string& path) {
+        if (!HasSuiteForm(path))
+            throw FileError(DescribeMissingSuiteForm(path));
+        return FileExists(path) ? std::optional(path) : std::nullopt;
+    });
     const std::string path = found.value_or(std::string(name));
     Mends mends;
     try {
@@ -121,6 +127,8 @@ void StartNewDrawing(Session& session)
 
 bool MayReplaceFile(Prompter& prompter, const std::string& path)
 {
+    if (!HasSuiteForm(path))
+        throw FileError(DescribeMissingSuiteForm(path));
     return prompter.IsCalledByModule() || !FileExists(path) ||
            prompter.AskYesNo("文件“" + FileNameOf(path) + "”已存在，是否替换？", false);
 }

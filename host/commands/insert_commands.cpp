@@ -1,6 +1,7 @@
 // -INSERT and ATTEDIT.
 #include "host/commands/command_line.h"
 #include "host/commands/commands.h"
+#include "host/commands/selection.h"
 #include "host/display/text_entities.h"
 #include "host/drawing/blocks.h"
 #include "host/drawing/transfer.h"
@@ -13,6 +14,7 @@ namespace host {
 namespace {
 
 constexpr int kAttributePrompt = 3;
+constexpr int kTextPiece = 3; // of an MTEXT
 
 // The block that "name", "name=path" or a path stands for; null when its file is missing.
 // Only the second form redefines a block.
@@ -30,8 +32,14 @@ const Object* ObtainBlock(const Session& session, const std::string& answer)
         return nullptr;
     const std::string name = isNamed ? answer.substr(0, mark) : FileTitleOf(*path);
     const Object* block = isNamed ? nullptr : drawing.FindBlock(name);
-    if (!block)
-        return &ImportAsBlock(drawing, *ReadDrawing(*path), name);
+    if (!block) {
+        std::vector<std::string> ignored;
+        const Object& imported = ImportAsBlock(drawing, *ReadDrawing(*path), name, &ignored);
+        // The drawing's own definitions win, so that the file's references show them in its place.
+        for (const std::string& kept : ignored)
+            session.User().Print("\n块“" + kept + "”的重复定义被忽略。");
+        return &imported;
+    }
     // The file may have changed since, or be another one of the same name.
     session.User().Print("\n图中已有块“" + name + "”，沿用其定义。");
     return block;
@@ -67,12 +75,48 @@ Record AskPlacement(Prompter& prompter, const Object& block)
     return insert;
 }
 
+// An attribute of several lines holds its whole text in an embedded MTEXT, which is what other programs show:
+// the pieces (3) and the last of it (1) after the marker.
+Groups::iterator EmbeddedText(Record& attribute)
+{
+    const auto end = attribute.groups.end();
+    const auto embedded = std::ranges::find(attribute.groups, code::kEmbeddedObject, &Group::code);
+    return std::find_if(embedded, end, [](const Group& group) { return group.code == code::kText; });
+}
+
+std::string WholeText(Record attribute)
+{
+    const auto last = EmbeddedText(attribute);
+    if (last == attribute.groups.end())
+        return attribute.Text(code::kText);
+    std::string text;
+    for (auto piece = std::ranges::find(attribute.groups, code::kEmbeddedObject, &Group::code); piece != last;
+         ++piece) {
+        if (piece->code == kTextPiece)
+            text += piece->value.Text();
+    }
+    return text + last->value.Text();
+}
+
+// The attribute's own text is the first line, which is all that a program shows that knows one line only.
+void SetWholeText(Record& attribute, const std::string& text)
+{
+    if (EmbeddedText(attribute) == attribute.groups.end())
+        return void(attribute.Set(code::kText, text));
+    attribute.Set(code::kText, text.substr(0, text.find("\\P")));
+    const auto embedded = std::ranges::find(attribute.groups, code::kEmbeddedObject, &Group::code);
+    const auto last = EmbeddedText(attribute);
+    last->value = text;
+    attribute.groups.erase(
+        std::remove_if(embedded, last, [](const Group& group) { return group.code == kTextPiece; }), last);
+}
+
 // Enter keeps the value, and a full stop clears it.
 void AskValue(Prompter& prompter, const std::string& label, Record& attribute)
 {
-    const std::string value = prompter.AskText({label + " <" + attribute.Text(code::kText) + ">: "});
+    const std::string value = prompter.AskText({label + " <" + WholeText(attribute) + ">: "});
     if (!value.empty())
-        attribute.Set(code::kText, value == "." ? "" : value);
+        SetWholeText(attribute, value == "." ? "" : value);
 }
 
 std::vector<Record> AskAttributes(Prompter& prompter, const Object& block, const Record& insert)
@@ -129,7 +173,7 @@ void AskNewValues(Prompter& prompter, const Object& reference, bool offeredOnly)
             continue;
         Record edited = attribute;
         AskValue(prompter, attribute.Name(), edited);
-        if (edited.Text(code::kText) != attribute.Text(code::kText)) {
+        if (edited.groups != attribute.groups) {
             FitIntoItsCell(drawing, reference, edited);
             PlaceText(drawing, edited);
             drawing.Modify(attribute, std::move(edited));
@@ -154,9 +198,12 @@ void InsertCommand(Prompter& prompter)
 void AttributeEditCommand(Prompter& prompter)
 {
     while (const auto pick = prompter.AskEntity({"选择块参照: "}).value) {
-        if (pick->entity && HasAttributes(*pick->entity))
+        if (!pick->entity || !HasAttributes(*pick->entity))
+            prompter.Refuse("那里没有带属性的块参照。");
+        else if (IsOnLockedLayer(prompter.GetDrawing(), *pick->entity))
+            prompter.Refuse(LockedReport(1));
+        else
             return AskNewValues(prompter, *pick->entity, false);
-        prompter.Refuse("那里没有带属性的块参照。");
     }
 }
 
@@ -175,7 +222,10 @@ void EditAttributes(Session& session, const Object& reference)
     if (OffersAttributes(reference)) {
         // The history shows what the double click does.
         session.User().Print("ATTEDIT");
-        AskNewValues(prompter, reference, true);
+        if (IsOnLockedLayer(prompter.GetDrawing(), reference))
+            prompter.Report(LockedReport(1));
+        else
+            AskNewValues(prompter, reference, true);
     }
 }
 

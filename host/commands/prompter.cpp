@@ -297,7 +297,8 @@ void Prompter::Track(const Question& question, const Vec3& cursor) const
 Vec3 Prompter::CursorFor(const Question& question) const
 {
     Vec3 cursor = WorldToUcs(GetDrawing()).MapPoint(*m_session.cursor);
-    if (question.base && GetDrawing().Variable("ORTHOMODE").Int() != 0) {
+    // A point that the user has snapped to is meant as it is.
+    if (question.base && !m_session.cursorIsSnapped && GetDrawing().Variable("ORTHOMODE").Int() != 0) {
         const Vec3 offset = cursor - *question.base;
         if (std::abs(offset.x) < std::abs(offset.y))
             cursor.x = question.base->x;

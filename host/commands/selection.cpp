@@ -11,6 +11,16 @@ namespace {
 
 constexpr int kPickWholeGroups = 1; // a bit of PICKSTYLE
 
+// Flags (70) of a LAYER
+constexpr int kFrozenLayer = 1;
+constexpr int kLockedLayer = 4;
+
+bool LiesOnLayerWith(const Database& drawing, const Object& entity, int flag)
+{
+    const Object* layer = drawing.Find(Type::Layer, entity.Text(code::kLayer));
+    return layer && (layer->Int(code::kFlags) & flag);
+}
+
 class Selector {
 public:
     Selector(Prompter& prompter, const SelectionRules& rules)
@@ -49,8 +59,10 @@ private:
             return LastEntity(m_drawing);
         if (keyword == "ALL") {
             std::vector<Handle> all;
-            for (const Object& entity : m_drawing.ModelSpace().Children())
-                all.push_back(entity.GetHandle());
+            for (const Object& entity : m_drawing.ModelSpace().Children()) {
+                if (!LiesOnLayerWith(m_drawing, entity, kFrozenLayer))
+                    all.push_back(entity.GetHandle());
+            }
             return all;
         }
         const Vec3 first = m_prompter.RequirePoint({"指定第一个角点: "});
@@ -90,6 +102,7 @@ private:
     {
         const std::size_t countBefore = m_selected.Size();
         const bool wholeGroups = m_drawing.Variable("PICKSTYLE").Int() & kPickWholeGroups;
+        m_locked.clear();
         for (const Handle handle : handles) {
             AddIfAdmitted(handle);
             if (wholeGroups)
@@ -98,6 +111,8 @@ private:
         m_session.User().Highlight(m_selected.Handles());
         m_prompter.Report(
             Format("找到 %zu 个，总计 %zu 个", m_selected.Size() - countBefore, m_selected.Size()));
+        if (!m_locked.empty())
+            m_prompter.Report(LockedReport(m_locked.size()));
     }
 
     void AddGroupsOf(Handle entity)
@@ -112,7 +127,12 @@ private:
 
     void AddIfAdmitted(Handle handle)
     {
-        if (!m_rules.admits || m_rules.admits(*m_drawing.Find(handle)))
+        const Object& entity = *m_drawing.Find(handle);
+        if (m_rules.admits && !m_rules.admits(entity))
+            return;
+        if (m_rules.edits && IsOnLockedLayer(m_drawing, entity))
+            m_locked.insert(handle);
+        else
             m_selected.Add(handle);
     }
 
@@ -122,18 +142,29 @@ private:
     const SelectionRules& m_rules;
     SelectionSet m_selected;
     std::unordered_set<const Object*> m_groupsTaken;
+    std::unordered_set<Handle> m_locked; // of the last choice
 };
 
 } // namespace
+
+bool IsOnLockedLayer(const Database& drawing, const Object& entity)
+{
+    return LiesOnLayerWith(drawing, entity, kLockedLayer);
+}
+
+std::string LockedReport(std::size_t count)
+{
+    return Format("%zu 个对象位于锁定的图层上。", count);
+}
 
 std::vector<Handle> AskSelection(Prompter& prompter, const SelectionRules& rules)
 {
     return Selector(prompter, rules).Run();
 }
 
-std::optional<std::vector<Handle>> AskSubjects(Prompter& prompter)
+std::optional<std::vector<Handle>> AskSubjects(Prompter& prompter, const SelectionRules& rules)
 {
-    std::vector<Handle> selected = AskSelection(prompter);
+    std::vector<Handle> selected = AskSelection(prompter, rules);
     if (selected.empty() && !prompter.HasAnswers())
         return std::nullopt;
     return selected;

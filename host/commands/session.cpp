@@ -42,8 +42,10 @@ InputEvent Session::NextEvent()
     InputEvent event = m_user.NextEvent();
     if (event.kind == End)
         m_ended = true;
-    else if (event.kind == Move || event.kind == Click || event.kind == DoubleClick)
+    else if (event.kind == Move || event.kind == Click || event.kind == DoubleClick) {
         cursor = event.point;
+        cursorIsSnapped = event.isSnapped;
+    }
     return event;
 }
 
@@ -77,6 +79,9 @@ void Session::AddSupportFolder(std::string_view folder)
 
 std::optional<std::string> Session::FindFile(std::string_view name) const
 {
+    // Found by its suite form, it would be another file.
+    if (!HasSuiteForm(name))
+        return std::nullopt;
     if (FileExists(name))
         return ToSuitePath(name);
     if (IsAbsolute(name))
@@ -86,6 +91,15 @@ std::optional<std::string> Session::FindFile(std::string_view name) const
     if (const std::string& drawingPath = CurrentDocument().Path(); !drawingPath.empty())
         folders.insert(folders.begin(), FolderOf(drawingPath));
     for (const std::string& folder : folders) {
+        if (const std::string path = folder + "\\" + std::string(name); FileExists(path))
+            return ToSuitePath(path);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> Session::FindSupportFile(std::string_view name) const
+{
+    for (const std::string& folder : m_supportFolders) {
         if (const std::string path = folder + "\\" + std::string(name); FileExists(path))
             return ToSuitePath(path);
     }

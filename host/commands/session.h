@@ -45,6 +45,9 @@ public:
     // Looks for a file as given and, for a relative name, beside the current drawing and in the support
     // folders; in suite form. A name with a drive or a leading separator is only tested as given.
     std::optional<std::string> FindFile(std::string_view name) const;
+    // Looks for one of the host's own files in the support folders alone, so that no file in the current
+    // folder or beside the drawing can stand in for it.
+    std::optional<std::string> FindSupportFile(std::string_view name) const;
 
     // Reads lines "ALIAS, *COMMAND" from a file that FindFile finds.
     bool ReadAliasFile(std::string_view name);
@@ -70,6 +73,8 @@ public:
     std::string lastKeyword;
     // In world coordinates; nothing until the cursor has been over the view.
     std::optional<Vec3> cursor;
+    // Whether the cursor stands on a snap.
+    bool cursorIsSnapped = false;
 
 private:
     UserInterface& m_user;

@@ -62,9 +62,12 @@ void LoadLinetypes(Prompter& prompter)
 {
     const std::string names = prompter.AskName({"输入要加载的线型: ", RSG_NONULL});
     std::string file = prompter.AskFileName({"输入线型文件名 <Velda.LIN>: "});
+    // The default is the suite's own file; only a name that the user gives is looked for elsewhere too.
+    const bool isDefault = file.empty();
     if (ExtensionOf(file).empty())
-        file = (file.empty() ? "Velda" : file) + ".LIN";
-    const auto path = prompter.GetSession().FindFile(file);
+        file = (isDefault ? "Velda" : file) + ".LIN";
+    const Session& session = prompter.GetSession();
+    const auto path = isDefault ? session.FindSupportFile(file) : session.FindFile(file);
     if (!path)
         return prompter.Refuse("找不到文件“" + file + "”。");
 
@@ -128,19 +131,17 @@ void SetVariableCommand(Prompter& prompter)
 void UcsCommand(Prompter& prompter)
 {
     Database& drawing = prompter.GetDrawing();
-    std::vector<Matrix>& previous = prompter.GetDocument().previousUcs;
     const Reply<Vec3> choice = prompter.AskPoint(
         {"指定新原点或 [原点(O)/绕 Z 轴(Z)/上一个(P)/世界(W)] <世界>: ", 0, "Origin Z Previous World"});
     if (choice.keyword != "Previous") {
         const Matrix current = UcsToWorld(drawing);
         const bool toWorld = !choice.value && (choice.keyword.empty() || choice.keyword == "World");
         SetUcs(drawing, toWorld ? Matrix() : current * AskUcsChange(prompter, choice));
-        previous.push_back(current);
-    } else if (previous.empty()) {
-        prompter.Report("没有上一个坐标系。");
+        drawing.PushPreviousUcs(current);
+    } else if (const std::optional<Matrix> previous = drawing.PopPreviousUcs()) {
+        SetUcs(drawing, *previous);
     } else {
-        SetUcs(drawing, previous.back());
-        previous.pop_back();
+        prompter.Report("没有上一个坐标系。");
     }
 }
 

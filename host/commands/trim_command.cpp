@@ -2,6 +2,7 @@
 #include "host/commands/commands.h"
 #include "host/commands/curves.h"
 #include "host/commands/selection.h"
+#include "host/drawing/extension_dictionary.h"
 #include "host/drawing/variables.h"
 
 namespace host {
@@ -130,24 +131,28 @@ void Replace(Database& drawing, const Object& entity, std::vector<Record> parts,
 {
     Transaction transaction(drawing);
     const bool isEdge = std::ranges::find(edges, entity.GetHandle()) != edges.end();
-    if (parts[0].type == entity.type) {
+    const bool keepsPlace = parts[0].type == entity.type;
+    if (keepsPlace) {
         parts[0].attachments = entity.attachments;
         drawing.Modify(entity, parts[0]);
         parts.erase(parts.begin());
-    } else {
-        drawing.Erase(entity);
     }
     for (const Record& part : parts) {
-        const Handle added = drawing.AddEntity(part).GetHandle();
+        const Object& added = drawing.AddEntity(part);
+        CopyExtensionDictionary(drawing, drawing, entity, added);
         if (isEdge)
-            edges.push_back(added);
+            edges.push_back(added.GetHandle());
     }
+    if (!keepsPlace)
+        drawing.Erase(entity);
     transaction.Commit();
 }
 
 void Trim(Prompter& prompter, const EntityPick& pick, std::vector<Handle>& edges)
 {
     Database& drawing = prompter.GetDrawing();
+    if (IsOnLockedLayer(drawing, *pick.entity))
+        return prompter.Report(LockedReport(1));
     const std::vector<Span> spans = PlanSpansOf(*pick.entity);
     if (spans.empty())
         return prompter.Report("不能修剪该对象。");

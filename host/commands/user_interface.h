@@ -33,7 +33,8 @@ struct InputEvent {
 
     Kind kind = Kind::End;
     std::string text = {};
-    Vec3 point = {}; // the cursor in world coordinates, snapped where the window snaps
+    Vec3 point = {};        // the cursor in world coordinates, snapped where the window snaps
+    bool isSnapped = false; // the point is a snap, which ORTHOMODE leaves as it is
 };
 
 struct FileRequest {

@@ -46,6 +46,8 @@ void MakeSlideCommand(Prompter& prompter)
     std::string path = prompter.AskFileName({"输入幻灯片文件名: ", RSG_NONULL});
     if (!EndsWithNoCase(path, ".sld"))
         path += ".sld";
+    if (!HasSuiteForm(path))
+        throw FileError(DescribeMissingSuiteForm(path));
     Document& document = prompter.GetDocument();
     const Slide slide =
         MakeSlide(document.Index(), document.view.In(prompter.GetSession().User().ViewSize()));

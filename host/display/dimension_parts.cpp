@@ -44,7 +44,7 @@ Record DimensionParts::MText(const std::string& text) const
 DimensionLabel DimensionParts::Measure(std::string text) const
 {
     Rect box = Rect::Around({}, 0);
-    for (const TextLine& line : LinesOf(m_drawing, MText(text))) {
+    for (const TextLine& line : LinesOf(m_drawing, MText(text), true)) {
         box.Add(line.origin);
         box.Add(line.origin + Vec2{line.width, line.ascent});
     }

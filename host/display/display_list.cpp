@@ -33,7 +33,14 @@ struct Place {
     Matrix toWorld;
     const Properties* outer = nullptr;
     int depth = 0;
+    // Whether it is a piece of a dimension, whose text keeps the rules of a dimension's text.
+    bool inDimension = false;
 };
+
+bool IsArcDimension(const Record& entity)
+{
+    return entity.type == Type::OtherEntity && EqualsNoCase(entity.otherType, "ARC_DIMENSION");
+}
 
 class Lister {
 public:
@@ -50,7 +57,8 @@ public:
         const Properties own = Settle(entity, place.outer);
         if (IsHidden(entity, own, place))
             return;
-        const Place inside{place.toWorld, &own, place.depth + 1};
+        const Place inside{place.toWorld, &own, place.depth + 1,
+                           place.inDimension || entity.type == Type::Dimension || IsArcDimension(entity)};
         if (entity.type == Type::Insert)
             ListInsert(entity, source, inside);
         else if (entity.type == Type::Dimension)
@@ -155,7 +163,8 @@ private:
                 for (int column = 0; column < columns && --m_budget > 0; ++column) {
                     const Vec3 shift = grid.MapVector({column * insert.Real(44), row * insert.Real(45), 0});
                     const Matrix toWorld = inside.toWorld * Matrix::Translation(shift) * first;
-                    ListBlock(*block, source, {toWorld, inside.outer, inside.depth}, madeUp);
+                    ListBlock(*block, source, {toWorld, inside.outer, inside.depth, inside.inDimension},
+                              madeUp);
                 }
             }
         }
@@ -197,9 +206,8 @@ private:
         for (const Object& entity : block.Children()) {
             if (m_budget < 0)
                 break;
-            const bool definitionPoint =
-                entity.type == Type::Point &&
-                (reference.type == Type::Dimension || EqualsNoCase(reference.otherType, "ARC_DIMENSION"));
+            const bool definitionPoint = entity.type == Type::Point &&
+                                         (reference.type == Type::Dimension || IsArcDimension(reference));
             if (!definitionPoint)
                 List(entity, entity, inside);
         }
@@ -231,7 +239,7 @@ private:
         if (entity.type == Type::Polyline)
             SketchPolyline(sketch, source);
         else
-            SketchEntity(sketch, m_drawing, entity, place.outer);
+            SketchEntity(sketch, m_drawing, entity, place.outer, place.inDimension);
     }
 
     Pen PenFor(const Record& entity, const Properties& own, const Place& place)

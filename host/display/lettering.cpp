@@ -1,5 +1,7 @@
 #include "host/display/lettering.h"
 
+#include "host/include/special_codes.h"
+
 #include "platform/system/text.h"
 
 #include <bit>
@@ -8,7 +10,6 @@ namespace host {
 namespace {
 
 constexpr double kRuleGap = 0.2;
-constexpr char32_t kDiameterSign = U'⌀';
 
 bool TakePrefix(std::string_view& text, std::string_view prefix)
 {
@@ -53,20 +54,9 @@ void Lettering::Append(const Glyph& glyph, bool underlined, bool overlined)
 
 char32_t TakeSymbol(std::string_view& text)
 {
-    if (!text.starts_with("%%"))
-        return TakeCharacter(text);
-    constexpr std::pair<std::string_view, char32_t> kSymbols[] = {
-        {"%%c", kDiameterSign}, {"%%d", U'°'},   {"%%p", U'±'},           {"%%%", U'%'},
-        {"%%127", U'°'},        {"%%128", U'±'}, {"%%129", kDiameterSign}};
-    for (const auto& [code, symbol] : kSymbols) {
-        if (TakePrefix(text, code))
-            return symbol;
-    }
-    const std::string_view digits = text.substr(2, 3);
-    if (digits.size() < 3 || digits.find_first_not_of("0123456789") != digits.npos)
-        return TakeCharacter(text);
-    text.remove_prefix(5);
-    return static_cast<char32_t>(LeadingInt(digits));
+    if (const std::optional<char32_t> symbol = TakeSpecialCode(text))
+        return *symbol;
+    return TakeCharacter(text);
 }
 
 Lettering SetText(std::string_view text, const Font& font)

@@ -2,6 +2,7 @@
 
 #include "platform/system/text.h"
 
+#include <cctype>
 #include <numbers>
 
 namespace host {
@@ -25,6 +26,8 @@ struct Cell {
     double width = 0;
     // How far it reaches above the baseline.
     double ascent = format.height;
+    // A stacked fraction, which reads as a number of its own.
+    bool isFraction = false;
 
     bool IsBlank() const { return plainText == " "; }
     bool IsIdeograph() const { return host::IsIdeograph(character); }
@@ -54,7 +57,8 @@ class Parser {
 public:
     Parser(std::string_view text, const ParagraphLayout& layout)
         : m_rest(text), m_font(*layout.font), m_format(layout.format), m_textHeight(layout.format.height),
-          m_indentUnit(layout.format.height), m_hasColumns(layout.columns.count > 0)
+          m_indentUnit(layout.format.height), m_hasColumns(layout.columns.count > 0),
+          m_isDimensionText(layout.isDimensionText)
     {
     }
 
@@ -237,11 +241,11 @@ private:
         const double height = part.height;
         const char* between = upper.empty() || lower.empty() ? "" : fraction ? "/" : " ";
         Cell cell{m_format, CString(upper) + between + CString(lower)};
+        cell.isFraction = fraction;
         cell.stack = {{SetText(upper, m_font), part, {0, height * (1 + 2 * kStackGap)}},
                       {SetText(lower, m_font), part, {0, 0}}};
-        // One sized by a factor, as a dimension writes its tolerances, stands on the line as it is drawn
-        // there, so that the text of a dimension stays where the program that placed it meant it to be.
-        if (!m_sizedStacks)
+        // In a dimension's text, one sized by a factor stands on the line as it is drawn there.
+        if (!m_sizedStacks || !m_isDimensionText)
             cell.ascent = height * (2 + 2 * kStackGap);
         const double width = std::max(cell.stack[0].lettering.width, cell.stack[1].lettering.width);
         cell.width = width * height * part.widthFactor;
@@ -264,6 +268,7 @@ private:
         CharacterFormat slashFormat = part;
         slashFormat.height *= kSlashHeight;
         Cell cell{m_format, CString(upper) + "/" + CString(lower)};
+        cell.isFraction = true;
         Lettering slash = SetText("/", m_font);
         const double slashWidth = slash.width * slashFormat.height * slashFormat.widthFactor;
         const double drop = height * (kSlashHeight - 1 - kRaisedNumerator);
@@ -297,6 +302,7 @@ private:
     std::vector<bool> m_outerSizedStacks;
     double m_indentUnit;
     bool m_hasColumns;
+    bool m_isDimensionText;
     std::vector<Paragraph> m_paragraphs{1};
 };
 
@@ -353,6 +359,12 @@ TextLine SetLine(std::span<const Cell> cells, const ParagraphLayout& layout)
             line.runs.back().lettering.Append(layout.font->GlyphOf(cell.character), cell.format.underlined,
                                               cell.format.overlined);
         }
+        // Glued to a digit, a letter or another fraction, a fraction would change the number: G1 1/2, not
+        // G11/2.
+        const bool afterFigure = previous && previous->stack.empty() && previous->character < 0x80 &&
+                                 std::isalnum(static_cast<int>(previous->character));
+        if (cell.isFraction && (afterFigure || (previous && previous->isFraction)))
+            line.plainText += ' ';
         line.plainText += cell.plainText;
         line.width += cell.width;
         line.height = std::max(line.height, cell.format.height);

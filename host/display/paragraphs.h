@@ -59,6 +59,9 @@ struct ParagraphLayout {
     double lineSpacing = 1;
     // \N starts a column when there are columns, and a paragraph when there are none.
     Columns columns{};
+    // A dimension's text, whose stacks sized by a factor, as it writes its tolerances, add nothing to the
+    // height of their line: the text stays where the program that placed it meant it to be.
+    bool isDimensionText = false;
 };
 
 std::vector<TextLine> LayOutParagraphs(std::string_view text, const ParagraphLayout& layout);

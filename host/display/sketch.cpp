@@ -157,14 +157,14 @@ void SketchPoint(const Sketch& sketch, const Database& drawing, const Record& po
         .Add(PointFigure{InPlan(at), mode, drawing.Variable("PDSIZE").Real()});
 }
 
-void SketchMText(const Sketch& sketch, const Database& drawing, const Record& mtext)
+void SketchMText(const Sketch& sketch, const Database& drawing, const Record& mtext, bool inDimension)
 {
     // Of the text height: how far an italic letter leans, and how far a bold one is drawn again beside
     // itself.
     constexpr double kItalicSlant = 0.25;
     constexpr double kBoldShift = 0.06;
     const Sketch onPage = sketch.In(MTextFrame(mtext));
-    for (TextLine& line : LinesOf(drawing, mtext)) {
+    for (TextLine& line : LinesOf(drawing, mtext, inDimension)) {
         for (auto& [lettering, format, origin] : line.runs) {
             if (lettering.letters.empty())
                 continue;
@@ -230,7 +230,8 @@ double SweepBetween(double start, double end)
     return sweep > 1e-12 ? sweep : kTwoPi;
 }
 
-void SketchEntity(const Sketch& sketch, const Database& drawing, const Record& entity, bool inBlock)
+void SketchEntity(const Sketch& sketch, const Database& drawing, const Record& entity, bool inBlock,
+                  bool inDimension)
 {
     switch (entity.type) {
     case Type::Line:
@@ -263,7 +264,7 @@ void SketchEntity(const Sketch& sketch, const Database& drawing, const Record& e
     case Type::AttDef:
         return SketchText(sketch, drawing, entity, inBlock ? entity.Text(code::kText) : entity.Name());
     case Type::MText:
-        return SketchMText(sketch, drawing, entity);
+        return SketchMText(sketch, drawing, entity, inDimension);
     case Type::OtherEntity:
         if (EqualsNoCase(entity.otherType, "WIPEOUT"))
             SketchWipeout(sketch, entity);

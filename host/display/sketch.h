@@ -35,7 +35,9 @@ double SweepBetween(double start, double end);
 void SketchPolyline(const Sketch& sketch, const Object& polyline);
 void SketchLwPolyline(const Sketch& sketch, const Record& polyline);
 void SketchHatch(const Sketch& sketch, const Record& hatch);
-// Every type that is not made of other entities. An ATTDEF shows its tag unless it is in a block.
-void SketchEntity(const Sketch& sketch, const Database& drawing, const Record& entity, bool inBlock);
+// Every type that is not made of other entities. An ATTDEF shows its tag unless it is in a block; an MTEXT
+// in a dimension is set as the dimension's text.
+void SketchEntity(const Sketch& sketch, const Database& drawing, const Record& entity, bool inBlock,
+                  bool inDimension = false);
 
 } // namespace host

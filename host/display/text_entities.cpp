@@ -173,7 +173,7 @@ void FitIntoCell(const Database& drawing, Record& text, const Record& cell)
         text.Set(kHorizontal, int{kFit}).Set(10, cell.Point(10)).Set(11, cell.Point(11));
 }
 
-std::vector<TextLine> LinesOf(const Database& drawing, const Record& mtext)
+std::vector<TextLine> LinesOf(const Database& drawing, const Record& mtext, bool isDimensionText)
 {
     const Record& style = StyleOf(drawing, mtext);
     auto [columns, columnWidth] = ColumnsOf(mtext);
@@ -184,7 +184,8 @@ std::vector<TextLine> LinesOf(const Database& drawing, const Record& mtext)
          .wrapWidth = Positive(columnWidth, mtext.Real(41)),
          .attachment = mtext.Int(71),
          .lineSpacing = Positive(mtext.Real(44), 1),
-         .columns = std::move(columns)});
+         .columns = std::move(columns),
+         .isDimensionText = isDimensionText});
 }
 
 Matrix MTextFrame(const Record& mtext)
@@ -196,8 +197,11 @@ Matrix MTextFrame(const Record& mtext)
 std::vector<Record> ExplodeMText(const Database& drawing, const Record& mtext)
 {
     Record common(Type::Text);
-    for (const int shared : {code::kLayer, code::kLinetype, code::kColor, code::kLineweight, code::kTextStyle,
-                             code::kRotation, code::kNormal}) {
+    for (const int shared : kCommonProperties) {
+        if (const Value* value = mtext.Find(shared))
+            common.Set(shared, *value);
+    }
+    for (const int shared : {code::kTextStyle, code::kRotation, code::kNormal}) {
         if (const Value* value = mtext.Find(shared))
             common.Set(shared, *value);
     }

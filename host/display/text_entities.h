@@ -24,7 +24,7 @@ void PlaceText(const Database& drawing, Record& text);
 // for it is squeezed between them, and one that would be stretched is centred at its own width.
 void FitIntoCell(const Database& drawing, Record& text, const Record& cell);
 
-std::vector<TextLine> LinesOf(const Database& drawing, const Record& mtext);
+std::vector<TextLine> LinesOf(const Database& drawing, const Record& mtext, bool isDimensionText = false);
 // From the places of LinesOf to the coordinates of the MTEXT's block.
 Matrix MTextFrame(const Record& mtext);
 // One TEXT for each line that is not blank, without format codes, with the MTEXT's layer, colour and so on.

@@ -27,6 +27,37 @@ bool IsArrowOf(const Object& style, const Object& block)
                                [&](const Group& g) { return g.value.Pointer() == block.GetHandle(); });
 }
 
+// Other programs name a block by its record's handle, as a multileader does its content, in the codes of
+// soft and hard pointers or in extended data.
+bool PointsAt(const Object& holder, const Object& block)
+{
+    constexpr int kFirstPointer = 340;
+    constexpr int kLastPointer = 349;
+    constexpr int kXDataHandle = 1005;
+    const Handle target = block.GetHandle();
+    return std::ranges::any_of(holder.groups,
+                               [&](const Group& g) {
+                                   return g.code >= kFirstPointer && g.code <= kLastPointer &&
+                                          g.value.Pointer() == target;
+                               }) ||
+           std::ranges::any_of(holder.xdata, [&](const Group& g) {
+               return g.code == kXDataHandle && ParseHandle(g.value.Text()) == target;
+           });
+}
+
+// What the block holds does not keep it.
+bool IsPointedAtFromOutside(const Database& drawing, const Object& block)
+{
+    for (std::size_t index = 0; index < drawing.ObjectCount(); ++index) {
+        const Object* holder = drawing.AtIndex(index);
+        if (!holder || holder->IsErased() || holder == &block || holder->MainEntity().Owner() == &block)
+            continue;
+        if (PointsAt(*holder, block))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 const Object& DefineBlock(Database& drawing, Record header, std::vector<Entity> entities)
@@ -92,7 +123,7 @@ bool IsBlockInUse(const Database& drawing, const Object& block)
         if (IsArrowOf(style, block))
             return true;
     }
-    return IsLayoutBlock(block);
+    return IsLayoutBlock(block) || IsPointedAtFromOutside(drawing, block);
 }
 
 bool BlockContains(const Database& drawing, const Object& outer, const Object& inner)

@@ -27,7 +27,8 @@ const Object* BlockOf(const Database& drawing, const Record& entity);
 // Whether it is an entity of another program that names its own picture, an anonymous block, in group 2, as
 // a DIMENSION does: an arc-length dimension or a table.
 bool CarriesPicture(const Record& entity);
-// Whether an entity that is not erased shows the block, or a DIMSTYLE has it as an arrow.
+// Whether an entity that is not erased shows the block, a DIMSTYLE has it as an arrow, or another entity or
+// object that is not erased points at it.
 bool IsBlockInUse(const Database& drawing, const Object& block);
 // Whether `inner` is `outer` or is shown by it, at any depth.
 bool BlockContains(const Database& drawing, const Object& outer, const Object& inner);

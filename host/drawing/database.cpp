@@ -205,6 +205,22 @@ void Database::Unmake(Object& object)
     m_byHandle.erase(object.m_handle);
 }
 
+void Database::PushPreviousUcs(const Matrix& ucsToWorld)
+{
+    m_previousUcs.push_back(ucsToWorld);
+    m_journal->NoteUcsPushed();
+}
+
+std::optional<Matrix> Database::PopPreviousUcs()
+{
+    if (m_previousUcs.empty())
+        return std::nullopt;
+    const Matrix latest = m_previousUcs.back();
+    m_previousUcs.pop_back();
+    m_journal->NoteUcsPopped(latest);
+    return latest;
+}
+
 void Database::SwapVariable(std::size_t index, Value& value)
 {
     std::swap(m_variables[index], value);

@@ -92,7 +92,7 @@ public:
     // Refused when the name is taken. A BlockRecord gets a BLOCK and an ENDBLK, but see DefineBlock.
     const Object& AddTableRecord(Record record, Origin origin = Origin::New);
     // A dictionary, XRECORD, group or other object. The first three are saved only with an owner.
-    const Object& AddObject(Record record, const Object* owner = nullptr);
+    const Object& AddObject(Record record, const Object* owner = nullptr, Origin origin = Origin::New);
     // Makes an object that has no owner an entry of the dictionary. Erasing the object frees the key.
     void AddEntry(const Object& dictionary, std::string_view key, const Object& object);
 
@@ -112,6 +112,12 @@ public:
     void SetVariable(std::string_view name, const Value& value);
     // Takes over the variables that belong to the session, from the drawing that was current until now.
     void AdoptSessionVariables(const Database& previous);
+    // The coordinate systems that UCS P goes back to, the latest last. Never saved, but undone with the step
+    // that changed them.
+    const std::vector<Matrix>& PreviousUcs() const { return m_previousUcs; }
+    void PushPreviousUcs(const Matrix& ucsToWorld);
+    // Takes the latest away; nothing when there is none.
+    std::optional<Matrix> PopPreviousUcs();
 
     // ---- Undo; see also UndoStep and Transaction
 
@@ -191,6 +197,7 @@ private:
     const Object* m_paperSpace = nullptr;
     const Object* m_namedObjects = nullptr;
     std::vector<Value> m_variables;
+    std::vector<Matrix> m_previousUcs;
     FileRemainder m_remainder;
     std::shared_ptr<Journal> m_journal;
     mutable std::vector<DatabaseObserver*> m_observers;

@@ -145,10 +145,10 @@ const Object& Database::AddTableRecord(Record record, Origin origin)
     return made;
 }
 
-const Object& Database::AddObject(Record record, const Object* owner)
+const Object& Database::AddObject(Record record, const Object* owner, Origin origin)
 {
     Require(record.type >= Type::Table && !record.TypeName().empty(), "该类记录不是对象。");
-    Prepare(*this, record, owner, Origin::New);
+    Prepare(*this, record, owner, origin);
     return Make(std::move(record), owner);
 }
 

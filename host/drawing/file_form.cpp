@@ -1,6 +1,7 @@
 #include "host/drawing/file_form.h"
 
 #include "host/drawing/groups.h"
+#include "host/drawing/hatch_transform.h"
 #include "host/drawing/standard_content.h"
 #include "host/drawing/variables.h"
 
@@ -116,13 +117,20 @@ void GivePlotStyle(const Database& drawing, Record& layer)
         layer.Set(kPlotStyle, styles->Pointer(kDefaultEntry));
 }
 
+// A hatch whose boundary has gone follows nothing any more.
+bool HasLostBoundary(const Database& drawing, const Object& object)
+{
+    return std::ranges::any_of(BoundaryOf(object), [&](Handle edge) { return !drawing.Find(edge); });
+}
+
 } // namespace
 
 const Record& FileForm(const Database& drawing, const Object& object, Record& scratch)
 {
     const bool isLongText = object.type == Type::MText && object.Text(code::kText).size() > kTextChunkSize;
     Groups attachments = AttachmentsOf(drawing, object);
-    if (IsEntity(object.type) && !isLongText && attachments == object.attachments)
+    const bool hasLostBoundary = HasLostBoundary(drawing, object);
+    if (IsEntity(object.type) && !isLongText && !hasLostBoundary && attachments == object.attachments)
         return object;
 
     scratch = object;
@@ -130,6 +138,10 @@ const Record& FileForm(const Database& drawing, const Object& object, Record& sc
     switch (object.type) {
     case Type::MText:
         CutText(scratch);
+        break;
+    case Type::Hatch:
+        if (hasLostBoundary)
+            Dissociate(scratch);
         break;
     case Type::Layer:
         GivePlotStyle(drawing, scratch);

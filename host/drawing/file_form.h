@@ -60,6 +60,7 @@ private:
     void EndSequence();
     void GiveHandles();
     void CloseBlocks();
+    void DropLoopingReferences();
     void ApplyVariables();
     void LinkObjects();
     void LinkEntries(Object& dictionary);

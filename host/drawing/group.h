@@ -117,6 +117,10 @@ constexpr int kAttachment = 102;
 constexpr int kNormal = 210;
 constexpr int kOwner = 330;
 constexpr int kLineweight = 370;
+constexpr int kPlotStyle = 390;
+constexpr int kTrueColor = 420;
+constexpr int kColorName = 430;
+constexpr int kTransparency = 440;
 constexpr int kApplication = 1001;
 } // namespace code
 

@@ -6,6 +6,10 @@
 namespace host {
 namespace {
 
+constexpr int kAssociative = 71;
+constexpr int kLinkCount = 97;
+constexpr int kLink = 330;
+
 // The edges of a boundary that is no polyline. Each begins with its kind, in group 72.
 void MapHatchEdges(std::span<Group> groups, const PlaneMap& map, const Matrix& flat)
 {
@@ -76,6 +80,29 @@ void MapHatch(Record& hatch, const PlaneMap& map)
         (hasEdges ? MapHatchEdges : MapHatchRun)({run, next}, map, WithinPlane(local));
         run = next;
     }
+}
+
+std::vector<Handle> BoundaryOf(const Record& hatch)
+{
+    std::vector<Handle> boundary;
+    if (hatch.type != Type::Hatch || hatch.Int(kAssociative) == 0)
+        return boundary;
+    for (const Group& group : hatch.groups) {
+        if (group.code == kLink)
+            boundary.push_back(group.value.Pointer());
+    }
+    return boundary;
+}
+
+void Dissociate(Record& hatch)
+{
+    std::erase_if(hatch.groups, [](const Group& group) { return group.code == kLink; });
+    for (Group& group : hatch.groups) {
+        if (group.code == kLinkCount)
+            group.value = 0;
+    }
+    if (hatch.Has(kAssociative))
+        hatch.Set(kAssociative, 0);
 }
 
 } // namespace host

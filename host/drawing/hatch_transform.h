@@ -9,4 +9,9 @@ namespace host {
 // Exact only under an even scale.
 void MapHatch(Record& hatch, const PlaneMap& map);
 
+// The entities whose shape an associative hatch follows; none when it follows nothing.
+std::vector<Handle> BoundaryOf(const Record& hatch);
+// The hatch stops following its boundary: it is no longer associative, and its paths name no entities.
+void Dissociate(Record& hatch);
+
 } // namespace host

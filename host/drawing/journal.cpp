@@ -31,6 +31,16 @@ void Journal::NoteVariable(std::size_t index, Value before)
     Append({Kind::Variable, nullptr, index, nullptr, std::move(before)});
 }
 
+void Journal::NoteUcsPushed()
+{
+    Append({Kind::UcsPushed});
+}
+
+void Journal::NoteUcsPopped(const Matrix& ucsToWorld)
+{
+    Append({.kind = Kind::UcsPopped, .ucs = ucsToWorld});
+}
+
 void Journal::BeginStep(std::string_view name)
 {
     if (m_depth++ > 0)
@@ -168,6 +178,12 @@ void Journal::Revert(Entry& entry)
         break;
     case Kind::Variable:
         m_drawing.SwapVariable(entry.number, entry.value);
+        break;
+    case Kind::UcsPushed:
+        m_drawing.m_previousUcs.pop_back();
+        break;
+    case Kind::UcsPopped:
+        m_drawing.m_previousUcs.push_back(entry.ucs);
         break;
     }
 }

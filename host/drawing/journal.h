@@ -15,6 +15,8 @@ public:
     void NoteErasedOrUnerased(Object& object);
     void NoteAttached(Object& object);
     void NoteVariable(std::size_t index, Value before);
+    void NoteUcsPushed();
+    void NoteUcsPopped(const Matrix& ucsToWorld);
 
     // The outermost bracket is a step at once when it has a name, even if nothing is changed in it.
     void BeginStep(std::string_view name);
@@ -34,7 +36,7 @@ public:
     std::size_t Size() const { return m_entries.size(); }
 
 private:
-    enum class Kind { Made, Modified, ErasedOrUnerased, Attached, Variable };
+    enum class Kind { Made, Modified, ErasedOrUnerased, Attached, Variable, UcsPushed, UcsPopped };
 
     struct Entry {
         Kind kind;
@@ -43,6 +45,7 @@ private:
         std::size_t number = 0;
         std::unique_ptr<Record> content = {};
         Value value = {};
+        Matrix ucs = {}; // UcsPopped: the one taken away
     };
 
     struct Step {

@@ -7,7 +7,9 @@
 #include "platform/system/text.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace host {
 namespace {
@@ -145,6 +147,7 @@ std::unique_ptr<Database> Loader::Finish()
     DefineMissingSymbols();
     MendPointers();
     CloseBlocks();
+    DropLoopingReferences();
     CheckNesting(*m_drawing);
     ApplyVariables();
     m_drawing->MarkSaved();
@@ -329,6 +332,45 @@ void Loader::CloseBlocks()
 {
     for (const Object& block : m_drawing->Table(Type::BlockRecord).Children())
         m_drawing->MakeBlockEnds(Database::Writable(block));
+}
+
+// A reference that would show its own block, at any depth, is erased, and so is not saved. The search starts
+// from the spaces, so that of a loop it is the reference inside the blocks that goes, never the one in a
+// space.
+void Loader::DropLoopingReferences()
+{
+    struct Frame {
+        const Object* block;
+        const Object* next;
+    };
+    std::unordered_map<const Object*, bool> isOpen;
+    const auto visit = [&](const Object& root) {
+        if (!isOpen.try_emplace(&root, true).second)
+            return;
+        std::vector<Frame> path{{&root, root.FirstChild()}};
+        while (!path.empty()) {
+            const Object* entity = path.back().next;
+            if (!entity) {
+                isOpen[path.back().block] = false;
+                path.pop_back();
+                continue;
+            }
+            path.back().next = entity->NextSibling();
+            const Object* shown = BlockOf(*m_drawing, *entity);
+            if (!shown)
+                continue;
+            if (const auto [known, isNew] = isOpen.try_emplace(shown, true); isNew) {
+                path.push_back({shown, shown->FirstChild()});
+            } else if (known->second) {
+                m_drawing->SetErased(Database::Writable(*entity), true);
+                m_mends.Add(Mend::LoopingReference);
+            }
+        }
+    };
+    visit(m_drawing->ModelSpace());
+    visit(m_drawing->PaperSpace());
+    for (const Object& block : m_drawing->Table(Type::BlockRecord).Children())
+        visit(block);
 }
 
 void Loader::LinkObjects()

@@ -24,6 +24,7 @@ constexpr std::string_view kNames[] = {
     "重复的表或表记录",
     "不符合代码页的文字",
     "无法解码、按原样保留的文字",
+    "包含自身的块参照",
 };
 
 } // namespace

@@ -24,6 +24,7 @@ enum class Mend : std::uint8_t {
     RepeatedRecord,     // a table that came again, joined to the first, or a record of a taken name, dropped
     TextInCodePage,     // a text of a UTF-8 file in the drawing's code page, or the other way round
     UndecodableText,    // a text in no code page that fits it, kept byte for byte
+    LoopingReference,   // a block reference inside the block that it shows, at any depth: dropped
 };
 
 class Mends {
@@ -36,7 +37,7 @@ public:
     std::string Describe() const;
 
 private:
-    std::array<int, static_cast<std::size_t>(Mend::UndecodableText) + 1> m_counts{};
+    std::array<int, static_cast<std::size_t>(Mend::LoopingReference) + 1> m_counts{};
 };
 
 } // namespace host

@@ -88,6 +88,12 @@ struct Record {
     bool operator==(const Record&) const = default;
 };
 
+// How an entity looks, which every piece of it keeps: layer, linetype, colour (index, true colour and name),
+// lineweight, linetype scale, thickness, transparency and plot style.
+constexpr int kCommonProperties[] = {
+    code::kLayer,      code::kLinetype,      code::kColor,     code::kTrueColor,    code::kColorName,
+    code::kLineweight, code::kLinetypeScale, code::kThickness, code::kTransparency, code::kPlotStyle};
+
 // One vertex of an LWPOLYLINE, with what belongs to the segment that starts there.
 struct PolylineVertex {
     Vec3 point;

@@ -2,8 +2,10 @@
 
 #include "host/drawing/blocks.h"
 #include "host/drawing/checks.h"
+#include "host/drawing/extension_dictionary.h"
 #include "host/drawing/transform.h"
 #include "platform/system/paths.h"
+#include "platform/system/text.h"
 
 #include <algorithm>
 #include <utility>
@@ -49,6 +51,67 @@ bool HasOrdinaryName(const Object& record)
     return IsValidSymbolName(record.type, record.Name()) && !record.Name().starts_with('*');
 }
 
+// A group as it bears on what an entity draws: without subclass markers, pointers, handles and groups that
+// only repeat the type's default, and with the names of table records in one case. Anonymous blocks are
+// numbered anew in every drawing.
+std::optional<Group> ComparableGroup(const Record& record, const Group& group)
+{
+    if (group.code == code::kSubclass || group.code == kXDataHandleCode || group.value.Holds<Handle>() ||
+        Record(record.type).Get(group.code) == group.value)
+        return std::nullopt;
+    Group comparable(group.code, group.value);
+    if (TableNamedBy(record, group.code)) {
+        const std::string& name = group.value.Text();
+        comparable.value = name.starts_with('*') ? std::string("*") : ToUpper(name);
+    }
+    return comparable;
+}
+
+bool HaveSameGroups(const Record& a, const Groups& aGroups, const Record& b, const Groups& bGroups)
+{
+    const auto comparable = [](const Record& record, const Groups& groups) {
+        std::vector<Group> kept;
+        for (const Group& group : groups) {
+            if (std::optional<Group> each = ComparableGroup(record, group))
+                kept.push_back(*std::move(each));
+        }
+        return kept;
+    };
+    return comparable(a, aGroups) == comparable(b, bGroups);
+}
+
+// The entities of a definition, or the parts of an entity, that the drawing shows.
+std::vector<const Object*> ShapedChildren(const Object& owner)
+{
+    std::vector<const Object*> children;
+    for (const Object& child : owner.Children()) {
+        if (child.type != Type::SeqEnd && (!IsMainEntity(child.type) || HasShape(child)))
+            children.push_back(&child);
+    }
+    return children;
+}
+
+bool DrawSame(const Object& a, const Object& b);
+
+bool HaveSameChildren(const Object& a, const Object& b)
+{
+    return std::ranges::equal(ShapedChildren(a), ShapedChildren(b),
+                              [](const Object* x, const Object* y) { return DrawSame(*x, *y); });
+}
+
+bool DrawSame(const Object& a, const Object& b)
+{
+    return a.type == b.type && a.otherType == b.otherType && HaveSameGroups(a, a.groups, b, b.groups) &&
+           HaveSameGroups(a, a.xdata, b, b.xdata) && HaveSameChildren(a, b);
+}
+
+// Whether two definitions of one name, each in its own drawing, show the same.
+bool AreSameDefinitions(const Object& a, const Object& b)
+{
+    return a.BlockBegin().Point(kBasePointCode) == b.BlockBegin().Point(kBasePointCode) &&
+           HaveSameChildren(a, b);
+}
+
 // Entities without a shape stay behind: they show nothing, and would spoil the target for other programs.
 class Copier {
 public:
@@ -59,6 +122,9 @@ public:
         : m_target(target), m_source(source), m_keep(keep)
     {
     }
+
+    // The blocks of the source that the target holds under the same name with another content, and keeps.
+    const std::vector<std::string>& IgnoredDefinitions() const { return m_ignored; }
 
     void CopyNamedRecords()
     {
@@ -74,6 +140,7 @@ public:
     {
         const Object& copy = m_target.AddEntity(TranslatedEntity(entity));
         PairUp(entity, copy);
+        CopyExtensionDictionary(entity, copy);
         return copy;
     }
 
@@ -86,6 +153,10 @@ public:
         }
         const Object& copy = DefineBlock(m_target, std::move(header), std::move(entities));
         PairUp(block, copy);
+        for (const Object& entity : block.Children()) {
+            if (const auto pair = m_counterparts.find(&entity); pair != m_counterparts.end())
+                CopyExtensionDictionary(entity, *pair->second);
+        }
         return copy;
     }
 
@@ -93,12 +164,21 @@ public:
     void MendForwardPointers()
     {
         for (const Object* waiting : std::exchange(m_waiting, {})) {
-            if (const Object* copy = m_counterparts[waiting])
-                m_target.Modify(*copy, Translated(*waiting));
+            if (const Object* copy = m_counterparts[waiting]) {
+                Record translated = Translated(*waiting);
+                translated.attachments = copy->attachments;
+                m_target.Modify(*copy, std::move(translated));
+            }
         }
     }
 
 private:
+    void CopyExtensionDictionary(const Object& entity, const Object& copy)
+    {
+        host::CopyExtensionDictionary(m_target, m_source, entity, copy,
+                                      [this](const Object& object) { return Translated(object); });
+    }
+
     void PairUp(const Object& object, const Object& copy)
     {
         m_counterparts[&object] = &copy;
@@ -198,8 +278,11 @@ private:
         if (IsLayoutBlock(block))
             return nullptr;
         const bool anonymous = block.Name().starts_with('*');
-        if (const Object* existing = anonymous ? nullptr : m_target.FindBlock(block.Name()))
+        if (const Object* existing = anonymous ? nullptr : m_target.FindBlock(block.Name())) {
+            if (m_keep == Keep::Target && !IsLayoutBlock(*existing) && !AreSameDefinitions(block, *existing))
+                m_ignored.push_back(existing->Name());
             return existing;
+        }
         Record header = Translated(block.BlockBegin());
         header.Set(code::kName, anonymous ? block.Name().substr(0, 2) : block.Name());
         header.Remove(kRepeatedNameCode);
@@ -231,21 +314,23 @@ private:
     Keep m_keep;
     std::unordered_map<const Object*, const Object*> m_counterparts;
     std::vector<const Object*> m_waiting;
+    std::vector<std::string> m_ignored;
 };
 
 // Entities of unknown types cannot be moved. With one of them all stay, and the base point goes to them.
-void MoveToOrigin(Database& drawing, std::span<const Handle> entities, const Vec3& base)
+void MoveToOrigin(Database& drawing, std::span<const Handle> entities, const Vec3& base, const Matrix& axes)
 {
     const auto isUnknown = [&](Handle entity) { return drawing.Find(entity)->type == Type::OtherEntity; };
     if (std::ranges::any_of(entities, isUnknown))
         drawing.SetVariable("INSBASE", base);
     else
-        TransformEntities(drawing, entities, Matrix::Translation(-base));
+        TransformEntities(drawing, entities, axes * Matrix::Translation(-base));
 }
 
 } // namespace
 
-const Object& ImportAsBlock(Database& target, const Database& source, std::string_view name)
+const Object& ImportAsBlock(Database& target, const Database& source, std::string_view name,
+                            std::vector<std::string>* ignoredDefinitions)
 {
     Transaction transaction(target);
     Copier copier(target, source, Copier::Keep::Target);
@@ -255,11 +340,13 @@ const Object& ImportAsBlock(Database& target, const Database& source, std::strin
     copier.MendForwardPointers();
     CheckNesting(target);
     transaction.Commit();
+    if (ignoredDefinitions)
+        *ignoredDefinitions = copier.IgnoredDefinitions();
     return block;
 }
 
 std::unique_ptr<Database> ExportEntities(const Database& source, std::span<const Handle> entities,
-                                         const Vec3& base)
+                                         const Vec3& base, const Matrix& axes)
 {
     auto target = std::make_unique<Database>();
     for (const std::string_view name : kExportedVariables)
@@ -272,7 +359,7 @@ std::unique_ptr<Database> ExportEntities(const Database& source, std::span<const
             copies.push_back(copier.CopyEntity(*entity).GetHandle());
     }
     copier.MendForwardPointers();
-    MoveToOrigin(*target, copies, base);
+    MoveToOrigin(*target, copies, base, axes);
     target->ForgetHistory();
     return target;
 }

@@ -5,6 +5,7 @@
 #include "host/drawing/plane_map.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace host {
 namespace {
@@ -39,6 +40,36 @@ void MapDirections(Record& record, Codes codes, const Matrix& matrix)
 void Multiply(Record& record, Codes codes, double factor)
 {
     ForEach(record, codes, [&](Group& group) { group.value = group.value.Real() * factor; });
+}
+
+// Extended data of these types is in world coordinates, and follows its entity as the entity's own groups do.
+void MapXData(Groups& xdata, const Matrix& transform, double scale)
+{
+    constexpr int kWorldPosition = 1011;
+    constexpr int kDisplacement = 1012;
+    constexpr int kDirection = 1013;
+    constexpr int kDistance = 1041;
+    constexpr int kScaleFactor = 1042;
+    for (Group& group : xdata) {
+        switch (group.code) {
+        case kWorldPosition:
+            group.value = transform.MapPoint(group.value.Point());
+            break;
+        case kDisplacement:
+            group.value = transform.MapVector(group.value.Point());
+            break;
+        case kDirection:
+            if (group.value.Point() != Vec3{})
+                group.value = Normalized(transform.MapVector(group.value.Point()));
+            break;
+        case kDistance:
+        case kScaleFactor:
+            group.value = group.value.Real() * scale;
+            break;
+        default:
+            break;
+        }
+    }
 }
 
 // For a group that may be left out while it has its default.
@@ -145,6 +176,42 @@ void MapText(Record& text, const PlaneMap& map)
     Update(text, 41, text.Real(41) * (along / std::abs(across)));
     if (map.mirrors)
         text.Set(kGeneration, text.Int(kGeneration) ^ kUpsideDown);
+    // The embedded MTEXT wraps its lines at its width (41) and is as high as 46 says.
+    const auto object = std::ranges::find(text.groups, code::kEmbeddedObject, &Group::code);
+    for (auto group = object; group != text.groups.end(); ++group) {
+        if (group->code == 41 || group->code == 46)
+            group->value = group->value.Real() * std::abs(group->code == 41 ? along : across);
+    }
+}
+
+// The object that an MTEXT of R2018 embeds describes its frame and its columns in world coordinates: the
+// direction (10), the insertion point (11), the frame's widths and heights (40 to 43), the width of a column
+// (44), the gutter (45) and the heights of the columns (46).
+void MapEmbeddedFrame(std::span<Group> object, const PlaneMap& map, double along, double across)
+{
+    for (Group& group : object) {
+        switch (group.code) {
+        case 10:
+            group.value = Normalized(map.world.MapVector(group.value.Point()));
+            break;
+        case 11:
+            group.value = map.world.MapPoint(group.value.Point());
+            break;
+        case 40:
+        case 42:
+        case 44:
+        case 45:
+            group.value = group.value.Real() * std::abs(along);
+            break;
+        case 41:
+        case 43:
+        case 46:
+            group.value = group.value.Real() * std::abs(across);
+            break;
+        default:
+            break;
+        }
+    }
 }
 
 void MapMText(Record& text, const PlaneMap& map)
@@ -152,11 +219,16 @@ void MapMText(Record& text, const PlaneMap& map)
     const auto [along, across] = map.Stretch(text.Real(code::kRotation));
     text.Set(10, map.world.MapPoint(text.Point(10)));
     Update(text, code::kRotation, map.MapAngle(text.Real(code::kRotation)));
+    const auto embedded = std::ranges::find(text.groups, code::kEmbeddedObject, &Group::code);
     for (const auto& [code, factor] :
          {std::pair{40, across}, {41, along}, {42, along}, {43, across}, {46, across}}) {
-        if (text.Has(code))
-            text.Set(code, text.Real(code) * std::abs(factor));
+        if (const auto own =
+                std::find_if(text.groups.begin(), embedded, [&](const Group& g) { return g.code == code; });
+            own != embedded)
+            own->value = own->value.Real() * std::abs(factor);
     }
+    if (embedded != text.groups.end())
+        MapEmbeddedFrame({embedded + 1, text.groups.end()}, map, along, across);
 }
 
 void MapInsert(Record& insert, const PlaneMap& map)
@@ -261,6 +333,7 @@ bool Transform(Record& entity, const Matrix& transform)
     const PlaneMap map(transform, hasNormal ? normal : kZAxis);
     Multiply(entity, {code::kThickness}, map.local.zAxis.z);
     MapGeometry(entity, map);
+    MapXData(entity.xdata, transform, map.scale);
     if (hasNormal)
         Update(entity, code::kNormal, map.normal);
     return true;
@@ -294,13 +367,22 @@ std::size_t TransformEntities(Database& drawing, std::span<const Handle> entitie
     if (!transform.ScalesEvenly())
         throw DrawingError("变换无效：数值过大或过小，或各方向的比例不同。");
     std::size_t unknown = 0;
+    const std::unordered_set<Handle> moving(entities.begin(), entities.end());
     Transaction transaction(drawing);
     for (const Handle handle : entities) {
         const Object* entity = drawing.Find(handle);
-        if (entity && entity->type == Type::OtherEntity)
+        if (entity && entity->type == Type::OtherEntity) {
             ++unknown;
-        else if (entity && IsMainEntity(entity->type))
+        } else if (entity && IsMainEntity(entity->type)) {
             TransformInPlace(drawing, *entity, transform);
+            // A hatch that leaves its boundary behind no longer lies in it.
+            if (std::ranges::any_of(BoundaryOf(*entity),
+                                    [&](Handle edge) { return !moving.contains(edge); })) {
+                Record hatch = *entity;
+                Dissociate(hatch);
+                drawing.Modify(*entity, std::move(hatch));
+            }
+        }
     }
     transaction.Commit();
     return unknown;

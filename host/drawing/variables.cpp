@@ -55,6 +55,38 @@ Value FitText(const Database& drawing, const VariableInfo& variable, const std::
     return text;
 }
 
+bool IsLineweight(int number)
+{
+    constexpr int kWidths[] = {0,  5,  9,  13, 15, 18,  20,  25,  30,  35,  40,  50,
+                               53, 60, 70, 80, 90, 100, 106, 120, 140, 158, 200, 211};
+    const bool isInherited = kLineweightDefault <= number && number <= kLineweightByLayer;
+    return isInherited || std::ranges::find(kWidths, number) != std::end(kWidths);
+}
+
+// Whether a whole-number variable whose values are a short list can take this one. Entities have only these
+// lineweights, and the other values would leave the drawing in units or modes that no program knows.
+bool IsAllowed(std::string_view name, int number)
+{
+    const auto within = [&](int low, int high) { return low <= number && number <= high; };
+    if (name == "CELWEIGHT")
+        return IsLineweight(number);
+    if (name == "PDMODE") // a shape, and a circle (32) or a square (64) around it
+        return within(0, 4 + 32 + 64) && (number & ~(32 | 64)) <= 4;
+    if (name == "LUNITS")
+        return within(1, 5);
+    if (name == "AUNITS")
+        return within(0, 4);
+    if (IsOneOf(name, {"LUPREC", "AUPREC"}))
+        return within(0, 8);
+    if (name == "INSUNITS")
+        return within(0, 20);
+    if (name == "ATTMODE")
+        return within(0, 2);
+    if (IsOneOf(name, {"ANGDIR", "ATTREQ", "ATTDIA", "ORTHOMODE"}))
+        return within(0, 1);
+    return true;
+}
+
 Value FitNumber(const VariableInfo& variable, const Value& value)
 {
     const double number = value.Real();
@@ -65,7 +97,7 @@ Value FitNumber(const VariableInfo& variable, const Value& value)
     if (variable.initial.Holds<double>())
         return number;
     const bool fits = number == std::trunc(number) && std::abs(number) <= std::numeric_limits<short>::max();
-    return fits ? static_cast<int>(number) : Value();
+    return fits && IsAllowed(variable.name, static_cast<int>(number)) ? static_cast<int>(number) : Value();
 }
 
 Value Fit(const Database& drawing, const VariableInfo& variable, const Value& value)

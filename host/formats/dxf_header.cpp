@@ -21,7 +21,14 @@ constexpr std::string_view kVersion2007 = "AC1021";
 
 using Variable = FileRemainder::Piece;
 
-// A variable that comes twice has the value that it has last, in the place where it comes first.
+// A custom drawing property is a pair of these, and a drawing has one pair for each property.
+bool IsRepeated(std::string_view name)
+{
+    return name == "$CUSTOMPROPERTYTAG" || name == "$CUSTOMPROPERTY";
+}
+
+// A variable that comes twice has the value that it has last, in the place where it comes first; one that a
+// drawing repeats is kept each time, in its order.
 std::vector<Variable> VariablesOf(const Groups& header)
 {
     std::vector<Variable> variables;
@@ -29,7 +36,13 @@ std::vector<Variable> VariablesOf(const Groups& header)
     Groups* value = nullptr;
     for (const Group& group : header) {
         if (group.code == kVariableCode) {
-            const auto [place, isNew] = places.try_emplace(Trim(group.value.Text()), variables.size());
+            std::string name = Trim(group.value.Text());
+            if (IsRepeated(name)) {
+                variables.push_back({std::move(name), {}});
+                value = &variables.back().groups;
+                continue;
+            }
+            const auto [place, isNew] = places.try_emplace(std::move(name), variables.size());
             if (isNew)
                 variables.push_back({place->first, {}});
             value = &variables[place->second].groups;

@@ -10,9 +10,12 @@ DrawingError LineError::InFile(std::string_view fileName) const
     return DrawingError(std::string(fileName) + Format(":%zu: %s", m_line, what()));
 }
 
-std::string ReadInputFile(std::string_view path)
+std::string ReadInputFile(std::string_view path, std::size_t mostBytes)
 {
     std::ifstream file = OpenInputFile(path);
+    file.seekg(0, std::ios::end);
+    if (const std::streamoff size = file.tellg(); size < 0 || static_cast<std::uintmax_t>(size) > mostBytes)
+        throw DrawingError(ToNativePath(path) + ": 文件太大。");
     return ContentOf(file);
 }
 

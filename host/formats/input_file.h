@@ -4,6 +4,7 @@
 #include "host/drawing/group.h"
 
 #include <fstream>
+#include <limits>
 
 namespace host {
 
@@ -19,8 +20,10 @@ private:
     std::size_t m_line;
 };
 
-// These throw DrawingError, with the file's name, when it cannot be read.
-std::string ReadInputFile(std::string_view path);
+// These throw DrawingError, with the file's name, when it cannot be read. Nothing of a file larger than
+// `mostBytes` is read.
+std::string ReadInputFile(std::string_view path,
+                          std::size_t mostBytes = std::numeric_limits<std::size_t>::max());
 std::ifstream OpenInputFile(std::string_view path);
 
 // The whole file. The place that reading has reached stays as it is.

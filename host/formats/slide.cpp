@@ -20,6 +20,10 @@ constexpr double kAspectUnit = 1e7;
 constexpr int kByteOrderTest = 0x1234;
 constexpr int kHardwareFill = 2;
 constexpr std::size_t kEntryNameSize = 32;
+// Far more than a view of a drawing needs. A larger file is refused unread, for a slide costs memory and
+// time in proportion to its size.
+constexpr std::size_t kMostSlideBytes = std::size_t{8} << 20;
+constexpr std::size_t kMostLibraryBytes = std::size_t{64} << 20;
 
 // The high byte of a record's first word. Below 0x80 that word is the X with which a line starts.
 enum RecordKind { kOffsetLine = 0xFB, kEnd, kPolygon, kJoinedLine, kColor };
@@ -213,7 +217,7 @@ std::string_view SlideInLibrary(std::string_view library, std::string_view name)
             throw DrawingError("幻灯片库中没有 " + std::string(name));
         const std::size_t start = reader.Number(4);
         if (EqualsNoCase(FromCodePage(entry), name))
-            return library.substr(std::min(start, library.size()));
+            return library.substr(std::min(start, library.size()), kMostSlideBytes);
     }
 }
 
@@ -290,14 +294,14 @@ Slide ParseSlide(std::string_view bytes)
 Slide ReadSlide(std::string_view name)
 {
     if (!name.ends_with(')'))
-        return ParseSlide(ReadInputFile(name));
+        return ParseSlide(ReadInputFile(name, kMostSlideBytes));
     // Either name may hold parentheses of its own.
     constexpr std::string_view kSeam = ".slb(";
     const std::size_t seam = ToLower(name).rfind(kSeam);
     if (seam == name.npos)
         FailAsDamaged();
     const std::size_t entry = seam + kSeam.size();
-    const std::string library = ReadInputFile(name.substr(0, entry - 1));
+    const std::string library = ReadInputFile(name.substr(0, entry - 1), kMostLibraryBytes);
     return ParseSlide(SlideInLibrary(library, name.substr(entry, name.size() - entry - 1)));
 }
 

@@ -83,6 +83,9 @@ void PreviewControl::Show(const CString& file)
             Load(file);
     } catch (const DrawingError& error) {
         throw CComError(E_FAIL, error.what());
+    } catch (const std::bad_alloc& error) {
+        Clear();
+        throw CComError(E_FAIL, error.what());
     }
 }
 

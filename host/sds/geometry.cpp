@@ -32,11 +32,26 @@ bool IsWritable(double value, int decimals)
     return std::isfinite(value) && 0 <= decimals && decimals <= kMaxDecimals;
 }
 
-// What rounds to zero has no sign.
+// What rounds to zero has no sign. The drawing's DIMZIN drops trailing zeros, with a point that is left
+// bare, and a leading zero, as it does in dimension texts.
 std::string Decimal(double value, int decimals)
 {
-    const std::string text = Format("%.*f", decimals, value);
-    return text.find_first_not_of("-0.") == std::string::npos ? Format("%.*f", decimals, 0.0) : text;
+    constexpr int kNoLeadingZero = 4;
+    constexpr int kNoTrailingZeros = 8;
+    std::string text = Format("%.*f", decimals, value);
+    if (text.find_first_not_of("-0.") == std::string::npos)
+        text = Format("%.*f", decimals, 0.0);
+
+    const int zeroRule = CurrentDrawing().Variable("DIMZIN").Int();
+    if (zeroRule & kNoTrailingZeros && decimals > 0) {
+        text.erase(text.find_last_not_of('0') + 1);
+        if (text.ends_with('.'))
+            text.pop_back();
+    }
+    const std::size_t digits = text.starts_with('-') ? 1 : 0;
+    if (zeroRule & kNoLeadingZero && text.compare(digits, 2, "0.") == 0)
+        text.erase(digits, 1);
+    return text;
 }
 
 } // namespace

@@ -2,7 +2,16 @@
 
 #include "platform/system/registry.h"
 
+#include <map>
+
 namespace {
+
+// Classes whose registration could not be stored: they are known until the process ends.
+std::map<CString, ServerClass, LessNoCase>& UnstoredClasses()
+{
+    static std::map<CString, ServerClass, LessNoCase> classes;
+    return classes;
+}
 
 CString ClassKey(const CString& clsid)
 {
@@ -50,16 +59,23 @@ HRESULT RegisterServerClass(const ServerClass& entry)
         SetDefaultValue(classKey + "\\ProgID", entry.progId) &&
         (entry.typeLibraryId.empty() || SetDefaultValue(classKey + "\\TypeLib", entry.typeLibraryId)) &&
         SetDefaultValue(entry.progId + "\\CLSID", entry.clsid);
+    if (written)
+        UnstoredClasses().erase(entry.progId);
+    else
+        UnstoredClasses().insert_or_assign(entry.progId, entry);
     return written ? S_OK : E_FAIL;
 }
 
 HRESULT UnregisterServerClass(const ServerClass& entry)
 {
+    UnstoredClasses().erase(entry.progId);
     return DeleteKeyIfPresent(entry.progId) && DeleteKeyIfPresent(ClassKey(entry.clsid)) ? S_OK : E_FAIL;
 }
 
 std::optional<ServerClass> FindServerClass(std::string_view progId)
 {
+    if (const auto unstored = UnstoredClasses().find(CString(progId)); unstored != UnstoredClasses().end())
+        return unstored->second;
     const auto clsid = GetDefaultValue(CString(progId) + "\\CLSID");
     const auto path = clsid ? GetDefaultValue(ClassKey(*clsid) + "\\InprocServer32") : std::nullopt;
     if (!path)

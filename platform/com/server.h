@@ -24,7 +24,8 @@ struct ServerClass {
     CString typeLibraryId = {};
 };
 
-// What a server's DllRegisterServer and DllUnregisterServer do for each of its classes.
+// What a server's DllRegisterServer and DllUnregisterServer do for each of its classes. A registration that
+// cannot be stored fails, and still holds until the process ends.
 HRESULT RegisterServerClass(const ServerClass& entry);
 HRESULT UnregisterServerClass(const ServerClass& entry);
 std::optional<ServerClass> FindServerClass(std::string_view progId);

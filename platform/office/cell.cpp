@@ -116,6 +116,15 @@ Cell Cell::Label(CellAddress address, unsigned format, std::size_t sharedString)
     return Cell(std::move(record));
 }
 
+Cell Cell::Number(CellAddress address, unsigned format, double number)
+{
+    std::string value(sizeof(number), '\0');
+    const auto bits = std::bit_cast<std::uint64_t>(number);
+    for (std::size_t byte = 0; byte < value.size(); ++byte)
+        value[byte] = static_cast<char>(bits >> (8 * byte) & 0xFFU);
+    return Cell({Type::Number, CellHeader(address, format) + value});
+}
+
 CellAddress Cell::Address() const
 {
     return {static_cast<int>(m_record.Word(kRowField)), static_cast<int>(m_record.Word(kColumnField))};

@@ -22,6 +22,7 @@ public:
     static std::vector<Cell> AllIn(const Record& record);
     static Cell Blank(CellAddress address, unsigned format);
     static Cell Label(CellAddress address, unsigned format, std::size_t sharedString);
+    static Cell Number(CellAddress address, unsigned format, double number);
 
     CellAddress Address() const;
     unsigned Format() const;

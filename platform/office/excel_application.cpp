@@ -3,6 +3,8 @@
 #include "platform/office/workbook.h"
 
 #include <algorithm>
+#include <charconv>
+#include <optional>
 
 using namespace excel;
 using enum InvokeKind;
@@ -27,6 +29,35 @@ private:
     std::unique_ptr<Workbook> m_workbook;
 };
 using DocumentPtr = std::shared_ptr<Document>;
+
+// Excel takes a text that reads as a plain decimal number for that number: a sign, digits and at most one
+// point, without a zero in front of another digit, for "007" is a code and not seven. A number of more
+// digits than Excel keeps stays a text, so that no digit of a part's number is lost.
+std::optional<double> PlainDecimal(std::string_view text)
+{
+    constexpr std::size_t kDigitsKept = 15;
+    const std::string_view unsigned_ = text.starts_with('+') || text.starts_with('-') ? text.substr(1) : text;
+    if (unsigned_.empty() || unsigned_.find_first_not_of("0123456789.") != std::string_view::npos ||
+        std::ranges::count(unsigned_, '.') > 1 || unsigned_ == "." ||
+        (unsigned_.size() > 1 && unsigned_[0] == '0' && unsigned_[1] != '.'))
+        return std::nullopt;
+
+    std::string digits;
+    std::ranges::copy_if(unsigned_, std::back_inserter(digits), [](char c) { return c != '.'; });
+    const std::size_t point = unsigned_.find('.');
+    const std::size_t last =
+        point == std::string_view::npos ? digits.size() : std::max(point, digits.find_last_not_of('0') + 1);
+    const std::size_t first = std::min(digits.find_first_not_of('0'), last);
+    if (last - first > kDigitsKept)
+        return std::nullopt;
+
+    const std::string_view number = text.starts_with('+') ? text.substr(1) : text;
+    double value = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (error != std::errc() || end != number.data() + number.size())
+        return std::nullopt;
+    return value + 0.0; // no minus zero
+}
 
 class AutomationObject : public IDispatch {
 public:
@@ -64,8 +95,7 @@ class RangeObject : public DocumentObject {
             return true;
         case kItem:
             call.Expect(PropertyPut, 3);
-            m_document->Book().ActiveSheet().SetText({Index(call.Argument(0)), Index(call.Argument(1))},
-                                                     call.Argument(2).AsString());
+            PutValue({Index(call.Argument(0)), Index(call.Argument(1))}, call.Argument(2).AsString());
             return {};
         default:
             throw call.UnknownMember();
@@ -73,6 +103,15 @@ class RangeObject : public DocumentObject {
     }
 
     static int Index(const Variant& numberFromOne) { return std::max(numberFromOne.AsInt(), 0) - 1; }
+
+    void PutValue(CellAddress address, const CString& text) const
+    {
+        Worksheet& sheet = m_document->Book().ActiveSheet();
+        if (const std::optional<double> number = PlainDecimal(text))
+            sheet.SetNumber(address, *number);
+        else
+            sheet.SetText(address, text);
+    }
 };
 
 class WorksheetObject : public DocumentObject {

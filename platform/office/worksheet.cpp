@@ -129,14 +129,24 @@ std::string Worksheet::Text(CellAddress address) const
 
 void Worksheet::SetText(CellAddress address, std::string_view text)
 {
+    const unsigned format = FormatForValueAt(address);
+    m_cells.insert_or_assign(address, text.empty() ? Cell::Blank(address, format)
+                                                   : Cell::Label(address, format, m_strings.IndexOf(text)));
+}
+
+void Worksheet::SetNumber(CellAddress address, double number)
+{
+    const unsigned format = FormatForValueAt(address);
+    m_cells.insert_or_assign(address, Cell::Number(address, format, number));
+}
+
+unsigned Worksheet::FormatForValueAt(CellAddress address) const
+{
     if (address.row < 0 || address.row >= kMaxRows || address.column < 0 || address.column >= kMaxColumns)
         throw WorkbookError("The cell lies outside the sheet.");
     if (IsPartOfArray(address))
         throw WorkbookError("The cell is part of an array formula.");
-
-    const unsigned format = FormatAt(address);
-    m_cells.insert_or_assign(address, text.empty() ? Cell::Blank(address, format)
-                                                   : Cell::Label(address, format, m_strings.IndexOf(text)));
+    return FormatAt(address);
 }
 
 unsigned Worksheet::FormatAt(CellAddress address) const

@@ -25,6 +25,8 @@ public:
     // The text is never taken for a number or a formula, and the cell keeps its format. An empty text
     // leaves the cell blank.
     void SetText(CellAddress address, std::string_view text);
+    // The cell keeps its format.
+    void SetNumber(CellAddress address, double number);
     // Empties the cells and keeps their formats.
     void ClearContents();
     // Also takes away formats, merged ranges, links and input checks; rows and columns keep their sizes.
@@ -37,6 +39,8 @@ private:
     bool LoadCellRecord(const biff::Record& record, biff::Cell*& lastCell);
     biff::Cell* LoadCells(const biff::Record& record);
     void LoadFormulaPart(biff::Cell* formula, const biff::Record& record);
+    // The format that a new value of the cell takes.
+    unsigned FormatForValueAt(CellAddress address) const;
     unsigned FormatAt(CellAddress address) const;
     bool IsPartOfArray(CellAddress address) const;
     void RefuseIfProtected() const;

@@ -11,13 +11,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Behind a symbolic link it is the file pointed to that gets replaced.
-CString ReplacedFile(std::string_view path)
+bool IsWithin(const fs::path& path, const fs::path& folder)
 {
-    const fs::path native = ToNativePath(path);
+    const fs::path relative = path.lexically_relative(folder);
+    return !relative.empty() && *relative.begin() != "..";
+}
+
+// Empty when the path does not lead to anything.
+fs::path Canonical(const fs::path& native)
+{
     std::error_code error;
-    const fs::path resolved = fs::canonical(native, error);
-    return error ? native : resolved;
+    return fs::canonical(native, error);
 }
 
 CString NameBeside(const fs::path& target)
@@ -27,6 +31,18 @@ CString NameBeside(const fs::path& target)
 }
 
 } // namespace
+
+CString ReplacedFile(std::string_view path)
+{
+    const fs::path native = ToNativePath(path);
+    const fs::path resolved = Canonical(native);
+    std::error_code error;
+    if (resolved.empty() || !fs::is_symlink(native, error))
+        return resolved.empty() ? native : resolved;
+    const fs::path folder = Canonical(native.has_parent_path() ? native.parent_path() : ".");
+    const bool isOwnSetting = !folder.empty() && folder == Canonical(ToNativePath(UserConfigFolder()));
+    return IsWithin(resolved, folder) || isOwnSetting ? resolved : native;
+}
 
 bool IsWriteProtected(std::string_view path)
 {
@@ -64,14 +80,20 @@ FileReplacement::FileReplacement(std::string_view path)
     : m_target(ReplacedFile(path)), m_beside(NameBeside(m_target))
 {
     struct stat old {};
-    const bool exists = stat(m_target.c_str(), &old) == 0;
+    // A link that is not followed is replaced like a missing file, whatever it points to.
+    const bool exists = lstat(m_target.c_str(), &old) == 0 && !S_ISLNK(old.st_mode);
     if (exists && !S_ISREG(old.st_mode)) {
         NoteFailure(S_ISDIR(old.st_mode) ? EISDIR : EINVAL);
-    } else if (IsWriteProtected(m_target)) {
+    } else if (exists && IsWriteProtected(m_target)) {
         NoteFailure(EACCES);
     } else {
         unlink(m_beside.c_str()); // left by a killed process that had the same number
-        m_file.emplace(open(m_beside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+        // Without a name until it is complete, the new file cannot outlive a process that is killed.
+        const fs::path folder = fs::path(m_beside).parent_path();
+        m_file.emplace(open(folder.empty() ? "." : folder.c_str(), O_WRONLY | O_TMPFILE | O_CLOEXEC, 0666));
+        m_named = !m_file->IsOpen();
+        if (m_named)
+            m_file.emplace(open(m_beside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
         if (!m_file->IsOpen())
             NoteFailure(errno);
         else if (exists)
@@ -81,7 +103,7 @@ FileReplacement::FileReplacement(std::string_view path)
 
 FileReplacement::~FileReplacement()
 {
-    if (m_file)
+    if (m_named)
         unlink(m_beside.c_str());
 }
 
@@ -98,9 +120,20 @@ void FileReplacement::Append(std::string_view bytes)
 
 std::error_code FileReplacement::Commit()
 {
-    if (!m_failure && (fsync(m_file->Number()) != 0 || rename(m_beside.c_str(), m_target.c_str()) != 0))
+    if (!m_failure &&
+        (fsync(m_file->Number()) != 0 || !GiveName() || rename(m_beside.c_str(), m_target.c_str()) != 0))
         NoteFailure(errno);
     return m_failure;
+}
+
+// The name beside the target is there only for the moment before the rename.
+bool FileReplacement::GiveName()
+{
+    if (m_named)
+        return true;
+    const CString self = Format("/proc/self/fd/%d", m_file->Number());
+    m_named = linkat(AT_FDCWD, self.c_str(), AT_FDCWD, m_beside.c_str(), AT_SYMLINK_FOLLOW) == 0;
+    return m_named;
 }
 
 void FileReplacement::NoteFailure(int reason)

@@ -17,13 +17,22 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Why the last write, copy or removal failed.
+// Why the last read, write, copy or removal failed, and whether it was a read.
 std::error_code lastFailure;
+bool lastFailureWasRead = false;
 
 bool Failed(int reason)
 {
     lastFailure = {reason, std::generic_category()};
+    lastFailureWasRead = false;
     return false;
+}
+
+std::nullopt_t ReadFailed(int reason)
+{
+    lastFailure = {reason, std::generic_category()};
+    lastFailureWasRead = true;
+    return std::nullopt;
 }
 
 fs::file_type TypeOf(const fs::path& native)
@@ -113,13 +122,17 @@ CStringArray FindFolders(std::string_view pattern)
     return Find(pattern, fs::file_type::directory);
 }
 
-std::optional<std::string> ReadFileBytes(std::string_view path)
+std::optional<std::string> ReadFileBytes(std::string_view path, std::size_t mostBytes)
 {
     // A pipe or a device could keep the caller waiting or never end, so only plain files are read.
     const Descriptor file(open(ToNativePath(path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     struct stat status {};
-    if (!file.IsOpen() || fstat(file.Number(), &status) != 0 || !S_ISREG(status.st_mode))
-        return std::nullopt;
+    if (!file.IsOpen() || fstat(file.Number(), &status) != 0)
+        return ReadFailed(errno);
+    if (!S_ISREG(status.st_mode))
+        return ReadFailed(S_ISDIR(status.st_mode) ? EISDIR : EINVAL);
+    if (static_cast<std::uintmax_t>(status.st_size) > mostBytes)
+        return ReadFailed(EFBIG);
     std::string bytes(status.st_size, '\0');
     for (std::size_t filled = 0; filled < bytes.size();) {
         const ssize_t count = read(file.Number(), bytes.data() + filled, bytes.size() - filled);
@@ -128,7 +141,7 @@ std::optional<std::string> ReadFileBytes(std::string_view path)
         else if (count == 0)
             bytes.resize(filled);
         else if (errno != EINTR)
-            return std::nullopt;
+            return ReadFailed(errno);
     }
     return bytes;
 }
@@ -158,7 +171,11 @@ bool WriteTextFile(std::string_view path, std::string_view text)
 
 std::optional<std::string> ReadTextFileForUpdate(std::string_view path)
 {
-    std::optional<std::string> file = FileExists(path) ? ReadFileBytes(path) : std::string();
+    // What a link leads to is neither kept nor shown where the replacement will not follow it.
+    const CString replaced = ReplacedFile(path);
+    std::error_code error;
+    const bool isOwn = FileExists(replaced) && !fs::is_symlink(replaced, error);
+    std::optional<std::string> file = isOwn ? ReadFileBytes(replaced) : std::string();
     if (std::string_view bytes = file ? std::string_view(*file) : ""; RemoveByteOrderMark(bytes))
         return ToCodePage(bytes);
     return file;
@@ -222,7 +239,12 @@ bool MakeFolder(std::string_view path)
 
 CString DescribeFileFailure(std::string_view path)
 {
-    return ToNativePath(path) + "：" + DescribeFailure(lastFailure);
+    const bool denied = lastFailure.value() == EACCES || lastFailure.value() == EPERM;
+    const CString reason = !lastFailureWasRead            ? DescribeFailure(lastFailure)
+                           : denied                       ? "没有读取权限"
+                           : lastFailure.value() == EFBIG ? "文件过大"
+                                                          : DescribeFailure(lastFailure);
+    return ToNativePath(path) + "：" + reason;
 }
 
 bool ShellOpen(std::string_view path)

@@ -3,6 +3,7 @@
 
 #include "platform/system/text.h"
 
+#include <limits>
 #include <optional>
 
 bool FileExists(std::string_view path);
@@ -15,7 +16,9 @@ bool MatchesWildcards(std::string_view name, std::string_view pattern);
 CStringArray FindFiles(std::string_view pattern);
 CStringArray FindFolders(std::string_view pattern);
 
-std::optional<std::string> ReadFileBytes(std::string_view path);
+// Nothing of a file larger than `mostBytes` is read.
+std::optional<std::string> ReadFileBytes(std::string_view path,
+                                         std::size_t mostBytes = std::numeric_limits<std::size_t>::max());
 // Replaces the file atomically. A write-protected file, and any file after a failure, stays as it was.
 [[nodiscard]] bool WriteFileBytes(std::string_view path, std::string_view bytes);
 
@@ -37,7 +40,8 @@ bool DeleteFile(std::string_view path);
 // Makes the folder and those above it; true when it exists afterwards.
 bool MakeFolder(std::string_view path);
 
-// After a failed write, copy or removal: the file's name and why the last one failed, in words for the user.
+// After a failed read, write, copy or removal: the file's name and why the last one failed, in words for the
+// user.
 CString DescribeFileFailure(std::string_view path);
 
 // Hands an existing file to the desktop's program for it.

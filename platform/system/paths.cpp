@@ -67,6 +67,22 @@ CString ToSuitePath(std::string_view path)
     return CString(kDrive) + ReplaceAll(native, "/", "\\");
 }
 
+bool HasSuiteForm(std::string_view path)
+{
+    // A path that begins as a native one is native throughout, also where it names nothing yet.
+    if (!Contains(path, "\\") || path.starts_with('/'))
+        return !Contains(path, "\\");
+    if (!Exists(fs::path(path)))
+        return true;
+    std::error_code error;
+    return fs::equivalent(ToNativePath(ToSuitePath(path)), fs::path(path), error);
+}
+
+CString DescribeMissingSuiteForm(std::string_view path)
+{
+    return "无法使用“" + CString(path) + "”：名称中的“\\”会被当作文件夹的分隔符。";
+}
+
 CString FolderOf(std::string_view path)
 {
     const std::size_t separator = path.find_last_of(kSeparators);

@@ -9,6 +9,12 @@ CString ToNativePath(std::string_view path);
 // The absolute path in suite form.
 CString ToSuitePath(std::string_view path);
 
+// False for a native path with a backslash inside a name, which the suite form would take for a separator, so
+// that it would name another file: one that begins with "/", or one that names something as it stands.
+bool HasSuiteForm(std::string_view path);
+// Why such a path is refused, in words for the user.
+CString DescribeMissingSuiteForm(std::string_view path);
+
 // What stands before the last separator; empty when there is none.
 CString FolderOf(std::string_view path);
 // What stands after the last separator.

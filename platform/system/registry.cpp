@@ -79,11 +79,6 @@ CString Print(const Keys& keys)
     return text;
 }
 
-CString RegistryFile()
-{
-    return UserConfigFolder() + "\\registry.txt";
-}
-
 // The file is read each time, since another process may have written it, but parsed only when it differs.
 const Keys& CurrentKeys()
 {
@@ -147,6 +142,11 @@ const Value* FindValue(const CString& path, std::string_view name)
 }
 
 } // namespace
+
+CString RegistryFile()
+{
+    return UserConfigFolder() + "\\registry.txt";
+}
 
 std::optional<RegistryKey> RegistryKey::Create(Hive hive, std::string_view path)
 {

@@ -9,6 +9,9 @@
 
 enum class Hive { CurrentUser, ClassesRoot };
 
+// Where the registry is kept, in suite form.
+CString RegistryFile();
+
 class RegistryKey {
 public:
     // Opens the key, making it when missing; nothing when it cannot be made.

@@ -122,8 +122,14 @@ CStringArray AskFiles(const FileBoxOptions& options, QFileDialog::FileMode mode)
 
     CStringArray paths;
     if (box.exec() == QDialog::Accepted) {
-        for (const QString& path : box.selectedFiles())
+        for (const QString& path : box.selectedFiles()) {
+            // Handed on in suite form, the name would lead to another file; the pick is then given up.
+            if (!HasSuiteForm(ToCString(path))) {
+                MessageBox(DescribeMissingSuiteForm(ToCString(path)));
+                return {};
+            }
             paths.push_back(ToSuitePath(ToCString(path)));
+        }
     }
     return paths;
 }

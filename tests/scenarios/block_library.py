@@ -54,13 +54,13 @@ class BlockLibrary(Scenario):
         return [re.fullmatch(r"\d{8} \d\d:\d\d:\d\d\.\d{3} (.*)", line)[1] for line in lines]
 
     def offer(self, name, **sizes):
-        """Makes a block, a line and a half circle, the one at which the browser opens."""
+        """Makes a block in a folder of the library, a line and a half circle, the one at which the browser opens."""
         document = ezdxf.new()
         document.modelspace().add_line((0, 0), (100, 0))
         document.modelspace().add_lwpolyline([(100, 0, 1), (0, 0, 0)], format="xyb")
         for tag, size in sizes.items():
             document.modelspace().add_attdef(tag, (0, 0), str(size), dxfattribs={"flags": 9})
-        path = self.folder / "own" / f"{name}.dwg"
+        path = self.library / "own" / f"{name}.dwg"
         path.parent.mkdir(exist_ok=True)
         document.saveas(path)
         self.store("Tuku", "Block", suite_form(path))

@@ -19,6 +19,14 @@ def shaft():
     return document
 
 
+def add_polyline(layout, kind, points, close=False, extrusion=(0, 0, 1), elevation=0):
+    """An outline as an LWPOLYLINE, or as the POLYLINE with VERTEXes that older drawings have."""
+    if kind == "LWPOLYLINE":
+        return layout.add_lwpolyline(points, close=close, dxfattribs={"extrusion": extrusion, "elevation": elevation})
+    return layout.add_polyline2d(points, close=close,
+                                 dxfattribs={"extrusion": extrusion, "elevation": (0, 0, elevation)})
+
+
 def djbz(at, chamfer=UPPER, base="", opposite="", dialog=(), drag=()):
     return ["djbz", chamfer, base, opposite, *dialog, OK, *drag, at]
 

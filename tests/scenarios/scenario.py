@@ -45,6 +45,16 @@ class Scenario(unittest.TestCase):
         # Whoever has worked in the built suite has left their last choices in these files.
         shutil.copytree(BUILD / "suite", self.suite, copy_function=_link_or_copy,
                         ignore=shutil.ignore_patterns("PaperConfig.txt", "vl_pelmar.cfg"))
+        self.runner = []
+
+    def run_as_another_user(self):
+        """Where the tests run as the administrator, who may read any file, the host runs as nobody."""
+        if os.geteuid() != 0:
+            return
+        self.config.mkdir(parents=True, exist_ok=True)
+        for folder in [self.folder, *(path for path in self.folder.rglob("*") if path.is_dir())]:
+            folder.chmod(0o777)
+        self.runner = ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"]
 
     def run_script(self, script, drawing=None):
         """Plays a script, a text block or a list of lines, and returns the finished process.
@@ -55,7 +65,7 @@ class Scenario(unittest.TestCase):
         if isinstance(drawing, ezdxf.document.Drawing):
             drawing.saveas(self.folder / "start.dxf")
             drawing = "start.dxf"
-        command = [VELDA, *([drawing] if drawing else []), "--headless", "--suite", self.suite, "--script", "test.scr"]
+        command = [*self.runner, VELDA, *([drawing] if drawing else []), "--headless", "--suite", self.suite, "--script", "test.scr"]
         return subprocess.run(command, cwd=self.folder, env=self.environment, capture_output=True,
                               encoding="utf-8", errors="replace", timeout=200)
 

@@ -224,6 +224,16 @@ def r12_without_handles(document, text):
     return text.replace("  9\n$HANDLING\n 70\n1\n", "  9\n$HANDLING\n 70\n0\n")
 
 
+def blocks_that_show_themselves(document, text):
+    """A block that shows itself, and one that shows a block that shows it."""
+    screw = document.blocks.get("螺钉")
+    washer = document.blocks.new("垫圈")
+    washer.add_blockref("螺钉", (0, 0))
+    screw.add_blockref("螺钉", (5, 0))
+    screw.add_blockref("垫圈", (0, 5))
+    return text_of(document)
+
+
 # name, version, slip, what the command line says of the mend (None: nothing was wrong enough to tell)
 SLIPS = [
     ("pointer_names_its_record", "R2000", pointer_names_its_record, "以名称代替句柄的引用 1 处"),
@@ -248,6 +258,7 @@ SLIPS = [
     ("stray_vertex", "R2013", stray_vertex, "位置不对的实体 1 处"),
     ("lower_case_names", "R2000", lower_case_names, None),
     ("r12_without_handles", "R12", r12_without_handles, None),
+    ("blocks_that_show_themselves", "R2000", blocks_that_show_themselves, "包含自身的块参照 2 处"),
 ]
 
 

@@ -1,6 +1,9 @@
 """The base module: what a drawing gets when it is opened, and the module's nine commands."""
 
+from collections import Counter
+
 import ezdxf
+from ezdxf.lldxf.tagger import ascii_tags_loader
 
 from chamfers import Annotation, djbz, shaft
 from scenario import Scenario, draw_scale
@@ -16,6 +19,26 @@ def scale_record(texts):
 
 def record_texts(drawing):
     return [tag.value for tag in drawing.rootdict["VELDA_TZCONFIG_DICTIONARY"]["TZCONFIG"].tags]
+
+
+def repeated_groups(path, kind="DIMSTYLE"):
+    """The group codes, other than the subclass markers, that a saved record of that kind holds twice, by name."""
+    records, record = {}, None
+    with open(path, encoding="utf-8", errors="replace") as file:
+        for tag in ascii_tags_loader(file):
+            if tag.code == 0:
+                record = [] if tag.value == kind else None
+                if record is not None:
+                    records[len(records)] = record
+            elif record is not None:
+                record.append(tag)
+    repeated = {}
+    for tags in records.values():
+        counts = Counter(tag.code for tag in tags if tag.code != 100)
+        twice = sorted(code for code, count in counts.items() if count > 1)
+        if twice:
+            repeated[next((tag.value for tag in tags if tag.code == 2), "")] = twice
+    return repeated
 
 
 # Name: colour, linetype, frozen.
@@ -51,13 +74,16 @@ class StartUp(Scenario):
         start.layers.add("2细线层", color=200)
         start.styles.new("VL_TEXTSTYLE", dxfattribs={"width": 1.5})
         start.dimstyles.new("VL_GBDIM", dxfattribs={"dimtxt": 9, "dimscale": 4})
+        start.header["$DIMSTYLE"], start.header["$DIMTXT"] = "VL_GBDIM", 9
 
         def values(drawing):
             gb = drawing.dimstyles.get("VL_GBDIM").dxf
-            return drawing.layers.get("2细线层").color, drawing.styles.get("VL_TEXTSTYLE").dxf.width, gb.dimtxt, gb.dimscale
+            return (drawing.layers.get("2细线层").color, drawing.styles.get("VL_TEXTSTYLE").dxf.width, gb.dimtxt,
+                    gb.dimscale, drawing.header["$DIMTXT"])
 
-        self.assertEqual(values(self.draw([], start)), (200, 1.5, 9, 4))
-        self.assertEqual(values(self.draw(["reinitstyle"], start)), (200, 0.707, 3.5, 4))
+        self.assertEqual(values(self.draw([], start)), (200, 1.5, 9, 4, 9))
+        # The current dimension settings follow the style that was restored.
+        self.assertEqual(values(self.draw(["reinitstyle"], start)), (200, 0.707, 3.5, 4, 3.5))
 
     def test_without_the_style_switch_a_drawing_opened_later_keeps_its_own_styles(self):
         self.write_suite_file("Mechcofig.ini", "[INITSET]\nAutoInitLayer=1\nAutoInitStyle=0\n")
@@ -154,6 +180,41 @@ class StartUp(Scenario):
             for script in ([], ["reinitstyle"]):
                 self.assertAlmostEqual(self.draw(script).styles.get("VL_TEXTSTYLE").dxf.oblique, 15, msg=script)
 
+    def test_a_slip_in_the_dimension_styles_never_gives_a_saved_style_a_value_twice(self):
+        sound = self.read_suite_file("mech.dim")
+        # A key given twice, and the first style without its closing line.
+        for slip in [("DIMTXT 3.5\n", "DIMTXT 3.5\nDIMTXT 5\n"), ("END_OF_STYLE\n", "")]:
+            self.write_suite_file("mech.dim", sound.replace(*slip, 1))
+            drawing = self.draw([])
+            self.assertEqual(repeated_groups(self.folder / "result.dxf"), {}, slip)
+            # The first value of a key counts, as the header and any other program read it.
+            self.assertEqual([(style.dxf.name, style.dxf.dimtxt) for style in drawing.dimstyles],
+                             [("Standard", 2.5), ("VL_GBDIM", 3.5), ("VL_XUHAO", 5)], slip)
+            self.assertEqual((drawing.header["$DIMSTYLE"], drawing.header["$DIMTXT"]), ("VL_GBDIM", 3.5), slip)
+
+    def test_the_gb_dimension_styles_made_in_a_drawing_take_the_scale_that_it_records(self):
+        for script in ([], ["reinitstyle"]):
+            drawing = self.draw(script, scale_record(["DRAWSCALE", "2.000000"]))
+            self.assertEqual([drawing.dimstyles.get(name).dxf.dimscale for name in ("VL_GBDIM", "VL_XUHAO")], [2, 2],
+                             script)
+            self.assertEqual(drawing.header["$DIMSCALE"], 2, script)
+
+    def test_a_width_factor_of_no_width_in_the_style_files_means_1(self):
+        sound = self.read_suite_file("txtstyle.dat")
+        for font in ("仿宋_GB2312.ttf", "gbenor.shx"):
+            for width in ("0", "-1"):
+                self.write_suite_file("txtstyle.dat", sound.replace("TXT_XSCALE 0.707", f"TXT_XSCALE {width}", 1)
+                                      .replace("TXT_FILENAME 仿宋_GB2312.ttf", f"TXT_FILENAME {font}", 1))
+                for script in ([], ["reinitstyle"]):
+                    with self.subTest(font=font, width=width, script=script):
+                        drawing = self.draw([*script, "TEXT", "0,0", "5", "0", "AB"])
+                        self.assertEqual((drawing.styles.get("VL_TEXTSTYLE").dxf.width,
+                                          drawing.modelspace().query("TEXT")[0].dxf.width), (1, 1))
+        self.write_suite_file("mech.dim", "\n".join([
+            "DIMENSION_STYLE_NAME VL_GBDIM", "DIMTXSTY 尺寸", "DIMTXT_FULLINFO 1", "DIMTXT_FILENAME gbenor.shx",
+            "DIMTXT_XSCALE 0", "END_DIMTXT", "END_OF_STYLE"]))
+        self.assertEqual(self.draw([]).styles.get("尺寸").dxf.width, 1)
+
     def test_the_text_style_of_a_dimension_style_keeps_its_slant(self):
         self.write_suite_file("mech.dim", "\n".join([
             "[DIMCOMMON]", "DIMENSION_STYLE_NAME VL_GBDIM", "DIMTXSTY SLANT", "DIMTXT_FULLINFO 1",
@@ -177,14 +238,19 @@ class StartUp(Scenario):
         dot = ezdxf.new("R2007")
         dot.modelspace().add_circle((0, 0), 77)
         for folder in (site, self.folder):
-            (folder / "Velda.LIN").write_text("*CENTER,planted\nA,99,-99\n*DASHED,planted\nA,77,-77\n")
+            (folder / "Velda.LIN").write_text("*CENTER,planted\nA,99,-99\n*DASHED,planted\nA,77,-77\n*ZZFAKE,planted\nA,9\n")
             (folder / "VELDA.PGP").write_text("L,      *ERASE\n")
             dot.saveas(folder / "_DOT.DWG")
 
-        drawing = self.draw(["OPEN", "site/part.dxf", "L", "0,0", "20,5", "", "tkshch", "!click cmdCancel"],
+        drawing = self.draw(["OPEN", "site/part.dxf", "L", "0,0", "20,5", "", "tkshch", "!click cmdCancel",
+                             "-LINETYPE", "L", "ZZFAKE", "", "", "-LINETYPE", "L", "ZZFAKE", "site/Velda.LIN", ""],
                             "site/part.dxf")
         self.assertNotIn("无法加载", self.output)
-        self.assertNotIn("没有线型", self.output)
+        start, typed = self.output.split("-LINETYPE", 1)
+        self.assertNotIn("没有线型", start)
+        # Only a name that the user types is looked for there.
+        self.assertIn("Velda.LIN 中没有线型“ZZFAKE”。", typed)
+        self.assertIn("已加载线型“ZZFAKE”。", typed)
         self.assertEqual(len(drawing.modelspace().query("LINE")), 1)
         self.assertNotIn("planted", [drawing.linetypes.get(name).dxf.description for name in ("CENTER", "DASHED")])
         self.assertEqual(drawing.blocks.get("_DOT").query("CIRCLE[radius==77]").first, None)
@@ -227,9 +293,13 @@ class Commands(Scenario):
         for texts, scale, stored in [(["x", "drawscale", "4"], "<4>", ["x", "drawscale", "3.000000"]),
                                      (["DRAWSCALE", "abc"], "<1>", ["DRAWSCALE", "3.000000"]),
                                      (["DRAWSCALE", "-2"], "<1>", ["DRAWSCALE", "3.000000"]),
-                                     (["OTHER", "7"], "<1>", ["OTHER", "7", "DRAWSCALE", "3.000000"])]:
-            drawing = self.draw(["VL_SetDrawScale", "3"], scale_record(texts))
+                                     (["OTHER", "7"], "<1>", ["OTHER", "7", "DRAWSCALE", "3.000000"]),
+                                     # A key without its value, alone or as the value of another key
+                                     (["DRAWSCALE"], "<1>", ["DRAWSCALE", "3.000000"]),
+                                     (["x", "drawscale"], "<1>", ["x", "drawscale", "3.000000"])]:
+            drawing = self.draw(["VL_SetDrawScale", "3", "VL_GetDrawScale"], scale_record(texts))
             self.assertIn(scale, self.output)
+            self.assertRegex(self.output, r"VL_GetDrawScale\n3\.0\n")
             self.assertEqual(record_texts(drawing), stored)
             self.assertEqual(drawing.dimstyles.get("VL_GBDIM").dxf.dimscale, 3)
 
@@ -266,6 +336,21 @@ class Commands(Scenario):
             self.play(script)
             registry = (self.config / "registry.txt").read_text(encoding="utf-8")
             self.assertIn(f'[HKEY_CLASSES_ROOT\\.dwg]\n""="{prog_id}"', registry, script)
+
+    def test_settings_that_cannot_be_kept_still_let_the_library_open(self):
+        self.config.parent.mkdir()
+        self.config.write_text("not a folder")
+        output = self.play(["tkshch", "!click cmdCancel"])
+        self.assertIn(f"无法保存设置：{self.config / 'registry.txt'}：文件夹不存在。", output)
+        self.assertNotIn("无法启动图库浏览组件", output)
+        self.assertEqual(self.config.read_text(), "not a folder")
+
+    def test_an_association_that_cannot_be_stored_is_reported(self):
+        (self.config / "registry.txt").mkdir(parents=True)
+        for answer in ("0", "1"):
+            output = self.play(["dwgtojx", answer])
+            self.assertIn(f"<Y>:{answer}\n***无法保存设置，dwg文件的打开程序没有关联!", output)
+            self.assertNotIn("成功关联", output)
 
     def test_quitting_gives_the_host_its_default_profile_back(self):
         registry = self.config / "registry.txt"

@@ -1,6 +1,10 @@
 """The host's commands for blocks and attributes."""
 
+import ezdxf
+from ezdxf.entities import MText
 from ezdxf.enums import TextEntityAlignment
+from ezdxf.math import Vec2
+from ezdxf.render.mleader import ConnectionSide
 
 from bare_host import BareHost, command, new_drawing, outline
 
@@ -38,6 +42,21 @@ class Blocks(BareHost):
         self.assertEqual(drawing.layers.get("轮廓").color, 3)
         self.assertNotIn("other", drawing.blocks)
 
+    def test_an_inserted_file_names_the_definitions_that_the_drawing_keeps_in_place_of_its_own(self):
+        part, space = new_drawing()
+        for name, radius in (("BOLT", 2), ("NUT", 1), ("WASHER", 4)):
+            part.blocks.new(name).add_circle((0, 0), radius)
+            space.add_blockref(name, (0, 0))
+        part.saveas(self.folder / "part.dxf")
+        document, _ = new_drawing()
+        document.blocks.new("BOLT").add_circle((0, 0), 3)
+        # The drawing's own NUT is made by the host, the file's by another program, to the same shape.
+        drawing = self.draw(["CIRCLE", "0,0", "1", "-BLOCK", "NUT", "0,0", "L", "",
+                             "-INSERT", "part.dxf", "50,50", "", "", ""], document)
+        self.assertEqual(self.output.count("的重复定义被忽略。"), 1)
+        self.assertIn("块“BOLT”的重复定义被忽略。", self.output)
+        self.assertEqual(outline(drawing.blocks["BOLT"]), [("CIRCLE", 0, 0, 3)])
+
     def test_odd_content_of_a_file_does_not_keep_it_from_being_a_block(self):
         groups = ("0 SECTION 2 BLOCKS 0 BLOCK 2 ??? 0 ENDBLK 0 ENDSEC 0 SECTION 2 ENTITIES "
                   "0 CIRCLE 10 1 20 1 40 0 210 0 220 0 230 0 0 LEADER 10 0 20 0 0 INSERT 2 ??? 43 0 "
@@ -52,6 +71,38 @@ class Blocks(BareHost):
         drawing = self.draw(["-INSERT", "part", "0,0", "", "", "", "", "ATTEDIT", "50,50", "-2,0", "", ".",
                              "ATTEDIT", "-2,0", "lost", "!esc"])
         self.assertEqual([attribute.dxf.text for attribute in drawing.modelspace()[0].attribs], ["轴", ""])
+
+    def test_a_value_of_several_lines_is_offered_and_replaced_whole(self):
+        def lines(text, insert):
+            mtext = MText.new(dxfattribs={"insert": insert, "char_height": 2, "width": 20})
+            mtext.text = text
+            return mtext
+
+        # Only R2018 holds an attribute of several lines.
+        document = ezdxf.new("R2018")
+        space = document.modelspace()
+        block = document.blocks.new("TAGB")
+        block.add_circle((0, 0), 5)
+        block.add_attdef("NOTE", (0, 0), "old", dxfattribs={"height": 2}).embed_mtext(lines("默认\\P第二行", (0, 0)))
+        space.add_blockref("TAGB", (10, 10)).add_attrib("NOTE", "old", (10, 10), {"height": 2}).embed_mtext(
+            lines("old line one\\Pold line two", (10, 10)))
+        cases = [
+            (["ATTEDIT", "10,10", "新的值"], "NOTE <old line one\\Pold line two>: ", "新的值"),
+            (["ATTEDIT", "10,10", ""], "NOTE <old line one\\Pold line two>: ", "old line one\nold line two"),
+            (["ATTEDIT", "10,10", "."], "NOTE <old line one\\Pold line two>: ", ""),
+            (["-INSERT", "TAGB", "50,50", "", "", "", "新的\\P两行"], "NOTE <默认\\P第二行>: ", "新的\n两行"),
+        ]
+        for script, prompt, shown in cases:
+            with self.subTest(script=script):
+                drawing = self.draw(script, document)
+                self.assertIn(prompt, self.output)
+                attribute = drawing.modelspace()[-1].attribs[0]
+                self.assertEqual(attribute.plain_mtext(), shown)
+                # A program that shows one line shows the first.
+                self.assertEqual(attribute.dxf.text, shown.split("\n")[0])
+        # Its lines are wrapped where they were.
+        scaled = self.draw(["SCALE", "ALL", "", "0,0", "2"], document).modelspace()[0].attribs[0].virtual_mtext_entity()
+        self.assertEqual((scaled.dxf.char_height, scaled.dxf.width, scaled.dxf.insert), (4, 40, (20, 20)))
 
     def test_a_double_click_offers_what_shows_and_says_so(self):
         self.save_part(self.folder / "part.dwg")
@@ -80,6 +131,27 @@ class Blocks(BareHost):
         self.assertEqual(outline(drawing.blocks["USED"]), [("CIRCLE", 1, 1, 2)])
         self.assertNotIn("GONE", drawing.blocks)
 
+    def test_purge_keeps_a_block_that_another_entity_points_at(self):
+        def multileader(document, space):
+            leader = space.add_multileader_block("Standard")
+            leader.set_content("TAG")
+            leader.add_leader_line(ConnectionSide.left, [Vec2(-20, -20)])
+            leader.build(insert=Vec2(-10, -10))
+
+        def extended_data(document, space):
+            document.appids.add("APP")
+            space.add_line((0, 0), (1, 0)).set_xdata("APP", [(1005, document.blocks["TAG"].block_record_handle)])
+
+        for pointing in (multileader, extended_data):
+            with self.subTest(pointing.__name__):
+                document, space = new_drawing()
+                document.blocks.new("TAG").add_circle((0, 0), 2)
+                pointing(document, space)
+                for erase, purged in (([], False), (["ERASE", "ALL", ""], True)):
+                    drawing = self.draw([*erase, "-PURGE", "B", "TAG", "Y", "Y"], document)
+                    self.assertEqual("TAG" not in drawing.blocks, purged)
+                    self.assertEqual("块“TAG”正被引用，未清理。" not in self.output, purged)
+
     def test_wblock_and_oops(self):
         drawing = self.draw([
             "CIRCLE", "0,0", "1", "ERASE", "L", "", "CIRCLE", "10,10", "2",
@@ -90,6 +162,17 @@ class Blocks(BareHost):
         self.assertEqual(outline(self.read("M6.5.dwg").modelspace()), [("CIRCLE", 2, 2, 2)])
         self.assertEqual(len(self.read("without.dxf").modelspace()), 0)
         self.assertEqual(outline(drawing.modelspace()), [("CIRCLE", 10, 10, 2)])
+
+    def test_wblock_writes_in_the_axes_of_the_ucs_as_block_does(self):
+        document, space = new_drawing()
+        space.add_line((100, 100), (100, 110))
+        space.add_line((100, 100), (90, 100))
+        drawing = self.draw(["UCS", "100,100", "UCS", "Z", "90", "-WBLOCK", "wb.dxf", "", "0,0", "5,0", "",
+                             "-BLOCK", "NB", "0,0", "0,5", "", "-INSERT", "wb.dxf", "0,0", "1", "1", "0", "EXPLODE",
+                             "L", "-INSERT", "NB", "0,0", "1", "1", "0", "EXPLODE", "L"], document)
+        self.assertEqual(outline(self.read("wb.dxf").modelspace()), [("LINE", 0, 0, 10, 0)])
+        self.assertEqual(outline(drawing.blocks["NB"]), [("LINE", 0, 0, 0, 10)])
+        self.assertEqual(outline(drawing.modelspace()), [("LINE", 100, 100, 100, 110), ("LINE", 100, 100, 90, 100)])
 
     def test_oops_brings_back_all_but_a_reference_whose_block_is_gone(self):
         document, space = new_drawing()
@@ -111,6 +194,23 @@ class Blocks(BareHost):
         self.play([*drawing, "Y", "-WBLOCK", "keep.dxf", "Y", "", "0,0", "5,0", ""])
         self.assertEqual(outline(self.read("keep.dxf").modelspace()), [("CIRCLE", 0, 0, 5)])
 
+    def test_a_copy_takes_along_what_applications_keep_in_the_entity(self):
+        document, space = new_drawing()
+        circle = space.add_circle((0, 0), 5)
+        circle.new_extension_dict().add_xrecord("MYDATA").reset([(1, "important"), (40, 7.5)])
+        document.saveas(self.folder / "xd.dxf")
+        cases = [
+            ("-BLOCK", "xd.dxf", ["-BLOCK", "BB", "0,0", "5,0", ""], lambda saved: saved.blocks["BB"]),
+            ("-WBLOCK", "xd.dxf", ["-WBLOCK", "wb.dxf", "", "0,0", "5,0", ""],
+             lambda saved: self.read("wb.dxf").modelspace()),
+            ("-INSERT", None, ["-INSERT", "xd", "0,0", "1", "1", "0"], lambda saved: saved.blocks["xd"]),
+        ]
+        for name, start, script, space_of in cases:
+            with self.subTest(command=name):
+                (copy,) = space_of(self.draw(script, start))
+                self.assertEqual(list(copy.get_extension_dict()["MYDATA"].tags), [(1, "important"), (40, 7.5)])
+                self.assertEqual(copy.get_extension_dict().dictionary.dxf.owner, copy.dxf.handle)
+
     def test_explode(self):
         document, space = new_drawing()
         block = document.blocks.new("B", base_point=(1, 0))
@@ -129,15 +229,57 @@ class Blocks(BareHost):
         self.assertNotEqual(dimension.dxf.geometry, drawing.blocks["B"][1].dxf.geometry)
         self.assertEqual([text.dxf.text for text in texts], ["第一行", "second"])
 
-    def test_explode_takes_apart_old_polylines_and_leaders_and_leaves_a_hatch(self):
+    def test_explode_takes_apart_a_reference_that_an_uneven_scale_skews(self):
         document, space = new_drawing()
+        document.blocks.new("B").add_line((0, 0), (20, 5), {"color": 0})
+        document.blocks.new("N").add_blockref("B", (5, 5), {"rotation": 20, "color": 1})
+        document.blocks.new("A").add_blockref("B", (0, 0), {"rotation": 20}).add_attrib("TAG", "值", (0, 0))
+        space.add_blockref("N", (100, 50), {"xscale": 1, "yscale": 2})
+        space.add_blockref("N", (0, 0), {"xscale": 2, "yscale": 2})
+        space.add_blockref("A", (0, 0), {"xscale": 1, "yscale": 2})
+        drawing = self.draw(["EXPLODE", "ALL"], document)
+        # The line stays where the reference showed it; a reference with attributes cannot come apart so.
+        self.assertIn("1 个对象不能分解。", self.output)
+        kept, line, turned = drawing.modelspace()
+        self.assertEqual(outline([kept, turned]), [("INSERT", "A", 0, 0, 1, 2, 0), ("INSERT", "B", 10, 10, 2, 2, 20)])
+        self.assertNear(line.dxf.start, (105, 60), 1e-3)
+        self.assertNear(line.dxf.end, (122.084, 83.078), 1e-3)
+        self.assertEqual(line.dxf.color, 1)
+
+    def test_the_pieces_of_an_explode_look_as_their_entity_did(self):
+        thick = {"color": 3, "thickness": 5}
+        cases = [
+            ("LWPOLYLINE", lambda space: space.add_lwpolyline([(0, 0), (10, 0, 1), (10, 10)], "xyb", dxfattribs=thick)),
+            ("POLYLINE", lambda space: space.add_polyline2d([(0, 0), (10, 0), (10, 10)], dxfattribs=thick)),
+            ("3-D POLYLINE", lambda space: space.add_polyline3d([(0, 0, 0), (1, 1, 1), (2, 0, 2)], dxfattribs=thick)),
+            ("MTEXT", lambda space: space.add_mtext("红色\\P第二行", {"char_height": 3, "color": 3})),
+            ("LEADER", lambda space: space.add_leader([(0, 0), (10, 10), (20, 10)], dxfattribs={"color": 3})),
+        ]
+        for name, make in cases:
+            with self.subTest(name):
+                document, space = new_drawing()
+                entity = make(space)
+                entity.rgb = (200, 10, 10)
+                entity.transparency = 0.4
+                pieces = list(self.draw(["EXPLODE", "ALL"], document).modelspace())
+                self.assertGreater(len(pieces), 1)
+                self.assertEqual({(piece.dxf.color, piece.rgb, piece.transparency) for piece in pieces},
+                                 {(3, (200, 10, 10), entity.transparency)})
+                if entity.dxf.hasattr("thickness"):
+                    self.assertEqual({piece.dxf.thickness for piece in pieces}, {5})
+
+    def test_explode_takes_apart_old_polylines_and_leaders_and_leaves_a_hatch_and_an_external_reference(self):
+        document, space = new_drawing()
+        document.add_xref_def("C:\\proj\\base_plan.dwg", "BASEPLAN")
+        space.add_blockref("BASEPLAN", (10, 10))
         space.add_polyline2d([(0, 0, 1), (10, 0, 0), (10, 10, 0)], format="xyb", dxfattribs={"color": 3})
         space.add_polyline3d([(0, 0, 0), (1, 1, 1), (2, 0, 2)], close=True)
         space.add_leader([(0, 0), (10, 10), (20, 10)], dxfattribs={"color": 1})
         space.add_hatch().paths.add_polyline_path([(0, 0), (10, 0), (10, 10)])
         drawing = self.draw(["EXPLODE", "ALL"], document)
-        self.assertIn("1 个对象不能分解。", self.output)
-        hatch, arc, straight, *rest = drawing.modelspace()
+        self.assertIn("2 个对象不能分解。", self.output)
+        reference, hatch, arc, straight, *rest = drawing.modelspace()
+        self.assertEqual(outline([reference]), [("INSERT", "BASEPLAN", 10, 10, 1, 1, 0)])
         self.assertEqual(hatch.dxftype(), "HATCH")
         self.assertEqual(outline([arc, straight]), [("ARC", 5, 0, 5, 180, 0), ("LINE", 10, 0, 10, 10)])
         self.assertEqual((arc.dxf.color, straight.dxf.color), (3, 3))

@@ -1,5 +1,6 @@
 """Choosing a block: pages, folders and previews."""
 
+import os
 import struct
 
 from block_library import suite_form
@@ -97,3 +98,15 @@ class Choosing(Browser):
         for name in damaged:
             self.assertIn(f"=显示图片文件出错：\n{name}\n", self.output)
         self.assertEqual(self.answer(), suite_form(self.library / "c.dwg"))
+
+    def test_a_preview_file_far_too_large_spoils_only_its_own_cell(self):
+        self.put_blocks("ab")
+        # Sparse: it costs no disk.
+        with open(self.library / "a.jpg", "wb") as huge:
+            os.truncate(huge.fileno(), 1 << 40)
+
+        shown = self.browse(*print_cells(2), "!click shwPictures(0)", "!click cmdOK")
+
+        self.assertEqual(shown, ["显示图片文件出错：", "b.dwg"])
+        self.assertIn("=显示图片文件出错：\na.jpg\n", self.output)
+        self.assertEqual(self.answer(), suite_form(self.library / "a.dwg"))

@@ -114,6 +114,18 @@ class Editing(Browser):
         self.assertEqual(self.browse("!click shwPictures(4)", "!print lblBlock", "!click cmdCancel"),
                          [chosen("e.dwg", "戊")])
 
+    def test_what_was_given_in_a_folder_is_kept_when_another_is_shown(self):
+        self.put_blocks("abc")
+        self.put_blocks("d", self.library.parent / "平面门图块")
+
+        shown = self.browse("!click shwPictures(2)", "!click cmdBlockName", "!type input 丙", "!click 1",
+                            *MOVE, "!click shwPictures(0)", "!choose Dir1 平面门图块", "!choose Dir1 总平面图例",
+                            "!click shwPictures(0)", "!print lblBlock", "!choose Dir1 平面门图块", "!click cmdOK")
+
+        self.assertEqual(shown, [chosen("c.dwg", "丙")])
+        self.assertEqual(self.index(), ("c.dwg,a.dwg,b.dwg", {"a": "", "b": "", "c": "丙"}))
+        self.assertFalse((self.library.parent / "平面门图块" / "Blocks.ini").exists())
+
     def test_a_name_that_blocks_ini_cannot_keep_is_refused_when_given(self):
         self.put_blocks([";c", "[x]", "k=v", "plain"])
         self.put_index("[ORDER]\nFiles=;c.dwg,[x].dwg,k=v.dwg,plain.dwg,*\n")
@@ -147,6 +159,22 @@ class Editing(Browser):
 
         self.assertIn(f"无法保存图块的名称：{index}：文件被写保护，或没有写入权限。", self.output)
         self.assertEqual(self.index(), ("a.dwg,b.dwg", None))
+
+    def test_a_file_of_the_folder_that_links_out_of_it_is_replaced_and_what_it_led_to_stays(self):
+        self.put_blocks(["$(id>PWNED)", "甲"])
+        outside = self.folder / "bashrc"
+        outside.write_bytes(b"# shell settings\n")
+        (self.library / "Blocks.ini").symlink_to(outside)
+        (self.library / "乙.dwg").symlink_to(outside)
+        (self.folder / "乙.dwg").write_bytes(drawing(99))
+
+        self.browse("!click shwPictures(0)", "!click cmdBlockName", "!type input 新名", "!click 1",
+                    "!click cmdAddBlock", "!file 乙.dwg", "!click 6")
+
+        self.assertEqual(outside.read_bytes(), b"# shell settings\n")
+        self.assertFalse((self.library / "Blocks.ini").is_symlink())
+        self.assertEqual(self.index(), ("$(id>PWNED).dwg,乙.dwg,甲.dwg", {"$(id>PWNED)": "新名", "乙": "", "甲": ""}))
+        self.assertEqual(self.read(self.library / "乙.dwg").modelspace()[0].dxf.radius, 99)
 
     def test_an_order_that_cannot_be_saved_is_reported_once(self):
         self.put_blocks("ab")

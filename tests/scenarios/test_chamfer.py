@@ -3,7 +3,7 @@
 import ezdxf
 
 from chamfers import (ANGLE, ANGLE_LABEL, FACE, FLANK, LENGTH, LOWER, OK, OUTLINE, REMARK, SECOND_SYMBOL, SYMBOL,
-                      UNDER_TEXT, UPPER, Annotation, ChamferScenario, djbz, ends, shaft)
+                      UNDER_TEXT, UPPER, Annotation, ChamferScenario, add_polyline, djbz, ends, shaft)
 
 
 class Placing(ChamferScenario):
@@ -57,7 +57,7 @@ class Placing(ChamferScenario):
                 self.assertNear(chamfer.shelf.dxf.start, (60, 10))
                 text = chamfer.texts[0].dxf
                 self.assertNear((*text.insert.vec2, text.rotation), (60 - scale, 10 + 20 * scale, 90))
-                self.assertNear(chamfer.shelf.dxf.end, (60, text.insert.y + 12 * scale), tolerance=2 * scale)
+                self.assertNear(chamfer.shelf.dxf.end, (60, text.insert.y + 5.6 * scale), tolerance=scale)
 
     def test_two_knees_keep_their_lines_and_the_texts_their_shelf_when_the_scale_shrinks(self):
         for cursor in ("60,-60", "60,-2"):  # beyond both knees, and between them
@@ -74,24 +74,29 @@ class Placing(ChamferScenario):
                 text = chamfer.texts[0].dxf
                 low, high = sorted((chamfer.shelf.dxf.start.y, chamfer.shelf.dxf.end.y))
                 self.assertLessEqual(low, text.insert.y + 1e-6)
-                self.assertGreater(high, text.insert.y + 3.3 * text.height)
+                self.assertGreater(high, text.insert.y + 1.5 * text.height)
 
     def test_polylines_and_lines_in_blocks(self):
-        document = ezdxf.new("R2007")
-        space = document.modelspace()
-        space.add_lwpolyline(OUTLINE[2:] + OUTLINE[:2], close=True)
-        space.add_circle((20, 0), 5)
-        document.blocks.new("outline").add_lwpolyline(OUTLINE)
-        document.blocks.new("edge").add_line((0, 0), (3, 3))
-        space.add_blockref("outline", (200, 0), dxfattribs={"xscale": -1})
-        space.add_blockref("edge", (0, 100), dxfattribs={"xscale": 2, "yscale": 2})
-        space.add_lwpolyline([(-x, y + 200) for x, y in OUTLINE], dxfattribs={"extrusion": (0, 0, -1), "elevation": 3})
+        # Drawings of older versions have old-style polylines, which draw the same.
+        for kind in ("LWPOLYLINE", "POLYLINE"):
+            with self.subTest(kind=kind):
+                document = ezdxf.new("R2007")
+                space = document.modelspace()
+                add_polyline(space, kind, OUTLINE[2:] + OUTLINE[:2], close=True)
+                space.add_circle((20, 0), 5)
+                add_polyline(document.blocks.new("outline"), kind, OUTLINE)
+                document.blocks.new("edge").add_line((0, 0), (3, 3))
+                space.add_blockref("outline", (200, 0), dxfattribs={"xscale": -1})
+                space.add_blockref("edge", (0, 100), dxfattribs={"xscale": 2, "yscale": 2})
+                add_polyline(space, kind, [(-x, y + 200) for x, y in OUTLINE], extrusion=(0, 0, -1), elevation=3)
 
-        miss_and_circle = ["djbz", "100,80", "25,0"]
-        chamfers = self.annotate([*miss_and_circle, *djbz("45,30")[1:], *djbz("160,-30", "148,-18"),
-                                  *djbz("20,110", "3,103"), *djbz("45,230", "52,218")], document)
-        self.assertEqual(self.leaders, [(50, 20, 40, 30), (150, -20, 160, -30), (6, 106, 10, 110), (50, 220, 40, 230)])
-        self.assertEqual([chamfer.words for chamfer in chamfers], [["C4.00"], ["C4.00"], ["C6.00"], ["C4.00"]])
+                miss_and_circle = ["djbz", "100,80", "25,0"]
+                chamfers = self.annotate([*miss_and_circle, *djbz("45,30")[1:], *djbz("160,-30", "148,-18"),
+                                          *djbz("20,110", "3,103"), *djbz("45,230", "52,218")], document)
+                self.assertEqual(self.leaders,
+                                 [(50, 20, 40, 30), (150, -20, 160, -30), (6, 106, 10, 110), (50, 220, 40, 230)])
+                self.assertEqual([chamfer.words for chamfer in chamfers],
+                                 [["C4"], ["C4"], ["C6"], ["C4"]])
 
     def test_a_moved_and_turned_ucs(self):
         # In this UCS the world's (x, y) is (y - 5, 10 - x).
@@ -117,9 +122,12 @@ class Dialog(ChamferScenario):
         along_x, along_face = self.annotate([*djbz("80,20", "98.27,1", dialog=show),
                                              *djbz("120,-9", "98.27,1", base=FACE, dialog=[f"!type {REMARK} 2处"])],
                                             document)
-        self.assertEqual(self.printed(), ["1000=3.46", "1001=30.00"])
-        self.assertEqual(along_x.words, ["3.46×30.00%%d"])
-        self.assertEqual(along_face.words, ["2.00×60.00%%d(2处)"])
+        self.assertEqual(self.printed(), ["1000=3.46", "1001=30"])
+        # As the drawing's dimensions write them: DIMZIN 8 drops trailing zeros.
+        self.assertEqual(along_x.words, ["3.46×30%%d"])
+        self.assertEqual(along_face.words, ["2×60%%d(2处)"])
+        (all_zeros,) = self.annotate(["SETVAR", "DIMZIN", "0", *djbz("120,-9", "98.27,1", base=FACE)], document)
+        self.assertEqual(all_zeros.words, ["2.00×60.00%%d"])
 
     def test_cycling_the_mode_keeps_what_was_typed(self):
         typed = [f"!print {ANGLE_LABEL}", f"!type {ANGLE} 1.5", f"!click {SYMBOL}",
@@ -127,7 +135,7 @@ class Dialog(ChamferScenario):
         cycle = f"!click {SECOND_SYMBOL}"
         chamfers = self.annotate([line for clicks in range(5)
                                   for line in djbz("45,30", dialog=typed + [cycle] * clicks)])
-        self.assertEqual(self.printed()[:4], ["1010=长度", "1010=角度", "1000=1.5", "1001=45.00"])
+        self.assertEqual(self.printed()[:4], ["1010=长度", "1010=角度", "1000=1.5", "1001=45"])
         self.assertEqual([(chamfer.record[5], *chamfer.words) for chamfer in chamfers],
                          [("0", "1.530"), ("1", "1.5×30"), ("2", "1.5×30%%d"), ("3", "C1.5"), ("0", "1.530")])
 
@@ -139,4 +147,4 @@ class Dialog(ChamferScenario):
                                     "QuindoUnderstr1=111111", "QuindoUnderstr2=222222", "QuindoUnderstr3=333333"])
 
         (chamfer,) = self.annotate(djbz("45,30", dialog=[f"!choose {REMARK} 2处"]))
-        self.assertEqual(chamfer.words, ["C4.00(2处)"])
+        self.assertEqual(chamfer.words, ["C4(2处)"])

@@ -14,7 +14,7 @@ class Editing(ChamferScenario):
         (after,) = self.annotate(["djedit", *wrong_picks, "142,30", f"!print {UNDER_TEXT}", *LONGER], self.document)
         self.assertEqual(self.printed(), ["1004=去毛刺"])
         self.assertEqual(after.words, ["C2.5(两端各一处)", "去毛刺"])
-        self.assertEqual(after.record, {1: "2.5", 2: "45.00", 3: "两端各一处", 4: "去毛刺", 5: "3", 6: "0"})
+        self.assertEqual(after.record, {1: "2.5", 2: "45", 3: "两端各一处", 4: "去毛刺", 5: "3", 6: "0"})
         self.assertEqual(ends(after.shelf)[:2], (140, 30))
         self.assertGreater(after.shelf.dxf.end.x, before.shelf.dxf.end.x + 100 + 15)
         self.assertNear((*after.texts[0].dxf.insert.vec2, after.texts[0].dxf.height), (145, 32, 7))
@@ -32,11 +32,11 @@ class Editing(ChamferScenario):
         self.assertLess(start, -90 - 15)
         self.assertEqual((edited.words, ends(edited.shelf)), (["C2.5(两端各一处)"], (-60, 30, round(start, 5), 30)))
         self.assertNear(edited.texts[0].dxf.insert, (start, 31))
-        self.assertEqual((untouched.words, ends(untouched.shelf)), (["C4.00"], (40, 80, 10, 80)))
+        self.assertEqual((untouched.words, ends(untouched.shelf)), (["C4"], (40, 80, 10, 80)))
 
         # Back to the old text, back to the old place.
-        shrunk = self.annotate(["djedit", "-70,30", f"!type {ANGLE} 4.00", f"!type {REMARK} ", OK], self.document)[0]
-        self.assertEqual(shrunk.words, ["C4.00"])
+        shrunk = self.annotate(["djedit", "-70,30", f"!type {ANGLE} 4", f"!type {REMARK} ", OK], self.document)[0]
+        self.assertEqual(shrunk.words, ["C4"])
         self.assertNear(shrunk.texts[0].dxf.insert, (-90, 31), tolerance=1e-4)
         self.assertNear(shrunk.shelf.dxf.end, (-90, 30), tolerance=1e-4)
 
@@ -56,14 +56,14 @@ class Editing(ChamferScenario):
         placed = self.document
         for opening in (["djedit", "45,30"], ["!double 45,30"]):
             (chamfer,) = self.annotate([*opening, f"!type {REMARK} 两处", OK], placed)
-            self.assertEqual([(text.dxf.text, text.dxf.layer) for text in chamfer.texts], [("C4.00(两处)", "文字层")])
+            self.assertEqual([(text.dxf.text, text.dxf.layer) for text in chamfer.texts], [("C4(两处)", "文字层")])
             self.assertNotIn("6文字层", self.document.layers)
 
     def test_a_gb_style_without_text_style_still_lets_the_edit_through(self):
         drawing = shaft()
         drawing.dimstyles.new("VL_GBDIM").dxf.discard("dimtxsty")
         (chamfer,) = self.annotate([*djbz("60,30"), "djedit", "45,30", f"!type {REMARK} 两处", OK], drawing)
-        self.assertEqual((chamfer.words, chamfer.record[3]), (["C4.00(两处)"], "两处"))
+        self.assertEqual((chamfer.words, chamfer.record[3]), (["C4(两处)"], "两处"))
 
     def test_an_annotation_that_cannot_be_rebuilt_is_left_as_it_is_and_the_user_told(self):
         (placed,) = self.annotate(djbz("60,30"))
@@ -94,7 +94,7 @@ class Editing(ChamferScenario):
     def test_an_edit_keeps_the_form_that_the_draftsman_chose(self):
         cycled = [f"!click {SYMBOL}"] * 3
         (chamfer,) = self.annotate([*djbz("60,30", dialog=cycled), "!double 45,30", f"!type {REMARK} 两处", OK])
-        self.assertEqual((chamfer.words, chamfer.record[5]), (["4.00×45.00%%d(两处)"], "2"))
+        self.assertEqual((chamfer.words, chamfer.record[5]), (["4×45%%d(两处)"], "2"))
 
     def test_cancel_and_undo_change_nothing(self):
         # Enter and the right button end djedit as Esc does, after a pick that misses too.
@@ -102,6 +102,6 @@ class Editing(ChamferScenario):
                                     "djedit", "42,30", f"!type {ANGLE} 9", "!click 2", "djedit", "!esc",
                                     "djedit", "", "djedit", "90,-5", "!right"])
         self.assertEqual((chamfer.insert.dxf.name, chamfer.words, chamfer.record[1]),
-                         ("VELDA_DJBZ_0", ["C4.00"], "4.00"))
+                         ("VELDA_DJBZ_0", ["C4"], "4"))
         # A double click runs djedit, which U names, also when it was cancelled.
         self.assertEqual(self.output.count("已放弃 djedit。"), 2)

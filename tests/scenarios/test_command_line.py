@@ -58,3 +58,15 @@ class Habits(DesktopScenario):
         self.assertEqual(last.end.x, last.start.x)
         (text,) = space.query("TEXT")
         self.assertEqual((text.dxf.text, text.dxf.height), ("a b", 2.5))
+
+    def test_enter_after_a_typo_repeats_the_last_command_that_ran(self):
+        for line in ("line", "0,0", "1,0", "", "lien", "", "0,0", "5,5", ""):
+            self.enter(line)
+        self.enter("saveas")
+        self.settle()
+        self.enter("typo")
+        self.focus("typo.dxf - Velda")
+        self.key("ctrl+q")
+        self.assertEndsWell()
+        ends = [(line.dxf.start.vec2, line.dxf.end.vec2) for line in self.read("typo.dxf").modelspace().query("LINE")]
+        self.assertEqual(ends, [((0, 0), (1, 0)), ((0, 0), (5, 5))])

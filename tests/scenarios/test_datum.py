@@ -19,18 +19,40 @@ def place(*answers, style=0, letter="A", extra=""):
     return ["pelmar", f"!click {STYLE + style}", f"!type {LETTER} {letter}", f"!type {EXTRA} {extra}", "!click 1", *answers]
 
 
-def part():
+def add_polyline(layout, kind, vertices):
+    """Vertices with their bulges as an LWPOLYLINE, or as the POLYLINE with VERTEXes that older drawings have."""
+    if kind == "LWPOLYLINE":
+        return layout.add_lwpolyline(vertices, format="xyb")
+    return layout.add_polyline2d(vertices, format="xyb")
+
+
+def part(polylines="LWPOLYLINE"):
     """One element of each kind that a symbol can stand on."""
     drawing = ezdxf.new()
     space = drawing.modelspace()
     space.add_line((0, 0), (0, 100))
     space.add_line((100, 0), (200, 0))
     space.add_circle((300, 50), 40)
-    space.add_lwpolyline([(400, 0, 0), (500, 0, 1), (500, 100, 0)], format="xyb")
+    add_polyline(space, polylines, [(400, 0, 0), (500, 0, 1), (500, 100, 0)])
     drawing.blocks.new("WHEEL").add_arc((0, 0), 10, 0, 180)
     space.add_blockref("WHEEL", (700, 0), dxfattribs={"xscale": 3, "yscale": 3})
     space.add_linear_dim(base=(0, 200), p1=(0, 150), p2=(200, 150)).render()
+    # A hole and a half-round slot in blocks that are stretched along X: they are drawn as ellipses.
+    drawing.blocks.new("HOLE").add_circle((0, 0), 10)
+    space.add_blockref("HOLE", (1100, 100), dxfattribs={"xscale": 2, "yscale": 1})
+    add_polyline(drawing.blocks.new("SLOT"), polylines, [(10, 0, 1), (-10, 0, 0)])
+    space.add_blockref("SLOT", (1300, 100), dxfattribs={"xscale": 2, "yscale": 1})
     return drawing
+
+
+def on_stretched_hole(degrees, away):
+    """The answers that pick the stretched hole at its point of that angle of its own, the point, and the
+    direction square to the drawn outline there."""
+    angle = math.radians(degrees)
+    foot = Vec3(1100 + 20 * math.cos(angle), 100 + 10 * math.sin(angle))
+    normal = math.degrees(math.atan2(math.sin(angle) / 10, math.cos(angle) / 20))
+    cursor = foot + Vec3.from_deg_angle(normal, away)
+    return ([f"{foot.x},{foot.y}", f"{cursor.x},{cursor.y}"], foot, normal if away > 0 else normal + 180)
 
 
 class Symbol:
@@ -69,17 +91,27 @@ class Placing(DatumScenario):
             (["700,30", "690,-50"], (670, 0), 180),  # beyond the arc's ends: at the nearer one
             (["30,200", "40,230"], (40, 200), 90),
             (["900,400", "900,300", "890,300"], (900, 300), 180),
+            on_stretched_hole(90, 30),
+            on_stretched_hole(0, 30),
+            on_stretched_hole(45, 30),
+            on_stretched_hole(200, -4),  # from inside, pointing inwards
+            (["1300,110", "1300,140"], (1300, 110), 90),
         ]
-        drawing = self.draw([line for answers, _, _ in cases for line in place(*answers, extra="2处")], part())
-        for number, (_, foot, degrees) in enumerate(cases):
-            with self.subTest(foot=foot):
-                symbol = Symbol(drawing, number)
-                letter = Vec3(foot) + Vec3.from_deg_angle(degrees, REACH[0] * H)
-                self.assertNear(symbol.foot, foot, 1e-4)
-                self.assertNear(symbol.texts["A"].align_point, letter, 1e-4)
-                self.assertNear(symbol.texts["2处"].align_point, letter + (0, 2 * H if degrees == 90 else -2 * H), 1e-4)
-                self.assertUpright(symbol)
-        self.assertEqual(len(drawing.modelspace().query("TEXT POINT")), 0)
+        script = [line for answers, _, _ in cases for line in place(*answers, extra="2处")]
+        # Drawings of older versions have old-style polylines, which draw the same.
+        for polylines in ("LWPOLYLINE", "POLYLINE"):
+            drawing = self.draw(script, part(polylines))
+            for number, (_, foot, degrees) in enumerate(cases):
+                with self.subTest(polylines=polylines, foot=foot):
+                    symbol = Symbol(drawing, number)
+                    letter = Vec3(foot) + Vec3.from_deg_angle(degrees, REACH[0] * H)
+                    # The extra text stands under the letter, unless the stem comes from below.
+                    points_up = math.sin(math.radians(degrees)) > 0.02
+                    self.assertNear(symbol.foot, foot, 1e-4)
+                    self.assertNear(symbol.texts["A"].align_point, letter, 1e-4)
+                    self.assertNear(symbol.texts["2处"].align_point, letter + (0, 2 * H if points_up else -2 * H), 1e-4)
+                    self.assertUpright(symbol)
+            self.assertEqual(len(drawing.modelspace().query("TEXT POINT")), 0)
 
     def test_the_four_styles_at_the_drawing_scale(self):
         script = ["VL_SetDrawScale", "2"]
@@ -142,6 +174,22 @@ class Placing(DatumScenario):
                    if not line.has_xdata("VL_PELMAR")]
         self.assertNear((*line.start.vec2, *line.end.vec2), (200, 0, 225, 0))
         self.assertEqual(len(Symbol(drawing).members), 4)
+
+    def test_a_part_line_where_an_extension_line_would_lie_stays_the_parts(self):
+        # The foot is twice the text height short of the line's end, as an extension line would reach past it.
+        outline = ezdxf.new()
+        outline.modelspace().add_line((0, 0), (37, 0))
+        placed = self.draw(place("30,0", "30,-40"), outline)
+        edit = ["!double 30,-3", f"!type {LETTER} B", "!click 1"]
+        for before in ([], ["-GROUP", "U", "VELDA_PELMAR_0"]):
+            with self.subTest(before=" ".join(before)):
+                drawing = self.draw([*before, *edit], placed)
+                (line,) = [line for line in drawing.modelspace().query("LINE") if not line.has_xdata("VL_PELMAR")]
+                self.assertEqual((line.dxf.layer, (*line.dxf.start.vec2, *line.dxf.end.vec2)), ("0", (0, 0, 37, 0)))
+                symbol = Symbol(drawing)
+                self.assertEqual(sorted(symbol.texts), ["B"])
+                self.assertEqual(len(symbol.members), 3)
+                self.assertNotIn(line.dxf.handle, [member.dxf.handle for member in symbol.members])
 
     def test_the_stored_data_that_other_programs_read(self):
         looks = [LOOKS_PAGE, f"!choose {LEADER_COLOR} Red", f"!choose {SYMBOL_COLOR} Blue", f"!choose {TEXT_COLOR} Green"]

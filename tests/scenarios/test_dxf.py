@@ -53,6 +53,7 @@ def rich_drawing(version):
     sheet.add_viewport((50, 50), (80, 60), (0, 0), 30)
     sheet.add_text("页")
     document.header.custom_vars.append("设计", "王")
+    document.header.custom_vars.append("图号", "GB-01")
     document.header["$USERR1"] = 2.5
     return document
 
@@ -107,7 +108,7 @@ class RoundTrips(Scenario):
                 self.assertIn("附注", saved.modelspace().query("LWPOLYLINE")[0].get_extension_dict())
                 self.assertEqual(len(saved.groups.get("组")), 2)
                 self.assertEqual(saved.layout_names(), start.layout_names())
-                self.assertEqual(saved.header.custom_vars.get("设计"), "王")
+                self.assertEqual(list(saved.header.custom_vars), [("设计", "王"), ("图号", "GB-01")])
                 self.assertEqual(saved.header["$USERR1"], 2.5)
                 self.assertEqual(list(saved.classes.classes), list(start.classes.classes))
 

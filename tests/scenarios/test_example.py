@@ -23,8 +23,8 @@ class Shaft(TableScenario):
             self.check_symbols(drawing.modelspace())
             rows = rows_of(self.workbook("shaft.xls").sheet_by_name("mxb"))
             self.assertEqual([row[:3] for row in rows[1:]], [
-                ["序号", "图号", "名称"], ["1", "GB/T 1096", "键 20×12×100"], ["2", "GB/T 276", "滚动轴承 6216"],
-                ["3", "JS-02-08", "齿轮"]])
+                ["序号", "图号", "名称"], [1.0, "GB/T 1096", "键 20×12×100"], [2.0, "GB/T 276", "滚动轴承 6216"],
+                [3.0, "JS-02-08", "齿轮"]])
 
     def check_part(self, space):
         (outline,) = space.query('LWPOLYLINE[layer=="1轮廓实线层"]')

@@ -1,6 +1,7 @@
 """The engine's choosers, what they remember and log, and the starter library that they show."""
 
 import configparser
+import shutil
 
 from ezdxf import bbox
 
@@ -57,6 +58,24 @@ class Choosing(BlockLibrary):
                          [*opening, first, *browsing(first, chosen), *opening, chosen, *browsing(chosen, "")])
         self.assertEqual((self.stored(), self.stored("Path")), ({"Block": chosen}, {}))
 
+    def test_a_choice_made_in_another_copy_of_the_suite_leaves_that_copy_alone(self):
+        own, other = self.suite, self.folder / "other"
+        shutil.copytree(own, other)
+        self.suite = other
+        self.play(["tkbj", "!click cmdFirstPage", "!click shwPictures(2)", "!click cmdOK"])
+        self.suite = own
+        self.assertEqual(self.stored(), {"Block": suite_form(other / "Tuku/总平面图例/原有建筑物.dwg")})
+        self.logged()
+        theirs, first = sorted((other / "Tuku/总平面图例").iterdir()), self.first_of("ZPMTL")
+
+        self.play(["tkbj", "!click cmdDelBlock", "!click 6", "!click cmdOK", "tkshch", "!click cmdCancel",
+                   '(c:choose "Block")', "!click cmdCancel"])
+        self.assertEqual(sorted((other / "Tuku/总平面图例").iterdir()), theirs)
+        deleted = first.rpartition("\\")[2].removesuffix(".dwg")
+        self.assertEqual([path.name for path in (self.library / "总平面图例").iterdir() if path.stem == deleted], [])
+        self.assertEqual([line for line in self.logged() if line.startswith("Ostrel.DoModal(")],
+                         [f"Ostrel.DoModal({first}) ", *[f"Ostrel.DoModal({self.root}) "] * 2])
+
     def test_only_maintenance_offers_the_editing_buttons_and_each_has_its_grid(self):
         for command, cells, editing in (("tkshch", 24, False), ("tkbj", 9, True)):
             opening = [command, "!choose Dir1 总平面图例"]
@@ -86,7 +105,7 @@ class Choosing(BlockLibrary):
 
     def test_stored_paths_are_logged_whole_and_a_missing_log_stops_nothing(self):
         (self.suite / "Tessary.dll").unlink()
-        long_path = "C:\\" + "%s%n长\\" * 400
+        long_path = self.root + "%s%n长\\" * 400
         for stored, expected in [(long_path, [long_path, long_path]), ("", ["C:\\", "c:\\"])]:
             self.store("Tuku", "Block", stored)
             self.play(["tkbj", "tkshch"])

@@ -59,6 +59,23 @@ class Entries(BlockLibrary):
         self.assertEqual(self.stored(), {"Block": suite_form(self.folder / "p.5.dwg")})
         self.assertEqual(self.stored("Path"), {"Application": suite_form(self.suite) + "\\TuKu\\"})
 
+    def test_only_a_drawings_extension_is_cut_from_the_name(self):
+        (self.folder / "M6.dwg").write_text("old")
+        names = {"M6.8 螺钉": "M6.8 螺钉", "螺栓 M8x1.25": "螺栓 M8x1.25", "plate.DWG": "plate"}
+        self.make([line for name in names for line in ["tkrk", f"!file {self.folder}/{name}", *SELECT, ""]])
+        self.assertNotIn("已存在", self.output)
+        self.assertEqual((self.folder / "M6.dwg").read_text(), "old")
+        for title in names.values():
+            with self.subTest(title):
+                self.assertEqual(sizes_of(self.read(f"{title}.dwg"))["XSIZE"], "2000.0000")
+                self.assertEqual(slide_colors(self.folder / f"{title}.sld"), {1, 3})
+
+        # The question names the drawing that would be replaced, and No leaves it.
+        (self.folder / "M6.8 螺钉.dwg").write_text("old")
+        self.make(["tkrk", f"!file {self.folder}/M6.8 螺钉", "!click 7"])
+        self.assertIn("M6.8 螺钉.dwg 已存在，是否替换？", self.output)
+        self.assertEqual((self.folder / "M6.8 螺钉.dwg").read_text(), "old")
+
     def test_an_entry_made_in_a_ucs_comes_back_where_it_was(self):
         drawing = self.draw(["UCS", "100,200", "tkrk", f"!file {self.library}/平面家具/板", "W", "-50,-50", "2100,1100",
                              "", "500,500", "tkshch", "!click cmdOK", f"!print {SIZE_X}", "!click 1", "500,500", "0"],
@@ -87,8 +104,7 @@ class Entries(BlockLibrary):
         slide.write_text("old")
         self.store("Tuku", "Block", "before")
         start = ["tkrk", f"!file {drawing}"]
-        self.make(["tkrk", "!esc", *start, "!esc", *start, "", *start, *SELECT, "!esc", *start, *SELECT, "x",
-                   "tkrk", f"!file {self.folder}/old.dxf", "!click 7"])
+        self.make(["tkrk", "!esc", *start, "!esc", *start, "", *start, *SELECT, "!esc", *start, *SELECT, "x"])
         drawing.chmod(0o444)
         self.make([*start, *SELECT, ""])
         self.assertIn(f"{drawing}: 无法保存图形", self.output)

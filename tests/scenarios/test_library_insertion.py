@@ -59,6 +59,23 @@ class Insertion(BlockLibrary):
         self.play([*CHOOSE, *(line for lines, _ in steps for line in lines + FIELDS), "!click 2"])
         self.assertEqual(self.shown(), [fields for _, fields in steps])
 
+    def test_a_kept_ratio_gives_both_axes_the_factor_of_the_size_or_scale_given(self):
+        self.offer("arrow", XSIZE=2400, YSIZE=2950)
+        keep = [*CHOOSE, f"!click {KEEP_RATIO}"]
+        drawing = self.draw([*keep, f"!type {SIZE_X} 1000", *FIELDS, "!click 1", "0,0", "0",
+                             *keep, f"!type {SIZE_Y} 1000", "!click 1", "0,0", "0",
+                             *keep, f"!type {SIZE_X} 1000", f"!type {SCALE_Y} 0.3", "!click 1", "0,0", "0"])
+        self.assertEqual(self.shown(), ["1000 1227.2 0.416 0.416"])
+        self.assertEqual([(reference.dxf.xscale, reference.dxf.yscale) for reference in drawing.modelspace()],
+                         [(1000 / 2400, 1000 / 2400), (1000 / 2950, 1000 / 2950), (0.3, 0.3)])
+
+        # The north arrow of the starter library stays round.
+        drawing = self.draw(["tkshch", "!choose Dir1 总平面图例", "!click shwPictures(0)", "!click cmdOK",
+                             f"!click {KEEP_RATIO}", f"!type {SIZE_X} 1000", f"!click {EXPLODE}", "!click 1", "0,0", "0"])
+        types = [entity.dxftype() for entity in drawing.modelspace()]
+        self.assertIn("CIRCLE", types)
+        self.assertNotIn("ELLIPSE", types)
+
     def test_ok_refuses_what_is_no_size_but_takes_a_flat_block_and_measures_one_without_a_size(self):
         self.offer("flat", XSIZE=100, YSIZE=0)
         drawing = self.draw([*CHOOSE, f"!type {SIZE_X} 0", "!click 1", "!click 1", f"!type {SIZE_X} 2x", "!click 1",

@@ -22,10 +22,14 @@ class Options(ProbeScenario):
                 self.assertRegex(process.stdout, shown)
 
     def test_a_start_that_fails_says_why(self):
+        # A folder of that name as the suite form reads it is another folder.
+        for folder in ("copy\\suite", "copy/suite"):
+            (self.folder / folder).mkdir(parents=True)
         for arguments, status, named in [(["--fast"], 2, "--fast"), (["--script"], 2, "--script"),
                                          (["a.dxf", "b.dxf"], 2, "b.dxf"), ([], 1, "--headless"),
                                          (["--headless", "--script", "none.scr"], 1, "none.scr"),
                                          (["--headless", "--suite", "nowhere"], 1, "nowhere"),
+                                         (["--headless", "--suite", "copy\\suite"], 1, "copy\\suite"),
                                          (["--headless", "none.dxf"], 1, "none.dxf")]:
             with self.subTest(arguments):
                 process = self.start(*arguments)

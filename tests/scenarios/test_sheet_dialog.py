@@ -6,8 +6,9 @@ import ezdxf
 from PIL import Image
 
 from scenario import ROOT
-from sheets import (A0, A2, A3, A4, ADD_COLUMN, BINDING, CANCEL, CENTRING, CODE_COLUMN, CUSTOM, LENGTHENED, OK,
-                    PORTRAIT, TITLE_BLOCK, ZONES, SheetScenario, paper_set, record, set_record, values)
+from sheets import (A0, A2, A3, A4, ADD_COLUMN, BINDING, CANCEL, CENTRING, CODE_COLUMN, CONFIG, CUSTOM, LENGTHENED,
+                    OK, PORTRAIT, TITLE_BLOCK, ZONES, SheetScenario, paper_set, record, rectangle, segments, set_record,
+                    values)
 
 
 class SheetDialog(SheetScenario):
@@ -34,6 +35,17 @@ class SheetDialog(SheetScenario):
         self.expect({1003: 1, 1014: 2}, drawing=drawing)
         set_record(drawing, "PAPERSET", {"TUFU": "6", "TFLENGTH": "500", "TFWIDTH": "300", "CDFQ": "6", "KDFQ": "8"})
         self.expect({1006: 1, 1008: 500, 1010: 300, 1014: 1, 1015: 1, 1013: 6, 1016: 8, 1019: 1}, drawing=drawing)
+
+    def test_a_stored_size_index_that_names_no_size_reads_as_a2(self):
+        for index in ("9", "-1"):
+            with self.subTest(index):
+                drawing = ezdxf.new()
+                set_record(drawing, "PAPERSET", {"TUFU": index, "TFLENGTH": "594", "TFWIDTH": "420", "BTL": "GB标题栏"})
+                self.expect({1002: 1}, drawing=drawing)
+                sheet = self.draw(paper_set(), drawing)
+                self.assertNotIn("initialSize error", self.output)
+                self.assertEqual(segments(sheet, "图框层"), rectangle(0, 0, 559, 400))
+                self.assertEqual((values(sheet)["图幅"], record(sheet, "PAPERSET")["TUFU"]), ("A2", "2"))
 
     def test_the_installed_settings_or_the_defaults_complete_those_that_htbl_and_dztf_leave(self):
         for command in (["htbl", "!choose 1033 2", OK], ["dztf", "!choose 1039 2", OK, "0,0"]):
@@ -126,6 +138,38 @@ class SheetDialog(SheetScenario):
         self.write_suite_file("PaperConfig.txt", "TUFU=6\nTFLENGTH=300\nTFWIDTH=20\nCDFQ=-1\n")
         self.expect(OK, OK, {1010: 20})
         self.assertShown("宽度不能小于100")
+
+    def test_ok_refuses_a_size_that_paper_txt_does_not_give_and_leaves_the_drawing_as_it_was(self):
+        sizes = self.read_suite_file("paper.txt")
+        part = ezdxf.new()
+        part.modelspace().add_circle((100, 100), 20)
+        # Written by another installation, whose paper.txt has this size; here it is written with "x".
+        lengthened = ezdxf.new()
+        lengthened.modelspace().add_circle((100, 100), 20)
+        set_record(lengthened, "PAPERSET", {"TUFU": "5", "JCTF": "A3×3", "TFLENGTH": "891", "TFWIDTH": "420"})
+        cases = [
+            # paper.txt, drawing, gestures, message
+            (sizes.replace("A3 = 420,297,25,5\n", ""), part, [A3], "图幅表 paper.txt 中没有图幅 A3，请选择其他图幅。"),
+            (sizes, lengthened, [], "请在列表中选择加长图幅。"),
+            # The zones would be labelled at height 0.
+            (sizes.replace("A3 = 420,297,25,5", "A3 = 420,297,0,0"), part, [A3],
+             "图幅表 paper.txt 中图幅 A3 的边距不可用：边距必须大于零，并留出图框。"),
+            (sizes.replace("A3 = 420,297,25,5", "A3 = 420,297,25,150"), part, [A3], "图幅 A3 的边距不可用"),
+        ]
+        for table, start, gestures, message in cases:
+            with self.subTest(message):
+                self.write_suite_file("paper.txt", table)
+                drawing = self.draw(["PaperSet", *gestures, OK, OK, CANCEL], start)
+                self.assertIn(message, self.output)
+                self.assertEqual([entity.dxftype() for entity in drawing.modelspace()], ["CIRCLE"])
+                self.assertEqual(record(drawing, "PAPERSET") if CONFIG in drawing.rootdict else None,
+                                 record(start, "PAPERSET") if CONFIG in start.rootdict else None)
+                self.assertFalse((self.suite / "PaperConfig.txt").exists())
+
+        # A size that paper.txt gives is built under its own name.
+        sheet = self.draw(["PaperSet", OK, OK, "!choose 1007 A3x3", OK], lengthened)
+        self.assertEqual(segments(sheet, "图框层"), rectangle(0, 0, 856, 400))
+        self.assertEqual((values(sheet)["图幅"], record(sheet, "PAPERSET")["JCTF"]), ("A3×3", "A3x3"))
 
     def test_a_size_that_cannot_be_looked_up_keeps_its_measures(self):
         self.write_suite_file("paper.txt", ";A2 = 1,1,1,1\nA2=600.9,400,25,10\nA2 = 2,2,2,2\n")

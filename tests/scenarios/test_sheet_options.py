@@ -67,13 +67,29 @@ class Options(SheetScenario):
                                                  ("jxmxbconfig", "Mechcofig.ini"), ("PaperSet", "PaperConfig.txt"))))
         self.assertEqual({name: path.read_bytes() for name, path in files.items()}, before)
 
+    def test_a_settings_file_that_cannot_be_read_offers_no_default_and_is_named_with_its_reason(self):
+        self.set_option("OutFrameLine", "0,4,CONTINUOUS")
+        before = (self.suite / "Mechcofig.ini").read_bytes()
+        (self.suite / "Mechcofig.ini").chmod(0)
+        self.run_as_another_user()
+
+        self.play(["jxFrameColor", "jxDimEdit"])
+
+        unreadable = f"无法读取设置：{self.suite / 'Mechcofig.ini'}：没有读取权限。"
+        self.assertShown(f"jxFrameColor\n{unreadable}", f"jxDimEdit\n{unreadable}")
+        self.assertNotIn("颜色索引值", self.output)
+        (self.suite / "Mechcofig.ini").chmod(0o644)
+        self.assertEqual((self.suite / "Mechcofig.ini").read_bytes(), before)
+
     def test_parts_list_settings(self):
         self.write_suite_file("Mechcofig.ini", "[MXBCONFIG]\nMXBInMainFrame=7\nInsertBTL=2\nWidthScale=-1\n")
         self.play(["jxmxbconfig", *(f"!print {control}" for control in (1038, 1035, 1036, 1034, 1046)),
                    "!click 1040", "!click 1037",
-                   "!type 1034 -5", OK, OK, "!type 1034 0", "!type 1046 0", OK, OK, "!type 1046 0.8", OK,
+                   "!type 1034 -5", OK, OK, "!type 1034 0", "!type 1046 0", OK, OK,
+                   # A ratio that the file would hold as 0.000000.
+                   "!type 1046 0.0000004", OK, OK, "!type 1046 0.8", OK,
                    "jxmxbconfig", "!print 1040", "!print 1034", "!click 1041", "!type 1046 wide", OK, OK, CANCEL])
-        self.assertShown("1038=1", "1035=1", "1036=0", "1034=40\n", "1046=0.707\n", "输入不合法！", "输入不合法！",
+        self.assertShown("1038=1", "1035=1", "1036=0", "1034=40\n", "1046=0.707\n", *["输入不合法！"] * 3,
                          "1040=1", "1034=0\n")
         self.assertEqual(self.pairs_in("Mechcofig.ini"),
                          {"MXBInMainFrame": "3", "InsertBTL": "1", "InsertFJL": "1", "InsertDHL": "0",

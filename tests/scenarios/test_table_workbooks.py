@@ -6,6 +6,8 @@ import xlwt
 from drawn_table import DONE, FAILED, TableScenario, rows_of, table_drawing
 
 TABLE = [["1", "GB/T 276", "轴承"], ["2", "", "轴"]]
+# What the workbook holds of it: a number is a number.
+SHOWN = [[1.0, "GB/T 276", "轴承"], [2.0, "", "轴"]]
 HEADINGS = ["序号", "图号", "名称", "单位", "数量", "材料", "单重", "总量", "备注"]
 FORMULA = 0x0006
 
@@ -54,11 +56,25 @@ class TableWorkbooks(TableScenario):
         sheet, template = book.sheet_by_index(0), self.workbook(self.suite / "template.xlt").sheet_by_index(0)
 
         self.assertEqual(book.sheet_names(), ["mxb"])
-        self.assertEqual(rows_of(sheet), [["明细表", *[""] * 8], HEADINGS, *[row + [""] * 6 for row in TABLE]])
+        self.assertEqual(rows_of(sheet), [["明细表", *[""] * 8], HEADINGS, *[row + [""] * 6 for row in SHOWN]])
         self.assertEqual(sheet.merged_cells, [(0, 1, 0, 9)])
         for column in range(9):
             self.assertEqual(sheet.colinfo_map[column].width, template.colinfo_map[column].width)
             self.assertEqual(sheet.cell_xf_index(1, column), template.cell_xf_index(1, column))
+        self.assertEqual(sheet.cell_xf_index(2, 0), template.colinfo_map[0].xf_index)
+
+    def test_a_text_that_reads_as_a_plain_number_is_a_number(self):
+        cells = {"2": 2.0, "2.5": 2.5, "0.5": 0.5, "-3": -3.0, "+4.": 4.0, "10": 10.0, "007": "007", "00.5": "00.5",
+                 "1.2.3": "1.2.3", "1e5": "1e5", "1,000": "1,000", " 6": " 6", "GB/T 276": "GB/T 276", "=1+1": "=1+1",
+                 "%%c20": "Φ20", "123456789012345": 123456789012345.0, "1234567890123456": "1234567890123456",
+                 "0.00000000000000012": 1.2e-16}
+        book = self.export(table_drawing([list(cells)]))
+        sheet, template = book.sheet_by_index(0), self.workbook(self.suite / "template.xlt").sheet_by_index(0)
+
+        numbers = [column for column, value in enumerate(cells.values()) if isinstance(value, float)]
+        self.assertEqual([sheet.cell(2, column).value for column in range(len(cells))], list(cells.values()))
+        self.assertEqual([column for column in range(len(cells)) if sheet.cell_type(2, column) == xlrd.XL_CELL_NUMBER],
+                         numbers)
         self.assertEqual(sheet.cell_xf_index(2, 0), template.colinfo_map[0].xf_index)
 
     def test_without_a_template_only_the_shown_sheet_is_replaced(self):
@@ -73,13 +89,13 @@ class TableWorkbooks(TableScenario):
 
                 self.assertEqual(book.sheet_names(), sheets)
                 self.assertEqual((rows_of(shown), shown.merged_cells, shown.colinfo_map[0].width),
-                                 (TABLE, [], 5000))
+                                 (SHOWN, [], 5000))
                 self.assertEqual(rows_of(book.sheet_by_name(costs)), rows)
                 self.assertEqual((len(formulas), formulas_of(path)), (600, formulas))
 
     def test_without_a_template_a_new_file_may_have_any_extension(self):
         self.remove_template()
-        self.assertEqual(rows_of(self.export(table_drawing(TABLE), "M8x1.25").sheet_by_name("mxb")), TABLE)
+        self.assertEqual(rows_of(self.export(table_drawing(TABLE), "M8x1.25").sheet_by_name("mxb")), SHOWN)
 
     def test_the_file_dialog_names_the_workbooks_in_chinese(self):
         lines = self.export_lines("out.xls")
@@ -93,7 +109,7 @@ class TableWorkbooks(TableScenario):
         book = self.export(table_drawing(TABLE))
 
         self.assertEqual({sheet.name: rows_of(sheet) for sheet in book.sheets()},
-                         {"mxb": TABLE, "CSpreadSheetBackup": first})
+                         {"mxb": SHOWN, "CSpreadSheetBackup": first})
 
     def test_a_failed_export_with_a_template_leaves_the_file(self):
         path = self.save_workbook("out.xls")

@@ -7,6 +7,8 @@ from sheets import A3, SheetScenario, fill_in, paper_set, references, set_record
 
 LEFT, CENTER, RIGHT, FIT = 0, 1, 2, 5
 TOO_WIDE = "W" * 30
+# About 33 wide at the cells' height 5 and the width 0.707 that a value is shown at, 47 at width 1.
+NARROW_AT_0707 = "一二三四五六七八九"
 
 
 def add_cell(template, tag, justification=FIT, **applications):
@@ -34,6 +36,7 @@ class TitleCells(SheetScenario):
             "LEFT": ({"VL_ALIGN": ["left"], "TH_XDATA_ALIGN": ["RIGHT"]}, "ab", LEFT, 290, None),
             "RIGHT": ({"TH_XDATA_ALIGN": ["RIGHT"]}, "ab", RIGHT, None, 330),
             "EMPTY": ({}, "", FIT, 290, 330),
+            "NARROW": ({}, NARROW_AT_0707, CENTER, None, 310),
             "WIDE": ({}, TOO_WIDE, FIT, 290, 330),
             "WIDE_LEFT": ({"justification": LEFT}, TOO_WIDE, FIT, 290, 330),
             "WIDE_CENTER": ({"justification": CENTER}, TOO_WIDE, FIT, 310, 350),

@@ -133,6 +133,24 @@ TEST_F(Window, ClicksSnapAsOsmodeSays)
     EXPECT_GT(LastEntity()->Point(11).x, 200.5);
 }
 
+TEST_F(Window, ASnapWinsOverOrthoAndOrthoBindsTheOtherClicks)
+{
+    const auto clickNear = [this](Vec2 world) {
+        return Click(m_view, m_view.PlaceOf(world) + QPointF(3, 2));
+    };
+    Play(Enter({"LINE", "0,0", "100,37", "", "SETVAR", "ORTHOMODE", "1", "SETVAR", "OSMODE", "1", "LINE",
+                "0,0"}) +
+         clickNear({100, 37}) + clickNear({150, 80}) + Enter({""}));
+    std::vector<const Object*> lines;
+    for (const Object& line : m_session.CurrentDrawing().ModelSpace().Children())
+        lines.push_back(&line);
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines[1]->Point(11), (Vec3{100, 37, 0}));
+    EXPECT_EQ(lines[2]->Point(10), (Vec3{100, 37, 0}));
+    EXPECT_EQ(lines[2]->Point(11).y, 37);
+    EXPECT_GT(lines[2]->Point(11).x, 140);
+}
+
 TEST_F(Window, ThePictureFollowsEveryChange)
 {
     const Gesture moveMouse{[this] { MoveMouse(m_view, m_view.PlaceOf({300, 200})); }};

@@ -114,6 +114,16 @@ TEST_F(Dimensions, TheTextStandsOnTheLineAndGrowsWithTheScale)
     EXPECT_THAT(InPlan(upright.Point(10)), IsAt(-15.5, 40));
 }
 
+TEST_F(Dimensions, ItsFiguresAreCentredOnItsTextPointAndTheToleranceReachesAbove)
+{
+    // A dimension writes the height of its tolerances itself, so that text placed above the dimension line
+    // stays clear of it.
+    const Object& dimension = Drawn(Overridden(Horizontal(40), {{71, 1}, {47, 0.2}, {146, 0.7}, {272, 1}}));
+    const Record label = Label(dimension);
+    const double height = label.Real(40);
+    EXPECT_NEAR(BoxOf(dimension).max.y, label.Point(10).y - height / 2 + height * 0.7 * 2.3, 0.15);
+}
+
 TEST_F(Dimensions, WhatFollowsALineBreakStandsBelowTheLine)
 {
     const Object& dimension = Drawn(Horizontal(100).Set(1, "4×<>\\X均布"));

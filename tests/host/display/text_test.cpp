@@ -161,7 +161,7 @@ TEST_F(Texts, DiagonalFractionsAndBoldOrItalicFontsLookTheirPart)
 {
     const std::vector<TextLine> lines = LinesOf(drawing, MText("\\S1#2;\\S1/2;"));
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0].plainText, "1/21/2");
+    EXPECT_EQ(lines[0].plainText, "1/2 1/2");
     const std::vector<TextRun>& runs = lines[0].runs;
     ASSERT_EQ(runs.size(), 5u);
     // The numerator stands raised at the left, the denominator on the line beyond a slash, as high as both,
@@ -195,24 +195,27 @@ TEST_F(Texts, AStackIsSmallerThanItsTextAndStaysInItsLine)
     EXPECT_NEAR(BoxOf(Add(MText("%%c20\\S+0.021^0;").Set(71, 5))).Centre().y, 0, 0.15);
     EXPECT_NEAR(BoxOf(Add(MText("A\\S1/2;"))).max.y, 0, 0.15);
     EXPECT_NEAR(BoxOf(Add(MText("A\\S1#2;"))).max.y, 0, 0.15);
-    // A dimension writes the height of its tolerances itself, and centres its text on the figures, so that
-    // text placed above the dimension line stays clear of it.
-    const Rect scaled = BoxOf(Add(MText("40\\S+0.2^ 0;")));
+    // A stack sized by a factor, as other programs write tolerances, is placed whole like any other: the
+    // middle of the text is at the insertion point.
+    const Rect scaled = BoxOf(Add(MText("40\\S+0.2^ 0;").Set(71, 5)));
     const Rect sized = BoxOf(Add(MText("40{\\H0.7x;\\S+0.2^ 0;}").Set(71, 5)));
     EXPECT_NEAR(sized.Size().x, scaled.Size().x, 0.01);
-    EXPECT_NEAR(sized.min.y, -1.5, 0.15);
-    EXPECT_NEAR(sized.max.y, -1.5 + 3 * 0.7 * 2.3, 0.15);
+    EXPECT_NEAR(sized.min.y, scaled.min.y, 0.01);
+    EXPECT_NEAR(sized.max.y, scaled.max.y, 0.01);
+    EXPECT_NEAR(sized.Centre().y, 0, 0.15);
     const Rect full = BoxOf(Add(MText("40{\\H1x;\\S+0.2^ 0;}").Set(71, 5)));
-    EXPECT_NEAR(full.min.y, -1.5, 0.15);
-    EXPECT_NEAR(full.max.y, -1.5 + 3 * 2.3, 0.15);
-    EXPECT_THAT(PlainLines(MText("%%c20\\S+0.021^0;\\PA\\S1/2;")), ElementsAre("%%c20+0.021 0", "A1/2"));
+    EXPECT_NEAR(full.min.y, -3 * 2.3 / 2, 0.15);
+    EXPECT_NEAR(full.max.y, 3 * 2.3 / 2, 0.15);
+    const Rect topLeft = BoxOf(Add(MText("40{\\H0.7x;\\S+0.1^-0.2;}")));
+    EXPECT_NEAR(topLeft.max.y, 0, 0.15);
+    EXPECT_THAT(PlainLines(MText("%%c20\\S+0.021^0;\\PA\\S1/2;")), ElementsAre("%%c20+0.021 0", "A 1/2"));
 }
 
 TEST_F(Texts, ExplodedMTextHasNoFormatCodes)
 {
     EXPECT_THAT(
         PlainLines(MText("{\\fSong|b0;\\H2x;\\C1;大}小\\P\\P\\L%%c5\\l \\{a\\\\b\\}\\P\\A1;1\\S2/3;")),
-        ElementsAre("大小", "%%c5 {a\\b}", "12/3"));
+        ElementsAre("大小", "%%c5 {a\\b}", "1 2/3"));
     EXPECT_THAT(PlainLines(MText("AB CD 一二三，四").Set(41, 7)),
                 ElementsAre("AB", "CD", "一二", "三，", "四"));
     EXPECT_THAT(PlainLines(MText("}}a\\H0;\\S\\")), ElementsAre("a\\"));

@@ -50,7 +50,11 @@ TEST(LoaderTest, RefusesWhatWouldHangOrCrash)
     EXPECT_NO_THROW(Load(nested(20, 2)));
     EXPECT_THROW(Load(nested(40, 2)), DrawingError);
     EXPECT_THROW(Load(nested(500, 1)), DrawingError);
-    EXPECT_THROW(Load({Named(Type::Block, "a"), Named(Type::Insert, "A"), Type::EndBlk}), DrawingError);
+    // A block that shows itself is a slip that other writers make: the reference is left out.
+    const auto looped =
+        Load({Named(Type::Block, "a"), Named(Type::Insert, "A"), Type::EndBlk, Named(Type::Insert, "a")});
+    EXPECT_EQ(looped->FindBlock("a")->FirstChild(), nullptr);
+    EXPECT_EQ(BlockOf(*looped, *looped->ModelSpace().FirstChild()), looped->FindBlock("a"));
 
     Loader loader;
     loader.Add(Type::XRecord, {1}, {2});

@@ -28,6 +28,8 @@ protected:
         Record variables(Type::XRecord);
         for (const VariableInfo& variable : AllVariables())
             variables.groups.emplace_back(1, drawing.Variable(variable.name));
+        for (const Matrix& ucs : drawing.PreviousUcs())
+            variables.groups.emplace_back(10, ucs.origin);
         state.emplace_back(Handle{}, variables, nullptr, "", false, 0);
         return state;
     }
@@ -46,6 +48,10 @@ protected:
             [&] { CreateGroup(drawing, name, "", true, false); },
             [&] { drawing.AddEntry(drawing.NamedObjects(), name, drawing.AddObject(Type::XRecord)); },
             [&] { drawing.SetVariable("CLAYER", name); },
+            [&] {
+                drawing.PushPreviousUcs(Matrix::Translation({static_cast<double>(Random(9)), 0, 0}));
+            },
+            [&] { drawing.PopPreviousUcs(); },
             [&] { last ? drawing.Modify(*last, code::kColor, Random(255)) : void(); },
             [&] { any&& IsTableRecord(any->type) ? drawing.Modify(*any, code::kName, name) : void(); },
             [&] { any ? any->IsErased() ? drawing.Unerase(*any) : drawing.Erase(*any) : void(); },

@@ -66,7 +66,6 @@ TEST(Dxf, BadFilesAreRefusedWithTheirNameAndLine)
         {Entities("0|LINE|102|{A|10|0|20|0|"), "a.dxf:6: 组码 102 的括号"},
         {Entities("0|LWPOLYLINE|90|2000000000|10|0|20|0|"), "a.dxf:6: LWPOLYLINE 中的个数 2000000000"},
         {Entities("0|INSERT|2|A|70|30000|71|30000|"), "重复过多"},
-        {Section("BLOCKS", BlockShowing("A", "B") + BlockShowing("B", "a")) + "0|EOF", "包含自身"},
     };
     for (const auto& [file, message] : cases)
         EXPECT_THAT([lines = file] { Parse(lines); }, ThrowsMessage<DrawingError>(HasSubstr(message)))
@@ -122,6 +121,10 @@ TEST(Dxf, TheSlipsOfOtherWritersAreMendedAndCounted)
          Mend::BadVariable, 3},
         {Header("AC1021", "ANSI_936") + Entities("0|TEXT|1|\xCD\xBC\xBF\xF2|"), Mend::TextInCodePage, 1},
         {Header("AC1015", "ANSI_936") + Entities("0|TEXT|1|\x80\xFF|"), Mend::UndecodableText, 1},
+        {Section("BLOCKS", BlockShowing("A", "B") + BlockShowing("B", "a")) + "0|EOF", Mend::LoopingReference,
+         1},
+        {Section("BLOCKS", BlockShowing("A", "A")) + Entities("0|INSERT|2|A|10|0|20|0|"),
+         Mend::LoopingReference, 1},
     };
     for (const auto& [file, kind, count] : cases) {
         Mends mends;

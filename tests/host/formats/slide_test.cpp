@@ -1,7 +1,10 @@
 #include "host/formats/slide.h"
 
 #include "platform/system/files.h"
+#include "platform/system/paths.h"
 #include "tests/host/display/display_test.h"
+
+#include <filesystem>
 
 namespace host {
 namespace {
@@ -66,6 +69,19 @@ TEST_F(Slides, ADamagedSlideIsRefused)
         EXPECT_THROW(ParseSlide(std::string(kLowByteFirst).replace(place, 1, "\x90")), DrawingError) << place;
 }
 
+TEST_F(Slides, AFileFarLargerThanAnySlideIsRefusedUnread)
+{
+    const TemporaryFolder folder;
+    const std::string slide = folder.Path() + "\\view.sld";
+    ASSERT_TRUE(WriteFileBytes(slide, kLowByteFirst));
+    EXPECT_EQ(ReadSlide(slide).marks.size(), 3u);
+    // What follows the end of a slide is never read, but it would be held. This file costs no disk.
+    for (const std::uintmax_t size : {std::uintmax_t{8} << 20 | 1, std::uintmax_t{1} << 40}) {
+        std::filesystem::resize_file(ToNativePath(slide), size);
+        EXPECT_THROW(ReadSlide(slide), DrawingError) << size;
+    }
+}
+
 TEST_F(Slides, ALibraryGivesItsSlidesByName)
 {
     const auto padded = [](std::string text, std::size_t size) {
@@ -80,6 +96,8 @@ TEST_F(Slides, ALibraryGivesItsSlidesByName)
     EXPECT_EQ(ReadSlide(library + "(door)").marks.size(), 3u);
     for (const char* entry : {"(lost)", "(window)", "()", ""})
         EXPECT_THROW(ReadSlide(library + entry), DrawingError) << entry;
+    std::filesystem::resize_file(ToNativePath(library), std::uintmax_t{1} << 40);
+    EXPECT_THROW(ReadSlide(library + "(door)"), DrawingError);
 }
 
 } // namespace

@@ -49,18 +49,34 @@ TEST_F(ValuesTest, IntersFindsTheCrossingOfLinesOrSegments)
     EXPECT_LT(sds_angle({}, {1, -1e-300}), host::kTwoPi);
 }
 
-TEST_F(ValuesTest, NumbersGetExactlyTheDecimalsAskedFor)
+TEST_F(ValuesTest, NumbersGetTheDecimalsAskedForLessTheZerosThatDimzinDrops)
 {
-    const auto written = [](auto write, double value, int unit, int decimals) {
+    const auto written = [this](int zeroRule, auto write, double value, int unit, int decimals) {
+        Drawing().SetVariable("DIMZIN", zeroRule);
         std::string text;
         return write(value, unit, decimals, text) == RTNORM ? text : "error";
     };
-    EXPECT_EQ(written(sds_rtos, 12, 2, 2), "12.00");
-    EXPECT_EQ(written(sds_rtos, -0.001, 2, 2), "0.00");
-    EXPECT_EQ(written(sds_rtos, 1234.5, 1, 1), "1.2E+03");
-    EXPECT_EQ(written(sds_rtos, NAN, 2, 2), "error");
-    EXPECT_EQ(written(sds_angtos, -host::kPi / 4, 0, 0), "315");
-    EXPECT_EQ(written(sds_angtos, host::kPi, 3, 3), "3.142");
+    EXPECT_EQ(written(0, sds_rtos, 12, 2, 2), "12.00");
+    EXPECT_EQ(written(0, sds_rtos, -0.001, 2, 2), "0.00");
+    EXPECT_EQ(written(0, sds_rtos, 0.5, 2, 2), "0.50");
+    EXPECT_EQ(written(0, sds_rtos, 1234.5, 1, 1), "1.2E+03");
+    EXPECT_EQ(written(0, sds_rtos, NAN, 2, 2), "error");
+    EXPECT_EQ(written(0, sds_angtos, -host::kPi / 4, 0, 0), "315");
+    EXPECT_EQ(written(0, sds_angtos, host::kPi, 3, 3), "3.142");
+    EXPECT_EQ(written(0, sds_angtos, host::kPi / 3, 0, 2), "60.00");
+    // Trailing zeros go, and with them a bare point, but not the zeros of a whole number.
+    EXPECT_EQ(written(8, sds_rtos, 4, 2, 2), "4");
+    EXPECT_EQ(written(8, sds_rtos, 2.5, 2, 2), "2.5");
+    EXPECT_EQ(written(8, sds_rtos, 10, 2, 0), "10");
+    EXPECT_EQ(written(8, sds_rtos, -0.001, 2, 2), "0");
+    EXPECT_EQ(written(8, sds_rtos, 1234.5, 1, 1), "1.2E+03");
+    EXPECT_EQ(written(8, sds_angtos, host::kPi / 3, 0, 2), "60");
+    EXPECT_EQ(written(8, sds_angtos, host::kPi, 3, 3), "3.142");
+    // A leading zero goes, but a zero that is the whole number stays.
+    EXPECT_EQ(written(4, sds_rtos, 0.5, 2, 2), ".50");
+    EXPECT_EQ(written(4, sds_rtos, -0.5, 2, 2), "-.50");
+    EXPECT_EQ(written(12, sds_rtos, 0.5, 2, 2), ".5");
+    EXPECT_EQ(written(12, sds_rtos, 0, 2, 2), "0");
 }
 
 } // namespace

@@ -1,9 +1,12 @@
+#include "platform/system/file_replacement.h"
 #include "tests/platform/system/folder_test.h"
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 #include <csignal>
+#include <fstream>
 
 namespace fs = std::filesystem;
 using testing::ElementsAre;
@@ -34,6 +37,25 @@ TEST_F(Paths, AreCutAtEitherSeparator)
     EXPECT_TRUE(IsPlainFileName("M6..8 螺钉"));
     for (const char* name : {"", "..", "a\\b", "a/b", "C:", "a\n"})
         EXPECT_FALSE(IsPlainFileName(name)) << name;
+}
+
+TEST_F(Paths, ANativeNameWithABackslashHasNoSuiteForm)
+{
+    ASSERT_TRUE(MakeFolder(Suite("a")));
+    std::ofstream(Native("a\\b.dxf")) << "native";
+    Put("a/b.dxf", "other");
+
+    EXPECT_FALSE(HasSuiteForm(Native("a\\b.dxf")));
+    EXPECT_FALSE(HasSuiteForm(Native("new\\b.dxf")));
+    EXPECT_TRUE(HasSuiteForm(Native("a/b.dxf")));
+    EXPECT_TRUE(HasSuiteForm(Suite("a\\b.dxf")));
+    // A relative name is taken as it stands only where it names something.
+    const fs::path start = fs::current_path();
+    fs::current_path(Native(""));
+    EXPECT_FALSE(HasSuiteForm("a\\b.dxf"));
+    EXPECT_TRUE(HasSuiteForm("a\\c.dxf"));
+    fs::current_path(start);
+    EXPECT_EQ(Get("a/b.dxf"), "other");
 }
 
 TEST_F(Files, AreFoundByWildcards)
@@ -69,6 +91,27 @@ TEST_F(Files, AFailedWriteLeavesTheOldFileAndNothingElse)
     EXPECT_THAT(FindFiles(Suite("*")), ElementsAre("full.txt"));
 }
 
+TEST_F(Files, AWriteThatIsKilledLeavesNothingBehind)
+{
+    Put("big.dxf", "old");
+    const pid_t writer = fork();
+    if (writer == 0) {
+        FileReplacement file(Suite("big.dxf"));
+        file.Append(std::string(1 << 20, 'x'));
+        raise(SIGKILL);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(writer, &status, 0), writer);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_TRUE(WriteFileBytes(Suite("big.dxf"), "new"));
+
+    CStringArray names;
+    for (const auto& entry : fs::directory_iterator(Native("")))
+        names.push_back(entry.path().filename());
+    EXPECT_THAT(names, ElementsAre("big.dxf"));
+    EXPECT_EQ(Get("big.dxf"), "new");
+}
+
 TEST_F(Files, ReplacingKeepsTheNameTheModeAndALink)
 {
     Put("Real.txt", "old");
@@ -81,10 +124,48 @@ TEST_F(Files, ReplacingKeepsTheNameTheModeAndALink)
     EXPECT_EQ(fs::status(Native("Real.txt")).permissions(), fs::perms(0640));
 }
 
+// A folder that came from elsewhere may hold links; no write in it may land outside it.
+TEST_F(Files, ALinkOutOfItsFolderIsReplacedByAPlainFileAndWhatItLedToStays)
+{
+    ASSERT_TRUE(MakeFolder(Suite("library\\inner")));
+    ASSERT_TRUE(MakeFolder(Suite("velda")));
+    Put("bashrc", "mine\n");
+    Put("library/inner/kept.ini", "old");
+    fs::create_symlink(Native("bashrc"), Native("library/absolute.ini"));
+    fs::create_symlink("../bashrc", Native("library/relative.ini"));
+    fs::create_symlink("inner/kept.ini", Native("library/inward.ini"));
+    fs::create_symlink("../bashrc", Native("velda/registry.txt"));
+
+    struct Case {
+        const char* link;
+        bool followed;
+    };
+    for (const auto& [link, followed] :
+         {Case{"library/absolute.ini", false}, Case{"library/relative.ini", false},
+          Case{"library/inward.ini", true}, Case{"velda/registry.txt", true}}) {
+        Put("bashrc", "mine\n");
+        ASSERT_TRUE(WriteFileBytes(Native(link), "new")) << link;
+        EXPECT_EQ(fs::is_symlink(Native(link)), followed) << link;
+        EXPECT_EQ(Get(link), "new") << link;
+        if (!followed) {
+            EXPECT_EQ(Get("bashrc"), "mine\n") << link;
+        }
+    }
+    EXPECT_EQ(Get("library/inner/kept.ini"), "new");
+
+    // Nor is what it leads to copied into the folder by a change of a part.
+    Put("bashrc", "mine\n");
+    fs::create_symlink(Native("bashrc"), Native("library/Blocks.ini"));
+    EXPECT_EQ(ReadTextFileForUpdate(Suite("library\\Blocks.ini")), "");
+    EXPECT_EQ(ReadTextFileForUpdate(Suite("velda\\registry.txt")), "mine\n");
+    EXPECT_EQ(Get("bashrc"), "mine\n");
+}
+
 TEST_F(Files, APipeIsNeitherReadNorReplaced)
 {
     ASSERT_EQ(mkfifo(Native("pipe").c_str(), 0600), 0);
     EXPECT_FALSE(ReadFileBytes(Suite("pipe")));
+    EXPECT_EQ(DescribeFileFailure(Suite("pipe")), Native("pipe") + "：该名称不是普通文件");
     EXPECT_FALSE(WriteFileBytes(Suite("pipe"), "x"));
 }
 
