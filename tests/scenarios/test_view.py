@@ -21,42 +21,40 @@ def lit(colour):
     return sum(colour) > 150
 
 
-class View(Scenario):
-    INSIDE = (1, 99, 1, 59)
+class Picture:
+    """What the view shows, measured in drawing units by the frame's place in a picture of the frame alone."""
 
-    def picture(self, document):
-        self.play(["ZOOM", "E", "!shot view.png"], document)
-        return Image.open(self.folder / "view.png").convert("RGB")
+    def __init__(self, image, frame):
+        self.pixels = image.load()
+        self.frame = frame
 
-    def frame(self):
-        """The pixels of the frame's left, right, top and bottom sides."""
-        if not hasattr(View, "_frame"):
-            picture = self.picture(framed()[0])
-            pixels = picture.load()
-            found = [(x, y) for y in range(30, picture.height - 200) for x in range(picture.width)
-                     if lit(pixels[x, y])]
-            View._frame = (min(x for x, _ in found), max(x for x, _ in found),
-                           min(y for _, y in found), max(y for _, y in found))
-        return View._frame
-
-    def count(self, document, box, wanted=lit):
-        """How many pixels within the box, in drawing units, are `wanted`; without a drawing, in the last picture."""
-        left, right, top, bottom = self.frame()
+    def count(self, box, wanted=lit):
+        """How many pixels within the box are `wanted`."""
+        left, right, top, bottom = self.frame
         across, down = (right - left) / 100, (bottom - top) / 60
-        picture = self.picture(document) if document else Image.open(self.folder / "view.png").convert("RGB")
-        pixels = picture.load()
         x0, x1, y0, y1 = box
-        return sum(wanted(pixels[x, y])
+        return sum(wanted(self.pixels[x, y])
                    for y in range(round(bottom - y1 * down), round(bottom - y0 * down) + 1)
                    for x in range(round(left + x0 * across), round(left + x1 * across) + 1))
 
-    def edges(self, document):
-        """Which edges of the rectangle from (20, 10) to (80, 50) are lit."""
-        self.frame()
-        self.picture(document)
-        boxes = {"first": (30, 70, 7, 13), "second": (77, 83, 20, 40), "third": (30, 70, 47, 53),
-                 "fourth": (17, 23, 20, 40)}
-        return {name: self.count(None, box) > 100 for name, box in boxes.items()}
+
+class View(Scenario):
+    INSIDE = (1, 99, 1, 59)
+    _frame = None
+
+    def image(self, drawing):
+        self.play(["ZOOM", "E", "!shot view.png"], drawing)
+        return Image.open(self.folder / "view.png").convert("RGB")
+
+    def shown(self, drawing):
+        """The view of a drawing, an ezdxf document or a file's name."""
+        if View._frame is None:
+            image = self.image(framed()[0])
+            pixels = image.load()
+            found = [(x, y) for y in range(30, image.height - 200) for x in range(image.width) if lit(pixels[x, y])]
+            View._frame = (min(x for x, _ in found), max(x for x, _ in found),
+                           min(y for _, y in found), max(y for _, y in found))
+        return Picture(self.image(drawing), View._frame)
 
     def test_every_kind_of_entity_is_drawn(self):
         def mesh(space):
@@ -103,14 +101,15 @@ class View(Scenario):
             with self.subTest(name):
                 document, space = framed()
                 saved = add(space)
-                self.assertGreater(self.count(saved if isinstance(saved, str) else document, self.INSIDE), 300)
+                self.assertGreater(self.shown(saved if isinstance(saved, str) else document).count(self.INSIDE), 300)
 
     def test_a_wipeout_covers_what_was_drawn_before_it(self):
         document, space = framed()
         space.add_line((10, 30), (90, 30))
         space.add_wipeout([(30, 20), (70, 20), (70, 40), (30, 40)])
-        self.assertEqual(self.count(document, (40, 60, 27, 33)), 0)
-        self.assertGreater(self.count(document, (10, 25, 27, 33)), 100)
+        shown = self.shown(document)
+        self.assertEqual(shown.count((40, 60, 27, 33)), 0)
+        self.assertGreater(shown.count((10, 25, 27, 33)), 100)
 
     def test_a_construction_line_is_picked_and_stays_out_of_the_extents(self):
         document, space = framed()
@@ -128,13 +127,18 @@ class View(Scenario):
         mesh.append_face([(30, 20, 0), (70, 20, 0), (70, 40, 0), (30, 40, 0)])
         face = next(vertex for vertex in mesh.vertices if vertex.is_face_record)
         face.dxf.vtx0 = -face.dxf.vtx0
-        self.assertEqual(self.count(document, (40, 60, 17, 23)), 0)
-        self.assertGreater(self.count(document, (40, 60, 37, 43)), 100)
+        shown = self.shown(document)
+        self.assertEqual(shown.count((40, 60, 17, 23)), 0)
+        self.assertGreater(shown.count((40, 60, 37, 43)), 100)
 
     def test_a_face_hides_the_edges_that_its_flags_name(self):
         document, space = framed()
         space.add_3dface([(20, 10), (80, 10), (80, 50), (20, 50)], dxfattribs={"invisible": 1 + 4})
-        self.assertEqual(self.edges(document), {"first": False, "second": True, "third": False, "fourth": True})
+        shown = self.shown(document)
+        edges = {"first": (30, 70, 7, 13), "second": (77, 83, 20, 40), "third": (30, 70, 47, 53),
+                 "fourth": (17, 23, 20, 40)}
+        self.assertEqual({name: shown.count(box) > 100 for name, box in edges.items()},
+                         {"first": False, "second": True, "third": False, "fourth": True})
 
     def test_a_hatch_fills_the_rings_that_its_island_style_asks_for(self):
         # Which of the outer ring, the middle ring and the innermost loop are filled.
@@ -150,10 +154,9 @@ class View(Scenario):
                     for corners in ((10, 5, 90, 55), (25, 15, 75, 45), (40, 25, 60, 35)):
                         left, bottom, right, top = corners
                         hatch.paths.add_polyline_path([(left, bottom), (right, bottom), (right, top), (left, top)])
-                    self.frame()
-                    self.picture(document)
+                    shown = self.shown(document)
                     probes = ((13, 17, 28, 32), (30, 34, 28, 32), (48, 52, 28, 32))
-                    self.assertEqual(tuple(self.count(None, box) > 100 for box in probes), rings)
+                    self.assertEqual(tuple(shown.count(box) > 100 for box in probes), rings)
 
     def test_a_dashed_polyline_stays_dashed_across_short_segments_and_when_wide(self):
         cases = {
@@ -170,7 +173,7 @@ class View(Scenario):
                     document, space = framed()
                     document.linetypes.add("GAPPY", pattern=[6.0, 2.0, -4.0])
                     add(space, linetype)
-                    lit_pixels[linetype] = self.count(document, (5, 95, 20, 40))
+                    lit_pixels[linetype] = self.shown(document).count((5, 95, 20, 40))
                 self.assertLess(lit_pixels["GAPPY"], 0.7 * lit_pixels["Continuous"])
 
     def test_a_gradient_runs_from_its_first_colour_to_its_second(self):
@@ -178,14 +181,13 @@ class View(Scenario):
         hatch = space.add_hatch()
         hatch.set_gradient((255, 0, 0), (0, 0, 255))
         hatch.paths.add_polyline_path([(20, 10), (80, 10), (80, 50), (20, 50)])
-        self.frame()
-        self.picture(document)
+        shown = self.shown(document)
         fill = (25, 75, 15, 45)
-        coloured = self.count(None, fill, lambda colour: max(colour) - min(colour) > 60)
-        self.assertGreater(coloured, self.count(None, fill, lambda colour: True) / 2)
+        coloured = shown.count(fill, lambda colour: max(colour) - min(colour) > 60)
+        self.assertGreater(coloured, shown.count(fill, lambda colour: True) / 2)
         # Red on the left, blue on the right.
-        self.assertGreater(self.count(None, (22, 26, 28, 32), lambda colour: colour[0] > 2 * colour[2]), 100)
-        self.assertGreater(self.count(None, (74, 78, 28, 32), lambda colour: colour[2] > 2 * colour[0]), 100)
+        self.assertGreater(shown.count((22, 26, 28, 32), lambda colour: colour[0] > 2 * colour[2]), 100)
+        self.assertGreater(shown.count((74, 78, 28, 32), lambda colour: colour[2] > 2 * colour[0]), 100)
 
     def test_a_mesh_alone_has_extents(self):
         document = ezdxf.new("R2018")
