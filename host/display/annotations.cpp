@@ -1,5 +1,6 @@
 #include "host/display/annotations.h"
 
+#include "host/display/colors.h"
 #include "host/display/dimension_parts.h"
 #include "host/display/display_list.h"
 #include "host/drawing/blocks.h"
@@ -144,6 +145,27 @@ void AddArrowhead(const Database& drawing, std::vector<Record>& pieces, const Ve
         Piece(Type::Solid, {{10, at(back + side)}, {11, at(back - side)}, {12, tip}, {13, tip}}));
 }
 
+// A multileader's colour is a number of 32 bits, whose highest byte tells how the others are meant.
+void Color(Record& piece, const Value& color)
+{
+    enum Method { kByLayer = 0xC0, kByBlockColor, kTrueColor, kIndexColor };
+    const auto number = static_cast<std::uint32_t>(color.Int64());
+    switch (number >> 24) {
+    case kByLayer:
+        piece.Set(code::kColor, kColorByLayer);
+        break;
+    case kTrueColor:
+        piece.Set(code::kColor, NearestIndexedColor(number & 0xFFFFFF)).Set(420, number & 0xFFFFFF);
+        break;
+    case kIndexColor:
+        if (const int index = number & 0xFF; index > 0)
+            piece.Set(code::kColor, index);
+        break;
+    default:
+        break;
+    }
+}
+
 // Drawn from its context data: the leader lines with their arrows and landings, then the text or block.
 std::vector<Record> MultileaderPieces(const Database& drawing, const Record& leader)
 {
@@ -192,6 +214,9 @@ std::vector<Record> MultileaderPieces(const Database& drawing, const Record& lea
                 Piece(Type::Line, {{10, landed}, {11, landed + fork.Point(11) * fork.Real(40)}}));
     }
 
+    for (Record& piece : pieces)
+        Color(piece, whole.Get(91));
+
     const int content = whole.Has(172) ? whole.Int(172) : kContentText;
     if (content == kContentText && own.Int(290) != 0 && !own.Text(304).empty()) {
         Record text = Piece(Type::MText, {{code::kText, own.Text(304)},
@@ -202,6 +227,7 @@ std::vector<Record> MultileaderPieces(const Database& drawing, const Record& lea
                                           {code::kRotation, DirectionOr(own.Point(13), {1, 0}).Angle()}});
         if (const Object* style = drawing.Find(own.Pointer(340)); style && style->type == Type::Style)
             text.Set(code::kTextStyle, style->Name());
+        Color(text, own.Has(90) ? own.Get(90) : whole.Get(92));
         pieces.push_back(std::move(text));
     } else if (content == kContentBlock && own.Int(296) != 0) {
         if (const Object* block = drawing.Find(own.Pointer(341)); block && block->type == Type::BlockRecord) {
@@ -212,6 +238,7 @@ std::vector<Record> MultileaderPieces(const Database& drawing, const Record& lea
                                                   {42, scale.y},
                                                   {43, scale.z},
                                                   {code::kRotation, own.Real(46)}}));
+            Color(pieces.back(), own.Has(93) ? own.Get(93) : whole.Get(93));
         }
     }
     return pieces;
