@@ -11,8 +11,8 @@ constexpr int kFaceMesh = 64;
 constexpr int kSmoothed = 4;
 constexpr int kClosedAcross = 32; // of a polygon mesh, in its N direction
 constexpr int kContinuousLinetype = 128;
-// Flags (70) of a VERTEX: one that a smoothed surface adds, one that only steers a spline, and a polyface's
-// face, which has no place of its own
+// Flags (70) of a VERTEX: one that a smoothed surface adds, one that only steers a spline, a place of a mesh,
+// and a polyface's record, which with kMeshVertex is a place and without it a face
 constexpr int kFittedVertex = 8;
 constexpr int kFrameVertex = 16;
 constexpr int kMeshVertex = 64;
@@ -166,12 +166,13 @@ void SketchPolygonMesh(const Sketch& sketch, const Object& mesh)
         if (vertex.type == Type::Vertex)
             (vertex.Int(code::kFlags) & kFittedVertex ? fitted : controls).push_back(vertex.Point(10));
     }
-    // A smoothed surface holds its own grid beside the one that steers it.
-    const int across = mesh.Int(73);
-    const int down = mesh.Int(74);
-    if (flags & kSmoothed && across > 0 && down > 0 &&
-        fitted.size() == static_cast<std::size_t>(across) * down)
-        return SketchGrid(sketch, fitted, across, down, flags & kClosed, flags & kClosedAcross);
+    // A smoothed surface holds its own grid, of its densities in M (73) and N (74), beside the one that
+    // steers it.
+    const int rows = mesh.Int(73);
+    const int columns = mesh.Int(74);
+    if (flags & kSmoothed && rows > 0 && columns > 0 &&
+        fitted.size() == static_cast<std::size_t>(rows) * columns)
+        return SketchGrid(sketch, fitted, rows, columns, flags & kClosed, flags & kClosedAcross);
     SketchGrid(sketch, controls, mesh.Int(71), mesh.Int(72), flags & kClosed, flags & kClosedAcross);
 }
 
