@@ -70,21 +70,26 @@ def _play_once(lines, drawing):
         return measure(command, cwd=folder, env=dict(os.environ, XDG_CONFIG_HOME=folder))
 
 
-def large_drawing(count=100_000):
-    """The path of a drawing of lines, arcs, circles, polylines and texts within (0, 0) to (10100, 10100)."""
-    path = WORK / f"large-{count}.dxf"
+def large_drawing(count=100_000, mixed=False):
+    """The path of a drawing of lines, arcs, circles, polylines and texts within (0, 0) to (10100, 10100).
+
+    A mixed drawing is an R2018 file that also holds, in equal numbers, inserts with two attributes and
+    linear dimensions with their picture blocks.
+    """
+    path = WORK / f"{'mixed' if mixed else 'large'}-{count}.dxf"
     if not path.exists():
         WORK.mkdir(parents=True, exist_ok=True)
         # A child begins with the peak memory of its parent, so this process must stay small.
-        subprocess.run([sys.executable, "-B", __file__, str(count), path.with_suffix(".part")], check=True)
+        command = [sys.executable, "-B", __file__, str(count), path.with_suffix(".part"), *(["mixed"] if mixed else [])]
+        subprocess.run(command, check=True)
         path.with_suffix(".part").rename(path)
     return path
 
 
-def _make_large_drawing(count, path):
+def _make_large_drawing(count, path, mixed):
     import ezdxf
 
-    document = ezdxf.new("R2007")
+    document = ezdxf.new("R2018" if mixed else "R2007")
     space = document.modelspace()
     uniform = random.Random(1).uniform
     makers = [
@@ -94,10 +99,23 @@ def _make_large_drawing(count, path):
         lambda x, y: space.add_lwpolyline([(x, y), (x + 30, y), (x + 30, y + 20), (x, y + 20)], close=True),
         lambda x, y: space.add_text(f"零件 {x:.0f}", dxfattribs={"insert": (x, y), "height": 3.5}),
     ]
+    if mixed:
+        part = document.blocks.new("PART")
+        part.add_circle((0, 0), 5)
+        part.add_attdef("NAME", (6, 0), dxfattribs={"height": 2.5})
+        part.add_attdef("COUNT", (6, -4), dxfattribs={"height": 2.5})
+
+        def add_part(x, y):
+            space.add_blockref("PART", (x, y)).add_auto_attribs({"NAME": f"零件 {x:.0f}", "COUNT": "2"})
+
+        def add_dimension(x, y):
+            space.add_linear_dim(base=(x, y + 10), p1=(x, y), p2=(x + uniform(5, 60), y)).render()
+
+        makers += [add_part, add_dimension]
     for index in range(count):
         makers[index % len(makers)](uniform(50, 10050), uniform(50, 10050))
     document.saveas(path)
 
 
 if __name__ == "__main__":
-    _make_large_drawing(int(sys.argv[1]), sys.argv[2])
+    _make_large_drawing(int(sys.argv[1]), sys.argv[2], sys.argv[3:] == ["mixed"])

@@ -131,6 +131,18 @@ void Work(Workbench& workbench, const std::string& suite, ScriptPlayer* player)
     }
 }
 
+// Once the modules have gone and everything has been written, the drawings and windows need not be taken
+// apart piece by piece: the system takes their memory back at once. The sanitizers must see it all freed.
+void LeaveAtOnce(int status)
+{
+#ifndef __SANITIZE_ADDRESS__
+    std::fflush(nullptr);
+    std::_Exit(status);
+#else
+    (void)status;
+#endif
+}
+
 int RunSession(const Options& options)
 {
     const std::string suite = SuiteFolder(options);
@@ -150,7 +162,9 @@ int RunSession(const Options& options)
         OpenAtStart(workbench, *options.drawing, attended);
     Work(workbench, suite, player.get());
     workbench.Console().EndLine();
-    return player && player->HasFailed() ? EXIT_FAILURE : EXIT_SUCCESS;
+    const int status = player && player->HasFailed() ? EXIT_FAILURE : EXIT_SUCCESS;
+    LeaveAtOnce(status);
+    return status;
 }
 
 } // namespace

@@ -130,6 +130,14 @@ bool IsArray(const Object& insert)
     return insert.Int(kColumns) > 1 || insert.Int(kRows) > 1;
 }
 
+// Whether the reference shows another drawing, whose entities this one does not hold.
+bool IsExternal(const Database& drawing, const Object& reference)
+{
+    constexpr int kExternalBlock = 4 | 8; // an external reference, attached or overlaid
+    const Object* block = BlockOf(drawing, reference);
+    return block && (block->BlockBegin().Int(code::kFlags) & kExternalBlock);
+}
+
 // Whether a reference can show its block under this map: a turn and a scale along each axis, not a skew.
 bool KeepsRightAngles(const Matrix& map)
 {
@@ -143,14 +151,14 @@ bool KeepsRightAngles(const Matrix& map)
 Pieces BlockPieces(Database& drawing, const Object& reference, const Matrix& transform);
 
 // A reference inside an unevenly scaled one may be skewed, which no INSERT can hold: its own pieces then take
-// its place. One with attributes or in rows and columns cannot come apart so, and keeps the outer reference
-// whole.
+// its place. One with attributes, in rows and columns or of another drawing cannot come apart so, and keeps
+// the outer reference whole.
 Pieces InnerReferencePieces(Database& drawing, const Object& inner, const Matrix& transform)
 {
     const Matrix map = transform * InsertTransform(drawing, inner);
     if (KeepsRightAngles(map) || !BlockOf(drawing, inner))
         return std::vector<Entity>{TransformedCopy(drawing, inner, transform)};
-    if (IsArray(inner) || inner.FirstChild())
+    if (IsArray(inner) || inner.FirstChild() || IsExternal(drawing, inner))
         return std::nullopt;
     Pieces pieces = BlockPieces(drawing, inner, map);
     if (!pieces)
@@ -191,19 +199,11 @@ Pieces BlockPieces(Database& drawing, const Object& reference, const Matrix& tra
     return pieces;
 }
 
-// The block of another drawing, attached or overlaid, holds nothing of this drawing's own to come apart into.
-bool IsExternalReference(const Database& drawing, const Object& insert)
-{
-    constexpr int kExternalFlags = 4 | 8;
-    const Object* block = BlockOf(drawing, insert);
-    return block && (block->BlockBegin().Int(code::kFlags) & kExternalFlags);
-}
-
 Pieces PiecesOf(Database& drawing, const Object& entity)
 {
     switch (entity.type) {
     case Type::Insert:
-        return IsArray(entity) || IsExternalReference(drawing, entity)
+        return IsArray(entity) || IsExternal(drawing, entity)
                    ? Pieces()
                    : BlockPieces(drawing, entity, InsertTransform(drawing, entity));
     case Type::Dimension:

@@ -40,9 +40,19 @@ std::optional<Extents> ExtentsOf(const Database& drawing, const Object& entity)
 
 std::optional<Extents> VisibleExtents(const Database& drawing)
 {
+    // Zooming to the extents and saving ask for them in turn, often of a drawing that has not changed.
+    struct Known {
+        std::int32_t serial = 0;
+        std::uint64_t revision = 0;
+        std::optional<Extents> extents;
+    };
+    static Known known;
+    if (known.serial == drawing.Serial() && known.revision == drawing.Revision())
+        return known.extents;
     std::optional<Extents> extents;
     for (const Object& entity : drawing.ModelSpace().Children())
         IncludeEntity(extents, drawing, entity, Showing::visible);
+    known = {drawing.Serial(), drawing.Revision(), extents};
     return extents;
 }
 

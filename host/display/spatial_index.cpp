@@ -2,6 +2,7 @@
 
 #include "host/display/display_list.h"
 #include "host/drawing/blocks.h"
+#include "platform/system/text.h"
 
 #define BOOST_ALLOW_DEPRECATED_HEADERS
 #include <boost/geometry/algorithms/comparable_distance.hpp>
@@ -43,42 +44,129 @@ auto Sorted(const RTree& tree, const Rect& box, const auto& keyOf)
     return found;
 }
 
-// Tells which references show one of the changed blocks, at any depth.
-class ChangedBlocks {
+bool ShowsItsBlock(const Record& entity)
+{
+    return entity.type == Type::Insert || entity.type == Type::Dimension || CarriesPicture(entity);
+}
+
+// A leader's arrow may be any block, and so may a multileader's arrows and content.
+bool ShowsAnyBlock(const Record& entity)
+{
+    return entity.type == Type::Leader ||
+           (entity.type == Type::OtherEntity &&
+            (EqualsNoCase(entity.otherType, "MULTILEADER") || EqualsNoCase(entity.otherType, "MLEADER")));
+}
+
+// Which references of model space show which block, and which blocks hold references to which, so that a
+// change of a block finds the references that show it without looking at the others.
+class BlockUses {
 public:
-    ChangedBlocks(const Database& drawing, const ObjectSet& blocks) : m_drawing(drawing)
+    explicit BlockUses(const Database& drawing) : m_drawing(drawing) {}
+
+    void Clear()
     {
-        for (const Object* block : blocks)
-            m_known.emplace(block, true);
+        m_shownBy.clear();
+        m_blockShownBy.clear();
+        m_leaders.clear();
+        m_holders.clear();
+        m_held.clear();
+        m_holdingAny.clear();
+        for (const Object& block : m_drawing.Table(Type::BlockRecord).Children())
+            NoteContent(block);
     }
 
-    bool AreShownBy(const Object& entity)
+    void Enter(const Object& reference)
     {
-        // Its arrow may be any block, and so may what another program's annotation shows.
-        if (entity.type == Type::Leader || entity.type == Type::OtherEntity)
-            return true;
-        const Object* block = BlockOf(m_drawing, entity);
-        if (!block)
-            return false;
-        if (const auto [known, isNew] = m_known.emplace(block, false); !isNew)
-            return known->second;
-        for (const Object& inner : block->Children()) {
-            if (AreShownBy(inner))
-                return m_known[block] = true;
+        if (ShowsAnyBlock(reference)) {
+            m_leaders.insert(&reference);
+        } else if (ShowsItsBlock(reference)) {
+            const Object* block = BlockOf(m_drawing, reference);
+            m_shownBy[block].insert(&reference);
+            m_blockShownBy[&reference] = block;
         }
-        return false;
+    }
+
+    void Leave(const Object& reference)
+    {
+        m_leaders.erase(&reference);
+        if (const auto filed = m_blockShownBy.find(&reference); filed != m_blockShownBy.end()) {
+            m_shownBy[filed->second].erase(&reference);
+            m_blockShownBy.erase(filed);
+        }
+    }
+
+    // The references of model space that show one of the blocks, at any depth.
+    ObjectSet ShowingAny(const ObjectSet& blocks)
+    {
+        for (const Object* block : blocks)
+            NoteContent(*block);
+        ObjectSet shown = blocks;
+        shown.insert(m_holdingAny.begin(), m_holdingAny.end());
+        for (std::vector<const Object*> waiting(shown.begin(), shown.end()); !waiting.empty();) {
+            const auto holders = m_holders.find(waiting.back());
+            waiting.pop_back();
+            if (holders == m_holders.end())
+                continue;
+            for (const Object* holder : holders->second) {
+                if (shown.insert(holder).second)
+                    waiting.push_back(holder);
+            }
+        }
+
+        ObjectSet references = m_leaders;
+        for (const Object* block : shown) {
+            if (const auto found = m_shownBy.find(block); found != m_shownBy.end())
+                references.insert(found->second.begin(), found->second.end());
+        }
+        // A block may have been made under the name that these references give.
+        if (const auto unknown = m_shownBy.find(nullptr); unknown != m_shownBy.end()) {
+            for (const Object* reference : unknown->second) {
+                if (shown.contains(BlockOf(m_drawing, *reference)))
+                    references.insert(reference);
+            }
+        }
+        return references;
     }
 
 private:
+    // Files anew which blocks the block's own entities show.
+    void NoteContent(const Object& block)
+    {
+        if (const auto held = m_held.find(&block); held != m_held.end()) {
+            for (const Object* inner : held->second)
+                m_holders[inner].erase(&block);
+            m_held.erase(held);
+        }
+        m_holdingAny.erase(&block);
+        std::vector<const Object*>& held = m_held[&block];
+        for (const Object& entity : block.Children()) {
+            // A leader's arrow may be any block, and a block may later be made under a name that is unknown
+            // now.
+            const Object* inner = BlockOf(m_drawing, entity);
+            if (ShowsAnyBlock(entity) || (ShowsItsBlock(entity) && !inner))
+                m_holdingAny.insert(&block);
+            else if (inner && m_holders[inner].insert(&block).second)
+                held.push_back(inner);
+        }
+    }
+
     const Database& m_drawing;
-    std::unordered_map<const Object*, bool> m_known;
+    std::unordered_map<const Object*, ObjectSet> m_shownBy; // by block; null for a name that is unknown
+    std::unordered_map<const Object*, const Object*> m_blockShownBy;
+    ObjectSet m_leaders;
+    std::unordered_map<const Object*, ObjectSet> m_holders; // the blocks whose entities show the block
+    std::unordered_map<const Object*, std::vector<const Object*>> m_held;
+    ObjectSet m_holdingAny;
 };
 
 } // namespace
 
 class SpatialIndex::Tree final : public DatabaseObserver {
 public:
-    explicit Tree(const Database& drawing) : m_drawing(drawing) { m_drawing.AddObserver(*this); }
+    explicit Tree(const Database& drawing) : m_drawing(drawing), m_uses(drawing)
+    {
+        m_drawing.AddObserver(*this);
+    }
     ~Tree() { m_drawing.RemoveObserver(*this); }
 
     const RTree& Current()
@@ -115,17 +203,14 @@ private:
 
     void NoteReferencesToChangedBlocks()
     {
-        ChangedBlocks changed(m_drawing, m_changedBlocks);
-        for (const Object* reference : m_references) {
-            if (changed.AreShownBy(*reference))
-                m_changedEntities.insert(reference);
-        }
+        const ObjectSet references = m_uses.ShowingAny(m_changedBlocks);
+        m_changedEntities.insert(references.begin(), references.end());
     }
 
     void Rebuild()
     {
         m_boxes.clear();
-        m_references.clear();
+        m_uses.Clear();
         m_changedEntities.clear();
         std::vector<Entry> entries;
         for (const Object& entity : m_drawing.ModelSpace().Children()) {
@@ -138,7 +223,7 @@ private:
 
     void Update(const Object& entity)
     {
-        m_references.erase(&entity);
+        m_uses.Leave(entity);
         if (entity.Index() < m_boxes.size() && !m_boxes[entity.Index()].IsEmpty())
             m_tree.remove(Entry{ToBox(std::exchange(m_boxes[entity.Index()], {})), &entity});
         if (entity.IsErased() || entity.Owner() != &m_drawing.ModelSpace())
@@ -149,9 +234,7 @@ private:
 
     std::optional<Entry> Enter(const Object& entity)
     {
-        if (entity.type == Type::Insert || entity.type == Type::Dimension || entity.type == Type::Leader ||
-            entity.type == Type::OtherEntity)
-            m_references.insert(&entity);
+        m_uses.Enter(entity);
         Rect box;
         const auto widen = [&box](const Primitive& primitive) {
             if (const Rect more = BoundsOf(primitive.shape); !more.IsEmpty()) {
@@ -170,7 +253,7 @@ private:
     const Database& m_drawing;
     RTree m_tree;
     std::vector<Rect> m_boxes; // by Object::Index
-    ObjectSet m_references;
+    BlockUses m_uses;
     ObjectSet m_changedEntities;
     ObjectSet m_changedBlocks;
     bool m_stale = true;

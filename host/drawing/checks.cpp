@@ -254,4 +254,11 @@ void CheckNesting(const Database& drawing)
         check.Visit(block);
 }
 
+void CheckNesting(const Database& drawing, std::span<const Object* const> blocks)
+{
+    NestingCheck check(drawing);
+    for (const Object* block : blocks)
+        check.Visit(*block);
+}
+
 } // namespace host

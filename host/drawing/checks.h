@@ -25,5 +25,7 @@ void CheckSymbolName(Type table, std::string_view name);
 void CheckRecord(const Database& drawing, const Record& record, const Object* owner, const Record* before);
 // Refuses blocks that contain themselves, or nest or multiply beyond reason.
 void CheckNesting(const Database& drawing);
+// The same for these blocks and what they nest, which is enough for blocks that no other block shows.
+void CheckNesting(const Database& drawing, std::span<const Object* const> blocks);
 
 } // namespace host

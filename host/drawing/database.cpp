@@ -224,6 +224,8 @@ std::optional<Matrix> Database::PopPreviousUcs()
 void Database::SwapVariable(std::size_t index, Value& value)
 {
     std::swap(m_variables[index], value);
+    if (const std::string_view name = AllVariables()[index].name; name != "EXTMIN" && name != "EXTMAX")
+        ++m_revision;
     for (DatabaseObserver* observer : m_observers)
         observer->OnVariableChanged(AllVariables()[index].name);
 }
@@ -257,8 +259,9 @@ void Database::RemoveFromIndexes(Object& object)
     }
 }
 
-void Database::Notify(const Object& object) const
+void Database::Notify(const Object& object)
 {
+    ++m_revision;
     for (DatabaseObserver* observer : m_observers) {
         observer->OnObjectChanged(object);
         if (&object.MainEntity() != &object)

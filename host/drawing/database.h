@@ -148,6 +148,9 @@ public:
 
     // Tells this drawing from every other of the process. Positive.
     std::int32_t Serial() const { return m_serial; }
+    // Grows with every change of an object, undo included, and of every variable but EXTMIN and EXTMAX,
+    // which only describe the drawing. What is worked out from a drawing holds while this stays the same.
+    std::uint64_t Revision() const { return m_revision; }
     // Higher than every handle in use.
     Handle NextHandle() const { return m_nextHandle; }
     const FileRemainder& Remainder() const { return m_remainder; }
@@ -181,13 +184,14 @@ private:
     void SwapVariable(std::size_t index, Value& value);
     void EnterInIndexes(Object& object);
     void RemoveFromIndexes(Object& object);
-    void Notify(const Object& object) const;
+    void Notify(const Object& object);
 
     static constexpr std::size_t kTableCount =
         static_cast<std::size_t>(Type::BlockRecord) - static_cast<std::size_t>(Type::VPort) + 1;
     Object*& TableSlot(Type recordType);
 
     std::int32_t m_serial;
+    std::uint64_t m_revision = 0;
     Handle m_nextHandle{1};
     std::deque<Object> m_objects;
     std::unordered_map<Handle, Object*> m_byHandle;

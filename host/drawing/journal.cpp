@@ -41,6 +41,15 @@ void Journal::NoteUcsPopped(const Matrix& ucsToWorld)
     Append({.kind = Kind::UcsPopped, .ucs = ucsToWorld});
 }
 
+bool Journal::IsChanged() const
+{
+    if (!m_savedAt || *m_savedAt > m_entries.size())
+        return true;
+    return std::any_of(
+        m_entries.begin() + static_cast<std::ptrdiff_t>(*m_savedAt), m_entries.end(),
+        [](const Entry& entry) { return entry.kind != Kind::UcsPushed && entry.kind != Kind::UcsPopped; });
+}
+
 void Journal::BeginStep(std::string_view name)
 {
     if (m_depth++ > 0)

@@ -31,7 +31,8 @@ public:
     void RollBackToMark();
     void DropMark();
 
-    bool IsChanged() const { return m_savedAt != m_entries.size(); }
+    // Whether the drawing differs from what was saved. The list of earlier coordinate systems is not saved.
+    bool IsChanged() const;
     void MarkSaved() { m_savedAt = m_entries.size(); }
     std::size_t Size() const { return m_entries.size(); }
 

@@ -333,12 +333,24 @@ const Object& ImportAsBlock(Database& target, const Database& source, std::strin
                             std::vector<std::string>* ignoredDefinitions)
 {
     Transaction transaction(target);
+    // A block that other blocks may show can close a loop through them; new blocks are shown by none yet.
+    const bool replacing = target.FindBlock(name) != nullptr;
+    const std::size_t madeBefore = target.ObjectCount();
     Copier copier(target, source, Copier::Keep::Target);
     copier.CopyNamedRecords();
     const Record header(Type::Block, {{code::kName, name}, {kBasePointCode, source.Variable("INSBASE")}});
     const Object& block = copier.CopyContent(source.ModelSpace(), header);
     copier.MendForwardPointers();
-    CheckNesting(target);
+    if (replacing) {
+        CheckNesting(target);
+    } else {
+        std::vector<const Object*> made;
+        for (std::size_t index = madeBefore; index < target.ObjectCount(); ++index) {
+            if (const Object* object = target.AtIndex(index); object && object->type == Type::BlockRecord)
+                made.push_back(object);
+        }
+        CheckNesting(target, made);
+    }
     transaction.Commit();
     if (ignoredDefinitions)
         *ignoredDefinitions = copier.IgnoredDefinitions();

@@ -78,8 +78,8 @@ bool IsAllowed(std::string_view name, int number)
         return within(0, 4);
     if (IsOneOf(name, {"LUPREC", "AUPREC"}))
         return within(0, 8);
-    if (name == "INSUNITS")
-        return within(0, 20);
+    if (name == "INSUNITS") // up to the US survey mile
+        return within(0, 24);
     if (name == "ATTMODE")
         return within(0, 2);
     if (IsOneOf(name, {"ANGDIR", "ATTREQ", "ATTDIA", "ORTHOMODE"}))

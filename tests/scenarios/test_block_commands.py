@@ -268,6 +268,22 @@ class Blocks(BareHost):
                 if entity.dxf.hasattr("thickness"):
                     self.assertEqual({piece.dxf.thickness for piece in pieces}, {5})
 
+    def test_explode_leaves_an_external_reference_whole(self):
+        document, space = new_drawing()
+        document.add_xref_def("part.dxf", "XR")
+        block = document.blocks.new("X")
+        block.add_line((0, 0), (10, 0))
+        block.add_blockref("XR", (5, 5), {"rotation": 20})
+        space.add_blockref("XR", (0, 0))
+        space.add_blockref("X", (0, 0), {"xscale": 1, "yscale": 2})
+        space.add_blockref("X", (100, 0), {"xscale": 2, "yscale": 2})
+        drawing = self.draw(["EXPLODE", "ALL"], document)
+        # Its entities are in the other drawing; under the uneven scale it cannot stay an INSERT.
+        self.assertIn("2 个对象不能分解。", self.output)
+        self.assertEqual(outline(drawing.modelspace()), [("INSERT", "XR", 0, 0, 1, 1, 0), ("INSERT", "X", 0, 0, 1, 2, 0),
+                                                         ("LINE", 100, 0, 120, 0), ("INSERT", "XR", 110, 10, 2, 2, 20)])
+        self.assertEqual(drawing.blocks["XR"].block.dxf.xref_path, "part.dxf")
+
     def test_explode_takes_apart_old_polylines_and_leaders_and_leaves_a_hatch_and_an_external_reference(self):
         document, space = new_drawing()
         document.add_xref_def("C:\\proj\\base_plan.dwg", "BASEPLAN")

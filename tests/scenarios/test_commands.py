@@ -122,6 +122,7 @@ class Drawing(BareHost):
         # Values that these variables cannot have come back as their defaults.
         document.header["$CELWEIGHT"] = -4
         document.header["$LUNITS"] = 0
+        document.header["$INSUNITS"] = 21  # US survey feet, which a drawing keeps
         space.add_line((1, 2), (30, 40))
         space.add_line((0, 0), (500, 500), {"invisible": 1})
         drawing = self.draw([
@@ -142,7 +143,7 @@ class Drawing(BareHost):
         self.assertEqual((style.font, style.bigfont, style.height, style.width, style.oblique, style.generation_flags),
                          ("txt.shx", "big.shx", 3.5, 0.7, 15, 2))
         header = dict(DIMSTYLE="GB", DIMTXT=7, LTSCALE=12.5, CLAYER="0", EXTMIN=(1, 2, 0), EXTMAX=(30, 40, 0),
-                      CELWEIGHT=50, LUNITS=2, PDMODE=0)
+                      CELWEIGHT=50, LUNITS=2, PDMODE=0, INSUNITS=21)
         self.assertEqual({name: drawing.header[f"${name}"] for name in header}, header)
 
 

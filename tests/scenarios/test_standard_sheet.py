@@ -152,10 +152,17 @@ class StandardSheet(SheetScenario):
         self.assertEqual(values(drawing)["图幅"], "A2")
         self.assertEqual((self.suite / "mxb").stat().st_mtime_ns, changed)
 
-    def test_a_layer_that_the_host_refuses_ends_the_build(self):
-        self.write_suite_file("LayerDef.dat", self.read_suite_file("LayerDef.dat").replace(THIN, "细<线>层"))
-        self.assertEqual(len(self.draw(paper_set()).modelspace()), 0)
-        self.assertShown("创建细线层失败！", "create layer fail")
+    def test_a_layer_that_the_host_refuses_ends_the_build_and_leaves_nothing_of_the_sheet(self):
+        sound = self.read_suite_file("LayerDef.dat")
+        first = self.draw(paper_set())
+        # A new sheet stops where it makes its layers. A sheet drawn again does not make them, and stops at its
+        # first zone label, when the first tick is drawn already.
+        for layer, start, shown in [(THIN, None, ("创建细线层失败！", "create layer fail")),
+                                     ("6文字层", first, ("Can't create text!", "创建分区线失败", "图纸未能建成"))]:
+            with self.subTest(layer):
+                self.write_suite_file("LayerDef.dat", sound.replace(layer, "细<线>层"))
+                self.assertEqual(len(self.draw(paper_set(), start).modelspace()), 0)
+                self.assertShown(*shown)
 
     def test_only_dimensions_of_the_gb_style_follow_the_scale(self):
         start = self.draw([])

@@ -133,6 +133,11 @@ class TableReading(TableScenario):
         shown = [[line for line in part.splitlines() if "<" in line] for part in self.output.split(DONE)]
         self.assertEqual(shown[0][-6:-1], shown[1][:5])
 
+    def test_an_export_leaves_the_drawing_unchanged(self):
+        output = self.play([*self.export_lines("out.xls"), "QUIT"], table_drawing([["a"]]))
+        self.assertIn(DONE, output)
+        self.assertNotIn("图形已修改", output)
+
     def test_cancelling_writes_nothing(self):
         output = self.play(["OT", "!esc", "OT", "", "OT", "ALL", "", "!esc", "OT", "ALL", "", "", "!esc",
                             "HelloVelda"], table_drawing([["a"]]))

@@ -97,6 +97,25 @@ TEST_F(Picking, TheIndexFollowsEveryKindOfChange)
     EXPECT_NE(Picked(301, 0), nullptr);
     drawing.Undo();
     EXPECT_THAT(index.Near({{20, -5}, {400, 60}}), IsEmpty());
+
+    // A block that comes to hold another one follows its changes from then on.
+    Define("later", {Line(0, 0, 1, 0)});
+    const Object& later = Add(Insert("later", 0, 200));
+    EXPECT_EQ(Picked(0.5, 200), &later);
+    Define("later", {Insert("inner", 0, 0).Set(50, kPi)});
+    EXPECT_EQ(Picked(-0.5, 200), &later);
+    Define("inner", {Line(0, 0, 50, 0)});
+    EXPECT_EQ(Picked(-40, 200), &later);
+    EXPECT_EQ(Picked(40, 50), &insert);
+
+    // Another program's table names its picture as a reference names its block.
+    Define("picture", {Line(0, 0, 1, 0)});
+    Record table(Type::OtherEntity, {{2, "picture"}, {10, At(0, 300)}});
+    table.otherType = "ACAD_TABLE";
+    const Object& shown = Add(table);
+    EXPECT_EQ(Picked(0.5, 300), &shown);
+    Define("picture", {Line(0, 0, 30, 0)});
+    EXPECT_EQ(Picked(25, 300), &shown);
 }
 
 TEST_F(Picking, SnapsAreThoseThatOsmodeAsksFor)

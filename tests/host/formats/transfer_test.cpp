@@ -87,6 +87,14 @@ TEST_F(Transfer, ABlockThatWouldContainItselfChangesNothing)
     const Object& old = Define(m_target, "PART", Circle({}, 9));
     EXPECT_THROW(ImportAsBlock(m_target, m_source, "part"), DrawingError);
     EXPECT_EQ(old.FirstChild()->Real(40), 9);
+
+    // Through a block of the drawing that shows the one being replaced.
+    Define(m_target, "FRAME", InsertOf("PART"));
+    Database framed;
+    Define(framed, "FRAME", Circle({}));
+    framed.AddEntity(InsertOf("FRAME"));
+    EXPECT_THROW(ImportAsBlock(m_target, framed, "PART"), DrawingError);
+    EXPECT_EQ(old.FirstChild()->Real(40), 9);
 }
 
 TEST_F(Transfer, ExportMovesTheChosenEntitiesAndTranslatesTheirLinks)
