@@ -129,6 +129,12 @@ private:
             Offer(SnapKind::end, line.points[i]);
             Offer(SnapKind::middle, (line.points[i - 1] + line.points[i]) * 0.5);
         }
+        for (std::size_t i = 0; i < line.vertices.size() && line.vertices[i] < line.points.size(); ++i) {
+            Offer(SnapKind::end, line.points[line.vertices[i]]);
+            if (i > 0 && line.vertices[i] == line.vertices[i - 1] + 1)
+                Offer(SnapKind::middle,
+                      (line.points[line.vertices[i] - 1] + line.points[line.vertices[i]]) * 0.5);
+        }
     }
 
     void VisitArc(const ConicArc& arc)

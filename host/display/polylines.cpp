@@ -64,17 +64,19 @@ void SketchChain(const Sketch& sketch, std::span<const Segment> segments)
 {
     constexpr double kArcTolerance = 1e-4; // of the radius
     Polyline chain{{segments.front().from}};
+    chain.vertices.push_back(0);
     for (const Segment& segment : segments) {
-        if (!segment.arc) {
-            chain.points.push_back(segment.to);
-            continue;
+        if (segment.arc) {
+            chain.isCurve = true;
+            Path chords;
+            segment.arc->Flatten(segment.arc->Radius() * kArcTolerance, Rect::Everywhere(), chords);
+            chain.points.insert(chain.points.end(), chords.begin() + 1, chords.end() - 1);
         }
-        // Nothing snaps to the points of an arc's chords.
-        chain.isCurve = true;
-        Path chords;
-        segment.arc->Flatten(segment.arc->Radius() * kArcTolerance, Rect::Everywhere(), chords);
-        chain.points.insert(chain.points.end(), chords.begin() + 1, chords.end());
+        chain.points.push_back(segment.to);
+        chain.vertices.push_back(chain.points.size() - 1);
     }
+    if (!chain.isCurve)
+        chain.vertices.clear();
     sketch.Add(std::move(chain));
     if (std::ranges::none_of(segments, IsWide))
         return;

@@ -12,8 +12,10 @@ namespace host {
 // A single point is a dot.
 struct Polyline {
     Path points;
-    // Its inner points only approximate a curve, so nothing snaps to them.
+    // Its inner points only approximate a curve, so nothing snaps to them,
     bool isCurve = false;
+    // but to these: in a line that is curved only in parts, the points that are its own vertices.
+    std::vector<std::size_t> vertices{};
 };
 
 // centre + u cos t + v sin t. It stays exact under the uneven scale of a block reference.
