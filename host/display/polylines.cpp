@@ -59,8 +59,24 @@ bool IsWide(const Segment& segment)
     return segment.startWidth > 0 || segment.endWidth > 0;
 }
 
+// What fills the notch on the outer side of a corner.
+std::optional<Path> MitreOf(const Segment& before, const Segment& after)
+{
+    const double turn = before.Heading(1).Cross(after.Heading(0));
+    if (std::abs(turn) < 1e-6 || after.startWidth <= 0 || before.endWidth != after.startWidth)
+        return std::nullopt;
+    const double outward = std::copysign(after.startWidth / 2, -turn);
+    const Vec2 first = before.Heading(1).Left();
+    const Vec2 second = after.Heading(0).Left();
+    Vec2 tip = (first + second) * (1 / (1 + first.Dot(second)));
+    if (!(tip.Length() < kLongestMitre))
+        tip = first;
+    const Vec2 corner = after.from;
+    return Path{corner, corner + first * outward, corner + tip * outward, corner + second * outward};
+}
+
 // With its linetype running on across the vertices: one centre line, and one band when any part is wide.
-void SketchChain(const Sketch& sketch, std::span<const Segment> segments)
+void SketchChain(const Sketch& sketch, std::span<const Segment> segments, bool closed)
 {
     constexpr double kArcTolerance = 1e-4; // of the radius
     Polyline chain{{segments.front().from}};
@@ -81,28 +97,17 @@ void SketchChain(const Sketch& sketch, std::span<const Segment> segments)
     if (std::ranges::none_of(segments, IsWide))
         return;
     Band band;
-    for (const Segment& segment : segments) {
-        Band own = BandOf(segment);
+    for (std::size_t i = 0; i < segments.size(); ++i) {
+        if (const auto mitre = i > 0 ? MitreOf(segments[i - 1], segments[i]) : std::nullopt)
+            band.joins.push_back({band.left.size(), *mitre});
+        Band own = BandOf(segments[i]);
         band.left.insert(band.left.end(), own.left.begin(), own.left.end());
         band.right.insert(band.right.end(), own.right.begin(), own.right.end());
     }
+    // The pattern is drawn where a closed polyline closes.
+    if (const auto mitre = closed ? MitreOf(segments.back(), segments.front()) : std::nullopt)
+        band.joins.push_back({0, *mitre});
     sketch.Add(std::move(band));
-}
-
-// Fills the notch on the outer side of a corner.
-void AddMitre(const Sketch& sketch, const Segment& before, const Segment& after)
-{
-    const double turn = before.Heading(1).Cross(after.Heading(0));
-    if (std::abs(turn) < 1e-6 || after.startWidth <= 0 || before.endWidth != after.startWidth)
-        return;
-    const double outward = std::copysign(after.startWidth / 2, -turn);
-    const Vec2 first = before.Heading(1).Left();
-    const Vec2 second = after.Heading(0).Left();
-    Vec2 tip = (first + second) * (1 / (1 + first.Dot(second)));
-    if (!(tip.Length() < kLongestMitre))
-        tip = first;
-    const Vec2 corner = after.from;
-    sketch.Add(Area{{{corner, corner + first * outward, corner + tip * outward, corner + second * outward}}});
 }
 
 // With `continuous`, the linetype runs on across the vertices instead of starting anew at each.
@@ -122,15 +127,15 @@ void SketchVertices(const Sketch& sketch, std::span<const PolylineVertex> vertic
 
     const bool chained = continuous && segments.size() > 1;
     if (chained)
-        SketchChain(sketch, segments);
+        SketchChain(sketch, segments, closed);
     const Segment* previous = closed && !segments.empty() ? &segments.back() : nullptr;
     for (const Segment& segment : segments) {
         if (!chained)
             sketch.Add(segment.arc ? Shape(*segment.arc) : Polyline{{segment.from, segment.to}});
         if (!chained && IsWide(segment))
             sketch.Add(BandOf(segment));
-        if (previous)
-            AddMitre(sketch, *previous, segment);
+        if (const auto mitre = previous && !chained ? MitreOf(*previous, segment) : std::nullopt)
+            sketch.Add(Area{{*mitre}});
         previous = &segment;
     }
 }

@@ -86,15 +86,29 @@ public:
         double reach = 0;
         for (std::size_t i = 0; i < band.left.size() && i < band.right.size(); ++i)
             reach = std::max(reach, (band.left[i] - band.right[i]).Length() / 2);
+        const Path centre = band.Centre();
         const auto piece = [&](std::size_t i, double from, double to) {
+            if (centre[i] == centre[i + 1]) {
+                for (const auto& [at, join] : band.joins) {
+                    if (at == i + 1)
+                        Fill({join}, Surface::FillKind::solid);
+                }
+                return;
+            }
             const auto side = [&](const Path& path, double fraction) {
                 return path[i] + (path[i + 1] - path[i]) * fraction;
             };
             Fill({{side(band.left, from), side(band.left, to), side(band.right, to), side(band.right, from)}},
                  Surface::FillKind::solid);
         };
-        if (ForEachDashOf(band.Centre(), m_shown.Grown(reach), piece))
+        if (ForEachDashOf(centre, m_shown.Grown(reach), piece)) {
+            // The pattern begins and ends in a dash, so a closed polyline's last corner shows.
+            for (const auto& [at, join] : band.joins) {
+                if (at == 0)
+                    Fill({join}, Surface::FillKind::solid);
+            }
             return;
+        }
         // Stretches that overlap at a corner must not cancel out there.
         for (Path& loop : band.Outline())
             Fill({std::move(loop)}, Surface::FillKind::solid);
@@ -189,7 +203,8 @@ private:
     {
         const auto dash = [&](std::size_t i, double from, double to) {
             const Vec2 along = path[i + 1] - path[i];
-            DrawSegment(path[i] + along * from, path[i] + along * to, m_pen);
+            if (along != Vec2{})
+                DrawSegment(path[i] + along * from, path[i] + along * to, m_pen);
         };
         if (ForEachDashOf(path, m_shown, dash))
             return;
@@ -225,6 +240,9 @@ private:
         double position = std::max(m_pen.dashes.front(), 0.0) / 2;
         for (std::size_t i = 1; i < path.size(); ++i) {
             const double span = (path[i] - path[i - 1]).Length() / scale;
+            // Where the path stands still, the dash there, if any, is as long as nothing.
+            if (span == 0 && box.Holds(path[i]))
+                ForEachDash(m_pen.dashes, position, position, [&](double, double) { piece(i - 1, 0, 0); });
             if (const auto part = ClipSegment(path[i - 1], path[i], box); part && span > 0) {
                 ForEachDash(m_pen.dashes, position + span * part->first, position + span * part->second,
                             [&](double start, double end) {

@@ -230,6 +230,8 @@ Loops Band::Outline() const
                     std::make_reverse_iterator(right.begin() + first));
         first = end;
     }
+    for (const auto& [at, join] : joins)
+        loops.push_back(join);
     return loops;
 }
 
@@ -269,6 +271,8 @@ Rect BoundsOf(const Shape& shape)
                                      Rect box = Rect::Of(band.left);
                                      for (const Vec2 point : band.right)
                                          box.Add(point);
+                                     for (const auto& [at, join] : band.joins)
+                                         std::ranges::for_each(join, [&](Vec2 point) { box.Add(point); });
                                      return box;
                                  },
                                  [](const PointFigure& point) {

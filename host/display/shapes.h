@@ -49,9 +49,12 @@ struct EndlessLine {
 struct Band {
     Path left;
     Path right;
+    // What fills the outer side of a corner where the strip breaks off, by the point where it begins anew;
+    // it shows where the line's dash does.
+    std::vector<std::pair<std::size_t, Path>> joins{};
 
     Path Centre() const;
-    // A loop for each unbroken stretch.
+    // A loop for each unbroken stretch, then one for each join.
     Loops Outline() const;
 };
 

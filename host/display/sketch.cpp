@@ -32,6 +32,8 @@ struct PlanMap {
     {
         (*this)(band.left);
         (*this)(band.right);
+        for (auto& [at, join] : band.joins)
+            (*this)(join);
     }
     void operator()(ConicArc& arc) const
     {
