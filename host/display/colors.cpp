@@ -73,4 +73,16 @@ int NearestIndexedColor(Rgb color)
     return nearest;
 }
 
+Rgb Blend(Rgb from, Rgb to, double share)
+{
+    share = std::isfinite(share) ? std::clamp(share, 0.0, 1.0) : 0.0;
+    Rgb blend = 0;
+    for (const int shift : {16, 8, 0}) {
+        const double channel = std::lerp(static_cast<double>(from >> shift & 0xFF),
+                                         static_cast<double>(to >> shift & 0xFF), share);
+        blend |= static_cast<Rgb>(std::lround(channel)) << shift;
+    }
+    return blend;
+}
+
 } // namespace host

@@ -17,5 +17,7 @@ Rgb IndexedColor(int index);
 Rgb ColorOnBackground(int index, Rgb background);
 // The index from 1 to 255 whose colour lies nearest.
 int NearestIndexedColor(Rgb color);
+// `from` for a share of 0, `to` for 1, and between them channel by channel.
+Rgb Blend(Rgb from, Rgb to, double share);
 
 } // namespace host

@@ -51,11 +51,12 @@ DimensionLabel DimensionParts::Measure(std::string text) const
     return {std::move(text), box.Size()};
 }
 
-void DimensionParts::AddLabel(const DimensionLabel& label)
+void DimensionParts::AddLabel(const DimensionLabel& label, bool leavesGap)
 {
     if (Trim(label.text).empty())
         return;
-    m_label = label;
+    if (leavesGap)
+        m_label = label;
     Add(Type::MText, MText(label.text).groups)
         .Set(code::kColor, m_style.Int(DIMCLRT))
         .Set(10, At(label.middle))

@@ -24,8 +24,8 @@ public:
     DimensionParts(const Database& drawing, const DimensionStyle& style, double elevation);
 
     DimensionLabel Measure(std::string text) const;
-    // The dimension lines and arcs that are added later leave a gap for it.
-    void AddLabel(const DimensionLabel& label);
+    // Unless `leavesGap` is false, the dimension lines and arcs that are added later leave a gap for it.
+    void AddLabel(const DimensionLabel& label, bool leavesGap = true);
     void AddLine(Vec2 from, Vec2 to);
     void AddArc(Vec2 centre, double radius, double start, double sweep);
     // Runs from near the measured point to just past the dimension line.

@@ -103,11 +103,27 @@ private:
     DimVar ArrowBlock(int end) const { return !m_style.IsOn(DIMSAH) ? DIMBLK : end == 0 ? DIMBLK1 : DIMBLK2; }
     bool Shows(int end) const { return !m_style.IsOn(end == 0 ? DIMSD1 : DIMSD2); }
 
+    // What follows \X in the text stands below the dimension line.
     void SetMeasurement(double measurement, const std::string& text)
     {
         const std::string& own = m_dimension.Text(code::kText);
         m_measurement = measurement;
-        m_label = m_parts.Measure(own.empty() ? text : ReplaceAll(own, "<>", text));
+        const std::string whole = own.empty() ? text : ReplaceAll(own, "<>", text);
+        const std::size_t below = LineBreakOf(whole);
+        m_label = m_parts.Measure(whole.substr(0, below));
+        m_below =
+            below < whole.size() ? std::optional(m_parts.Measure(whole.substr(below + 2))) : std::nullopt;
+    }
+
+    static std::size_t LineBreakOf(std::string_view text)
+    {
+        for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+            if (text[i] == '\\' && text[i + 1] == 'X')
+                return i;
+            if (text[i] == '\\')
+                ++i;
+        }
+        return text.size();
     }
 
     void TurnLabel(Vec2 line, bool inside)
@@ -126,10 +142,17 @@ private:
                                                  : Vec2{};
     }
 
+    // The part below the line keeps the gap from it that the main one keeps when it stands on it.
     void AddLabel(Vec2 usualPlace)
     {
         m_label.middle = IsPlacedByUser() ? Point(kTextMiddle) : usualPlace;
         m_parts.AddLabel(m_label);
+        if (!m_below)
+            return;
+        const double apart = (m_label.size.y + m_below->size.y) / 2 + (StandsOnLine() ? 2 : 1) * m_gap;
+        m_below->along = m_label.along;
+        m_below->middle = m_label.middle - m_label.along.Left() * apart;
+        m_parts.AddLabel(*m_below, false);
     }
 
     // Also turns the label, whose room depends on its direction.
@@ -379,6 +402,7 @@ private:
     double m_arrow;
     double m_gap;
     DimensionLabel m_label;
+    std::optional<DimensionLabel> m_below;
     std::optional<double> m_measurement;
 };
 

@@ -1,5 +1,6 @@
 #include "host/display/display_list.h"
 
+#include "host/display/annotations.h"
 #include "host/display/colors.h"
 #include "host/display/dimensions.h"
 #include "host/display/sketch.h"
@@ -36,6 +37,11 @@ struct Place {
     bool inDimension = false;
 };
 
+bool IsArcDimension(const Record& entity)
+{
+    return entity.type == Type::OtherEntity && EqualsNoCase(entity.otherType, "ARC_DIMENSION");
+}
+
 class Lister {
 public:
     Lister(const Database& drawing, const PrimitiveSink& sink, Showing showing)
@@ -52,13 +58,17 @@ public:
         if (IsHidden(entity, own, place))
             return;
         const Place inside{place.toWorld, &own, place.depth + 1,
-                           place.inDimension || entity.type == Type::Dimension};
+                           place.inDimension || entity.type == Type::Dimension || IsArcDimension(entity)};
         if (entity.type == Type::Insert)
             ListInsert(entity, source, inside);
         else if (entity.type == Type::Dimension)
             ListDimension(source, inside);
         else if (entity.type == Type::Leader)
             ListPieces(LeaderPieces(m_drawing, entity), source, inside);
+        else if (CarriesPicture(entity))
+            ListPicture(entity, source, inside);
+        else if (auto pieces = AnnotationPieces(m_drawing, entity); !pieces.empty())
+            ListPieces(pieces, source, inside);
         else if (own.layerIsOn)
             Draw(entity, source, own, place);
     }
@@ -173,6 +183,19 @@ private:
             ListPieces(drawn->pieces, dimension, inside);
     }
 
+    // A table's picture stands at its insertion point, while that of a dimension is drawn in place.
+    void ListPicture(const Record& entity, const Object& source, const Place& inside)
+    {
+        const Object* block = BlockOf(m_drawing, entity);
+        if (!block)
+            return;
+        Place place = inside;
+        if (EqualsNoCase(entity.otherType, "ACAD_TABLE"))
+            place.toWorld = inside.toWorld * OcsToWorld(entity.Point(code::kNormal)) *
+                            Matrix::Translation(entity.Point(10));
+        ListBlock(*block, source, place, &entity != &source);
+    }
+
     // What is seen through a made-up reference counts as part of the entity that the reference was made for.
     void ListBlock(const Object& block, const Object& reference, const Place& inside, bool madeUp)
     {
@@ -183,7 +206,8 @@ private:
         for (const Object& entity : block.Children()) {
             if (m_budget < 0)
                 break;
-            const bool definitionPoint = reference.type == Type::Dimension && entity.type == Type::Point;
+            const bool definitionPoint = entity.type == Type::Point &&
+                                         (reference.type == Type::Dimension || IsArcDimension(reference));
             if (!definitionPoint)
                 List(entity, entity, inside);
         }

@@ -53,7 +53,12 @@ public:
             path.addPolygon(ToPolygon(loop));
             path.closeSubpath();
         }
-        QColor color = ColorOf(pen);
+        if (kind == FillKind::mask && m_options.highlight) {
+            UsePen(ColorOf(pen), 1);
+            m_painter.drawPath(path);
+            return;
+        }
+        QColor color = kind == FillKind::mask ? QColor::fromRgb(m_options.background) : ColorOf(pen);
         if (kind == FillKind::tint)
             color.setAlpha(kTintAlpha);
         m_painter.fillPath(path, color);
@@ -63,6 +68,22 @@ public:
             color.setAlpha(kGlyphEdgeAlpha);
         UsePen(color, 1);
         m_painter.drawPath(path);
+    }
+
+    void FillRamp(const Loops& loops, const Ramp& ramp, const Pen& pen) override
+    {
+        if (m_options.highlight)
+            return Fill(loops, FillKind::solid, pen);
+        QPainterPath path;
+        path.setFillRule(Qt::OddEvenFill);
+        for (const Path& loop : loops) {
+            path.addPolygon(ToPolygon(loop));
+            path.closeSubpath();
+        }
+        QLinearGradient gradient(ramp.from.x, ramp.from.y, ramp.to.x, ramp.to.y);
+        gradient.setColorAt(0, QColor::fromRgb(ramp.first));
+        gradient.setColorAt(1, QColor::fromRgb(ramp.second));
+        m_painter.fillPath(path, gradient);
     }
 
 private:

@@ -31,6 +31,13 @@ public:
         return (*this)(chords);
     }
 
+    bool operator()(const EndlessLine& line) const
+    {
+        if (const auto part = line.Within(m_box))
+            m_sink(part->first, part->second);
+        return false;
+    }
+
     bool operator()(const PointFigure& point) const
     {
         m_sink(point.at, point.at);
@@ -38,6 +45,7 @@ public:
     }
 
     bool operator()(const Area& area) const { return Region(area.loops); }
+    bool operator()(const Band& band) const { return Region(band.Outline()); }
     bool operator()(const PlacedText& text) const { return Region({text.Corners()}); }
 
     // A pattern is hit anywhere in its region, so that a click between two lines is no miss.
@@ -60,7 +68,7 @@ private:
 bool IsStroke(const Shape& shape)
 {
     return std::holds_alternative<Polyline>(shape) || std::holds_alternative<ConicArc>(shape) ||
-           std::holds_alternative<PointFigure>(shape);
+           std::holds_alternative<EndlessLine>(shape) || std::holds_alternative<PointFigure>(shape);
 }
 
 double DistanceTo(const Shape& shape, Vec2 point, double aperture)
@@ -120,6 +128,12 @@ private:
         for (std::size_t i = 1; i < line.points.size() && !line.isCurve; ++i) {
             Offer(SnapKind::end, line.points[i]);
             Offer(SnapKind::middle, (line.points[i - 1] + line.points[i]) * 0.5);
+        }
+        for (std::size_t i = 0; i < line.vertices.size() && line.vertices[i] < line.points.size(); ++i) {
+            Offer(SnapKind::end, line.points[line.vertices[i]]);
+            if (i > 0 && line.vertices[i] == line.vertices[i - 1] + 1)
+                Offer(SnapKind::middle,
+                      (line.points[line.vertices[i] - 1] + line.points[line.vertices[i]]) * 0.5);
         }
     }
 

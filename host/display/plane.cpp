@@ -68,7 +68,7 @@ Path ClipLoop(Path loop, const Rect& box)
     return ClipToHalfPlane(loop, {0, -1}, -box.max.y);
 }
 
-bool Encloses(const Loops& loops, Vec2 point)
+bool Encloses(std::span<const Path> loops, Vec2 point)
 {
     bool inside = false;
     for (const Path& loop : loops) {

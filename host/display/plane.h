@@ -76,6 +76,6 @@ std::optional<std::pair<double, double>> ClipSegment(Vec2 from, Vec2 to, const R
 // The part of a closed path that lies in the box.
 Path ClipLoop(Path loop, const Rect& box);
 // By the even-odd rule.
-bool Encloses(const Loops& loops, Vec2 point);
+bool Encloses(std::span<const Path> loops, Vec2 point);
 
 } // namespace host

@@ -1,5 +1,7 @@
 #include "host/display/rendering.h"
 
+#include "host/display/colors.h"
+
 #include <array>
 #include <numbers>
 
@@ -34,6 +36,12 @@ public:
         Path path;
         arc.Flatten(Units(kTolerance), m_shown, path);
         DrawPath(path);
+    }
+
+    void operator()(const EndlessLine& line) const
+    {
+        if (const auto part = line.Within(m_shown))
+            DrawPath({part->first, part->second});
     }
 
     void operator()(const PointFigure& point) const
@@ -72,7 +80,51 @@ public:
                       at + Vec2{-half, half}, at + Vec2{-half, -half}});
     }
 
-    void operator()(const Area& area) const { Fill(area.loops, Surface::FillKind::solid); }
+    // Cut into the dashes of its centre line.
+    void operator()(const Band& band) const
+    {
+        double reach = 0;
+        for (std::size_t i = 0; i < band.left.size() && i < band.right.size(); ++i)
+            reach = std::max(reach, (band.left[i] - band.right[i]).Length() / 2);
+        const Path centre = band.Centre();
+        const auto piece = [&](std::size_t i, double from, double to) {
+            if (centre[i] == centre[i + 1]) {
+                for (const auto& [at, join] : band.joins) {
+                    if (at == i + 1)
+                        Fill({join}, Surface::FillKind::solid);
+                }
+                return;
+            }
+            const auto side = [&](const Path& path, double fraction) {
+                return path[i] + (path[i + 1] - path[i]) * fraction;
+            };
+            Fill({{side(band.left, from), side(band.left, to), side(band.right, to), side(band.right, from)}},
+                 Surface::FillKind::solid);
+        };
+        if (ForEachDashOf(centre, m_shown.Grown(reach), piece)) {
+            // The pattern begins and ends in a dash, so a closed polyline's last corner shows.
+            for (const auto& [at, join] : band.joins) {
+                if (at == 0)
+                    Fill({join}, Surface::FillKind::solid);
+            }
+            return;
+        }
+        // Stretches that overlap at a corner must not cancel out there.
+        for (Path& loop : band.Outline())
+            Fill({std::move(loop)}, Surface::FillKind::solid);
+    }
+
+    void operator()(const Area& area) const
+    {
+        if (!area.ramp)
+            return Fill(area.loops, area.masks ? Surface::FillKind::mask : Surface::FillKind::solid);
+        Loops loops = InPixels(area.loops);
+        if (!loops.empty())
+            m_surface.FillRamp(loops,
+                               {m_view.ToPixel(area.ramp->from), m_view.ToPixel(area.ramp->to),
+                                area.ramp->first, area.ramp->second},
+                               m_pen);
+    }
 
     void operator()(const Hatching& hatching) const
     {
@@ -118,6 +170,14 @@ private:
 
     void Fill(Loops loops, Surface::FillKind kind) const
     {
+        loops = InPixels(std::move(loops));
+        if (!loops.empty())
+            m_surface.Fill(loops, kind, m_pen);
+    }
+
+    // Those parts of the loops that the view shows.
+    Loops InPixels(Loops loops) const
+    {
         for (Path& loop : loops) {
             loop = ClipLoop(std::move(loop), m_shown);
             for (Vec2& point : loop)
@@ -126,8 +186,7 @@ private:
         std::erase_if(loops, [](const Path& loop) {
             return loop.size() < 3 || !std::ranges::all_of(loop, &Vec2::IsFinite);
         });
-        if (!loops.empty())
-            m_surface.Fill(loops, kind, m_pen);
+        return loops;
     }
 
     void DrawSegment(Vec2 from, Vec2 to, const Pen& pen) const
@@ -142,14 +201,13 @@ private:
 
     void DrawPath(const Path& path) const
     {
-        if (const double period = DashPeriod(m_pen.dashes) * m_pen.dashScale; period > 0) {
-            const double shown = std::max(period, Units(kFinestLinetype));
-            double length = 0;
-            for (std::size_t i = 1; i < path.size(); ++i)
-                length += (path[i] - path[i - 1]).Length();
-            if (length > shown)
-                return DrawDashed(path, length, shown);
-        }
+        const auto dash = [&](std::size_t i, double from, double to) {
+            const Vec2 along = path[i + 1] - path[i];
+            if (along != Vec2{})
+                DrawSegment(path[i] + along * from, path[i] + along * to, m_pen);
+        };
+        if (ForEachDashOf(path, m_shown, dash))
+            return;
         if (path.size() > 2 &&
             std::ranges::all_of(path, [this](Vec2 point) { return m_shown.Holds(point); })) {
             Path pixels(path.size());
@@ -161,23 +219,39 @@ private:
             DrawSegment(path[i - 1], path[i], m_pen);
     }
 
-    // The pattern is stretched to a whole number of repeats of about `period`, from the middle of its first
+    // Gives each dash that lies in `box` as the stretch of path[i] to path[i + 1] between two fractions.
+    // False, and nothing given, when the pen draws the path unbroken.
+    //
+    // The pattern is stretched to a whole number of repeats of about its period, from the middle of its first
     // dash, so that both ends of the path are drawn.
-    void DrawDashed(const Path& path, double length, double period) const
+    bool ForEachDashOf(const Path& path, const Rect& box,
+                       const std::function<void(std::size_t, double, double)>& piece) const
     {
-        const double scale = length / (std::round(length / period) * DashPeriod(m_pen.dashes));
+        const double period = DashPeriod(m_pen.dashes) * m_pen.dashScale;
+        if (period <= 0)
+            return false;
+        const double shown = std::max(period, Units(kFinestLinetype));
+        double length = 0;
+        for (std::size_t i = 1; i < path.size(); ++i)
+            length += (path[i] - path[i - 1]).Length();
+        if (length <= shown)
+            return false;
+        const double scale = length / (std::round(length / shown) * DashPeriod(m_pen.dashes));
         double position = std::max(m_pen.dashes.front(), 0.0) / 2;
         for (std::size_t i = 1; i < path.size(); ++i) {
-            const Vec2 from = path[i - 1];
-            const Vec2 along = path[i] - from;
-            const double span = along.Length() / scale;
-            const auto at = [&](double t) { return from + along * ((t - position) / span); };
-            if (const auto part = ClipSegment(from, path[i], m_shown); part && span > 0) {
+            const double span = (path[i] - path[i - 1]).Length() / scale;
+            // Where the path stands still, the dash there, if any, is as long as nothing.
+            if (span == 0 && box.Holds(path[i]))
+                ForEachDash(m_pen.dashes, position, position, [&](double, double) { piece(i - 1, 0, 0); });
+            if (const auto part = ClipSegment(path[i - 1], path[i], box); part && span > 0) {
                 ForEachDash(m_pen.dashes, position + span * part->first, position + span * part->second,
-                            [&](double start, double end) { DrawSegment(at(start), at(end), m_pen); });
+                            [&](double start, double end) {
+                                piece(i - 1, (start - position) / span, (end - position) / span);
+                            });
             }
             position += span;
         }
+        return true;
     }
 
     const Pen& m_pen;
@@ -187,6 +261,14 @@ private:
 };
 
 } // namespace
+
+void Surface::FillRamp(const Loops& loops, const Ramp& ramp, const Pen& pen)
+{
+    Pen blend = pen;
+    blend.trueColor = Blend(ramp.first, ramp.second, 0.5);
+    blend.color = NearestIndexedColor(*blend.trueColor);
+    Fill(loops, FillKind::solid, blend);
+}
 
 void Render(const Shape& shape, const Pen& pen, const ViewTransform& view, Surface& surface)
 {

@@ -13,11 +13,15 @@ public:
         solid,  // by the even-odd rule
         glyphs, // by the non-zero rule
         tint,   // stands for a pattern that is too fine to draw
+        mask,   // by the even-odd rule, in the colour of the background
     };
 
     virtual ~Surface() = default;
     virtual void Stroke(std::span<const Vec2> points, const Pen& pen) = 0;
     virtual void Fill(const Loops& loops, FillKind kind, const Pen& pen) = 0;
+    // By the even-odd rule, in the colours of the ramp, whose points are pixels too. A surface that cannot
+    // show a ramp shows the blend of its colours.
+    virtual void FillRamp(const Loops& loops, const Ramp& ramp, const Pen& pen);
 };
 
 // The work is bounded by what the view can show, however fine a linetype or pattern is.

@@ -191,6 +191,50 @@ bool Hatching::Expand(const Rect& box, double finest, const SegmentSink& sink) c
     return true;
 }
 
+std::optional<std::pair<Vec2, Vec2>> EndlessLine::Within(const Rect& box) const
+{
+    const double length = direction.Length();
+    if (!(length > 0) || !base.IsFinite() || box.IsEmpty())
+        return std::nullopt;
+    const Vec2 unit = direction * (1 / length);
+    // Beyond the box's farthest corner on either side.
+    double reach = 0;
+    for (const Vec2 corner : box.Corners())
+        reach = std::max(reach, (corner - base).Length());
+    const Vec2 from = bothWays ? base - unit * reach : base;
+    const Vec2 to = base + unit * reach;
+    const auto part = ClipSegment(from, to, box);
+    if (!part)
+        return std::nullopt;
+    return std::pair{from + (to - from) * part->first, from + (to - from) * part->second};
+}
+
+Path Band::Centre() const
+{
+    Path centre(std::min(left.size(), right.size()));
+    for (std::size_t i = 0; i < centre.size(); ++i)
+        centre[i] = (left[i] + right[i]) * 0.5;
+    return centre;
+}
+
+Loops Band::Outline() const
+{
+    const Path centre = Centre();
+    Loops loops;
+    for (std::size_t first = 0; first < centre.size();) {
+        std::size_t end = first + 1;
+        while (end < centre.size() && centre[end] != centre[end - 1])
+            ++end;
+        Path& loop = loops.emplace_back(left.begin() + first, left.begin() + end);
+        loop.insert(loop.end(), std::make_reverse_iterator(right.begin() + end),
+                    std::make_reverse_iterator(right.begin() + first));
+        first = end;
+    }
+    for (const auto& [at, join] : joins)
+        loops.push_back(join);
+    return loops;
+}
+
 Path PlacedText::Corners() const
 {
     Path corners = lettering.Box().Corners();
@@ -210,7 +254,27 @@ Rect BoundsOf(const Shape& shape)
 {
     return std::visit(Overloaded{[](const Polyline& line) { return Rect::Of(line.points); },
                                  [](const ConicArc& arc) { return arc.Bounds(); },
+                                 [](const EndlessLine& line) {
+                                     constexpr double kEndless = std::numeric_limits<double>::infinity();
+                                     const auto reach = [&](double base, double along, double sense) {
+                                         return along * sense > 0 || (along != 0 && line.bothWays)
+                                                    ? sense * kEndless
+                                                    : base;
+                                     };
+                                     const Vec2 at = line.base;
+                                     const Vec2 way = line.direction;
+                                     return Rect{{reach(at.x, way.x, -1), reach(at.y, way.y, -1)},
+                                                 {reach(at.x, way.x, 1), reach(at.y, way.y, 1)}};
+                                 },
                                  [](const PlacedText& text) { return Rect::Of(text.Corners()); },
+                                 [](const Band& band) {
+                                     Rect box = Rect::Of(band.left);
+                                     for (const Vec2 point : band.right)
+                                         box.Add(point);
+                                     for (const auto& [at, join] : band.joins)
+                                         std::ranges::for_each(join, [&](Vec2 point) { box.Add(point); });
+                                     return box;
+                                 },
                                  [](const PointFigure& point) {
                                      return Rect::Around(point.at, std::max(point.size, 0.0) / 2);
                                  },

@@ -12,8 +12,10 @@ namespace host {
 // A single point is a dot.
 struct Polyline {
     Path points;
-    // Its inner points only approximate a curve, so nothing snaps to them.
+    // Its inner points only approximate a curve, so nothing snaps to them,
     bool isCurve = false;
+    // but to these: in a line that is curved only in parts, the points that are its own vertices.
+    std::vector<std::size_t> vertices{};
 };
 
 // centre + u cos t + v sin t. It stays exact under the uneven scale of a block reference.
@@ -32,9 +34,45 @@ struct ConicArc {
     void Flatten(double tolerance, const Rect& focus, Path& path) const;
 };
 
+// A construction line through its base, or a ray from it: it has no end within any view.
+struct EndlessLine {
+    Vec2 base;
+    Vec2 direction;
+    bool bothWays = true;
+
+    // The part of it that lies within the box, if any.
+    std::optional<std::pair<Vec2, Vec2>> Within(const Rect& box) const;
+};
+
+// The width of a polyline: its two sides, point by point beside the centre line, whose dashes it takes.
+// Where the centre stands still from one point to the next, the strip breaks off and begins anew.
+struct Band {
+    Path left;
+    Path right;
+    // What fills the outer side of a corner where the strip breaks off, by the point where it begins anew;
+    // it shows where the line's dash does.
+    std::vector<std::pair<std::size_t, Path>> joins{};
+
+    Path Centre() const;
+    // A loop for each unbroken stretch, then one for each join.
+    Loops Outline() const;
+};
+
+// A colour that runs from `first` at one point to `second` at another, the same along each line across.
+struct Ramp {
+    Vec2 from;
+    Vec2 to;
+    std::uint32_t first = 0;
+    std::uint32_t second = 0;
+};
+
 // Filled by the even-odd rule.
 struct Area {
     Loops loops;
+    // Covers what was drawn before it in the colour of the background, as a wipeout does.
+    bool masks = false;
+    // In place of the pen's colour.
+    std::optional<Ramp> ramp{};
 };
 
 // Parallel lines without end: base + n offset + t direction.
@@ -79,7 +117,7 @@ struct PointFigure {
     double SizeIn(double viewHeight) const;
 };
 
-using Shape = std::variant<Polyline, ConicArc, Area, Hatching, PlacedText, PointFigure>;
+using Shape = std::variant<Polyline, ConicArc, EndlessLine, Band, Area, Hatching, PlacedText, PointFigure>;
 
 // How a shape looks, once BYLAYER and BYBLOCK are settled.
 struct Pen {
@@ -92,6 +130,7 @@ struct Pen {
     double dashScale = 1;
 };
 
+// Endless along the ways that an EndlessLine runs, so that it stays out of the extents.
 Rect BoundsOf(const Shape& shape);
 
 // Calls `sink` with the start and end of each dash that lies between `from` and `to`.

@@ -2,6 +2,9 @@
 
 #include "host/display/spline.h"
 #include "host/display/text_entities.h"
+#include "platform/system/text.h"
+
+#include <bit>
 
 namespace host {
 namespace {
@@ -19,10 +22,27 @@ struct PlanMap {
             point = Point(point);
     }
     void operator()(Polyline& line) const { (*this)(line.points); }
-    void operator()(Area& area) const { std::ranges::for_each(area.loops, *this); }
+    void operator()(Area& area) const
+    {
+        std::ranges::for_each(area.loops, *this);
+        if (area.ramp)
+            *area.ramp = {Point(area.ramp->from), Point(area.ramp->to), area.ramp->first, area.ramp->second};
+    }
+    void operator()(Band& band) const
+    {
+        (*this)(band.left);
+        (*this)(band.right);
+        for (auto& [at, join] : band.joins)
+            (*this)(join);
+    }
     void operator()(ConicArc& arc) const
     {
         arc = {Point(arc.centre), Vector(arc.u), Vector(arc.v), arc.start, arc.sweep};
+    }
+    void operator()(EndlessLine& line) const
+    {
+        line.base = Point(line.base);
+        line.direction = Vector(line.direction);
     }
     void operator()(PointFigure& point) const { point.at = Point(point.at); }
     void operator()(PlacedText& text) const
@@ -69,6 +89,64 @@ void SketchText(const Sketch& sketch, const Database& drawing, const Record& tex
         return;
     auto [lettering, frame] = PlacementOf(drawing, text, value);
     sketch.InPlaneOf(text).In(frame).Add(PlacedText{std::move(lettering), {}, {1, 0}, {0, 1}});
+}
+
+// Bits 1, 2, 4 and 8 of group 70 hide the first to the fourth edge. The visible ones are drawn in runs, each
+// beginning after a hidden edge.
+void SketchFace(const Sketch& sketch, const Record& face)
+{
+    const Vec3 corners[] = {face.Point(10), face.Point(11), face.Point(12), face.Point(13)};
+    const int hidden = face.Int(code::kFlags) & 0xF;
+    if (hidden == 0)
+        return sketch.AddPath(std::array{corners[0], corners[1], corners[2], corners[3], corners[0]});
+    const int first = std::countr_zero(static_cast<unsigned>(hidden));
+    std::vector<Vec3> run;
+    for (int i = 1; i <= 4; ++i) {
+        const int edge = (first + i) % 4;
+        if (hidden & (1 << edge)) {
+            if (run.size() > 1)
+                sketch.AddPath(run);
+            run.clear();
+            continue;
+        }
+        if (run.empty())
+            run.push_back(corners[edge]);
+        run.push_back(corners[(edge + 1) % 4]);
+    }
+}
+
+// An XLINE or RAY: a base point and a direction, in world coordinates.
+void SketchEndlessLine(const Sketch& sketch, const Record& line, bool bothWays)
+{
+    const Vec3 base = line.Point(10);
+    sketch.In(Matrix::Translation({0, 0, base.z}))
+        .Add(EndlessLine{InPlan(base), InPlan(line.Point(11)), bothWays});
+}
+
+// A WIPEOUT is an image without a picture. Its boundary is in the image's pixels, from the middle of the
+// upper left one downward.
+void SketchWipeout(const Sketch& sketch, const Record& wipeout)
+{
+    constexpr int kBoundaryKind = 71;
+    constexpr int kRectangle = 1;
+    constexpr int kClipping = 280;
+    const Vec3 insert = wipeout.Point(10);
+    const Vec3 u = wipeout.Point(11);
+    const Vec3 v = wipeout.Point(12);
+    const Vec3 size = wipeout.Point(13);
+    std::vector<Vec2> boundary;
+    for (const Group& group : wipeout.groups) {
+        if (group.code == 14)
+            boundary.push_back(InPlan(group.value.Point()));
+    }
+    if (wipeout.Int(kBoundaryKind) == kRectangle && boundary.size() == 2)
+        boundary = Rect::Between(boundary[0], boundary[1]).Corners();
+    if (boundary.size() < 3 || (wipeout.Has(kClipping) && wipeout.Int(kClipping) == 0))
+        boundary = Rect{{-0.5, -0.5}, {size.x - 0.5, size.y - 0.5}}.Corners();
+    Path loop;
+    for (const Vec2 corner : boundary)
+        loop.push_back(InPlan(insert + u * (corner.x + 0.5) + v * (size.y - corner.y - 0.5)));
+    sketch.In(Matrix::Translation({0, 0, insert.z})).Add(Area{{std::move(loop)}, true});
 }
 
 void SketchPoint(const Sketch& sketch, const Database& drawing, const Record& point)
@@ -163,8 +241,10 @@ void SketchEntity(const Sketch& sketch, const Database& drawing, const Record& e
     case Type::Point:
         return SketchPoint(sketch, drawing, entity);
     case Type::Face:
-        return sketch.AddPath(std::array{entity.Point(10), entity.Point(11), entity.Point(12),
-                                         entity.Point(13), entity.Point(10)});
+        return SketchFace(sketch, entity);
+    case Type::XLine:
+    case Type::Ray:
+        return SketchEndlessLine(sketch, entity, entity.type == Type::XLine);
     case Type::Circle:
         return SketchArc(sketch, entity, 0, kTwoPi);
     case Type::Arc:
@@ -187,6 +267,10 @@ void SketchEntity(const Sketch& sketch, const Database& drawing, const Record& e
         return SketchText(sketch, drawing, entity, inBlock ? entity.Text(code::kText) : entity.Name());
     case Type::MText:
         return SketchMText(sketch, drawing, entity, inDimension);
+    case Type::OtherEntity:
+        if (EqualsNoCase(entity.otherType, "WIPEOUT"))
+            SketchWipeout(sketch, entity);
+        return;
     default:
         return;
     }

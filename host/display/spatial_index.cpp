@@ -2,6 +2,7 @@
 
 #include "host/display/display_list.h"
 #include "host/drawing/blocks.h"
+#include "platform/system/text.h"
 
 #define BOOST_ALLOW_DEPRECATED_HEADERS
 #include <boost/geometry/algorithms/comparable_distance.hpp>
@@ -43,6 +44,19 @@ auto Sorted(const RTree& tree, const Rect& box, const auto& keyOf)
     return found;
 }
 
+bool ShowsItsBlock(const Record& entity)
+{
+    return entity.type == Type::Insert || entity.type == Type::Dimension || CarriesPicture(entity);
+}
+
+// A leader's arrow may be any block, and so may a multileader's arrows and content.
+bool ShowsAnyBlock(const Record& entity)
+{
+    return entity.type == Type::Leader ||
+           (entity.type == Type::OtherEntity &&
+            (EqualsNoCase(entity.otherType, "MULTILEADER") || EqualsNoCase(entity.otherType, "MLEADER")));
+}
+
 // Which references of model space show which block, and which blocks hold references to which, so that a
 // change of a block finds the references that show it without looking at the others.
 class BlockUses {
@@ -63,9 +77,9 @@ public:
 
     void Enter(const Object& reference)
     {
-        if (reference.type == Type::Leader) {
+        if (ShowsAnyBlock(reference)) {
             m_leaders.insert(&reference);
-        } else if (reference.type == Type::Insert || reference.type == Type::Dimension) {
+        } else if (ShowsItsBlock(reference)) {
             const Object* block = BlockOf(m_drawing, reference);
             m_shownBy[block].insert(&reference);
             m_blockShownBy[&reference] = block;
@@ -129,8 +143,7 @@ private:
             // A leader's arrow may be any block, and a block may later be made under a name that is unknown
             // now.
             const Object* inner = BlockOf(m_drawing, entity);
-            const bool showsBlock = entity.type == Type::Insert || entity.type == Type::Dimension;
-            if (entity.type == Type::Leader || (showsBlock && !inner))
+            if (ShowsAnyBlock(entity) || (ShowsItsBlock(entity) && !inner))
                 m_holdingAny.insert(&block);
             else if (inner && m_holders[inner].insert(&block).second)
                 held.push_back(inner);

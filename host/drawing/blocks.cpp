@@ -100,8 +100,15 @@ Vec3 BlockBase(const Object& block)
 
 const Object* BlockOf(const Database& drawing, const Record& entity)
 {
-    const bool showsBlock = entity.type == Type::Insert || entity.type == Type::Dimension;
+    const bool showsBlock =
+        entity.type == Type::Insert || entity.type == Type::Dimension || CarriesPicture(entity);
     return showsBlock ? drawing.FindBlock(entity.Name()) : nullptr;
+}
+
+bool CarriesPicture(const Record& entity)
+{
+    return entity.type == Type::OtherEntity &&
+           (EqualsNoCase(entity.otherType, "ARC_DIMENSION") || EqualsNoCase(entity.otherType, "ACAD_TABLE"));
 }
 
 bool IsBlockInUse(const Database& drawing, const Object& block)

@@ -24,6 +24,9 @@ bool IsLayoutBlock(const Object& block);
 Vec3 BlockBase(const Object& block);
 // The block that an INSERT or DIMENSION shows, or null.
 const Object* BlockOf(const Database& drawing, const Record& entity);
+// Whether it is an entity of another program that names its own picture, an anonymous block, in group 2, as
+// a DIMENSION does: an arc-length dimension or a table.
+bool CarriesPicture(const Record& entity);
 // Whether an entity that is not erased shows the block, a DIMSTYLE has it as an arrow, or another entity or
 // object that is not erased points at it.
 bool IsBlockInUse(const Database& drawing, const Object& block);

@@ -48,6 +48,9 @@ public:
     // What the format's polygons cannot hold is filled line by line.
     void Fill(const Loops& loops, FillKind kind, const Pen& pen) override
     {
+        // A slide can add lines but cannot cover them.
+        if (kind == FillKind::mask)
+            return;
         if (kind == FillKind::solid && loops.size() == 1) {
             const Path corners = ClipLoop(loops.front(), m_frame);
             if (corners.size() >= 3 && corners.size() <= kMostCorners)

@@ -74,6 +74,22 @@ def drawings():
     space.add_radius_dim((4, 3), radius=2, angle=30)
     space.add_angular_dim_cra((0, 0), 5, 10, 80, 2)
     space.add_blockref("螺钉", (1, 1)).grid((2, 3), (5, 5))
+    space.add_ray((1, 1), (0, -1))
+    space.add_polyface().append_face([(0, 0, 0), (4, 0, 0), (4, 4, 1)])
+    space.add_polymesh(size=(2, 3))
+    space.add_lwpolyline([(0, 0, 1, 1, 0.5), (4, 0, 0, 0, 0), (4, 4)], format="xyseb",
+                         dxfattribs={"linetype": "CENTER", "flags": 128})
+    space.add_mline([(0, 0), (4, 0), (4, 4)])
+    space.add_wipeout([(0, 0), (4, 0), (4, 4)])
+    space.new_entity("TOLERANCE", {"insert": (1, 1), "content": "{\\Fgdt;j}%%v%%c0.05%%vA^J{\\Fgdt;u}%%v0.01"})
+    leader = space.add_multileader_mtext("Standard")
+    leader.set_content("M", char_height=2)
+    leader.add_leader_line(ezdxf.render.mleader.ConnectionSide.left, [ezdxf.math.Vec2(0, 0)])
+    leader.build(insert=ezdxf.math.Vec2(4, 3))
+    gradient = space.add_hatch()
+    gradient.set_gradient((255, 0, 0), (0, 0, 255), rotation=30)
+    gradient.dxf.hatch_style = 1
+    gradient.paths.add_polyline_path([(0, 0), (4, 0), (4, 4)])
 
     all_records = records(document)
     linetype = next(record for record in all_records["TABLES"] if "\n2\nCENTER\n" in record)

@@ -124,6 +124,20 @@ TEST_F(Dimensions, ItsFiguresAreCentredOnItsTextPointAndTheToleranceReachesAbove
     EXPECT_NEAR(BoxOf(dimension).max.y, label.Point(10).y - height / 2 + height * 0.7 * 2.3, 0.15);
 }
 
+TEST_F(Dimensions, WhatFollowsALineBreakStandsBelowTheLine)
+{
+    const Object& dimension = Drawn(Horizontal(100).Set(1, "4×<>\\X均布"));
+    const std::vector<Record> labels = Pieces(dimension, Type::MText);
+    ASSERT_EQ(labels.size(), 2u);
+    EXPECT_EQ(labels[0].Text(1), "4×100");
+    EXPECT_THAT(InPlan(labels[0].Point(10)), IsAt(50, 12.75));
+    EXPECT_EQ(labels[1].Text(1), "均布");
+    EXPECT_EQ(labels[1].Point(10).x, 50);
+    EXPECT_LT(labels[1].Point(10).y + labels[1].Real(40) / 2, 10 - 1 + 1e-9);
+    // The line runs on whole beneath the text.
+    EXPECT_EQ(Pieces(dimension, Type::Line).size(), 3u);
+}
+
 TEST_F(Dimensions, WhatDoesNotFitGoesOutsideAndWhatTheUserPlacedStays)
 {
     const Object& narrow = Drawn(Horizontal(2.5));

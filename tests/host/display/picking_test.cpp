@@ -107,6 +107,15 @@ TEST_F(Picking, TheIndexFollowsEveryKindOfChange)
     Define("inner", {Line(0, 0, 50, 0)});
     EXPECT_EQ(Picked(-40, 200), &later);
     EXPECT_EQ(Picked(40, 50), &insert);
+
+    // Another program's table names its picture as a reference names its block.
+    Define("picture", {Line(0, 0, 1, 0)});
+    Record table(Type::OtherEntity, {{2, "picture"}, {10, At(0, 300)}});
+    table.otherType = "ACAD_TABLE";
+    const Object& shown = Add(table);
+    EXPECT_EQ(Picked(0.5, 300), &shown);
+    Define("picture", {Line(0, 0, 30, 0)});
+    EXPECT_EQ(Picked(25, 300), &shown);
 }
 
 TEST_F(Picking, SnapsAreThoseThatOsmodeAsksFor)
@@ -121,6 +130,13 @@ TEST_F(Picking, SnapsAreThoseThatOsmodeAsksFor)
     EXPECT_THAT(snap(20, 10.5, 4), IsAt(10, 10));
     EXPECT_THAT(snap(5.3, 0.2, 5), IsAt(-1, -1));
     EXPECT_THAT(snap(9.7, 0.2, 7 | 0x4000), IsAt(-1, -1));
+
+    // One whose linetype runs on across its vertices still snaps to them and to the middles of its lines.
+    drawing.Erase(*drawing.ModelSpace().FirstChild());
+    Add(Record(Type::LwPolyline, {{70, 128}, {10, At(0, 0)}, {10, At(10, 0)}, {42, 1}, {10, At(10, 20)}}));
+    EXPECT_THAT(snap(9.7, 0.2, 7), IsAt(10, 0));
+    EXPECT_THAT(snap(5.3, 0.2, 7), IsAt(5, 0));
+    EXPECT_THAT(snap(10.3, 19.6, 7), IsAt(10, 20));
 }
 
 } // namespace
