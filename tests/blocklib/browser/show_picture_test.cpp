@@ -11,28 +11,35 @@
 namespace {
 
 // Every picture here is red and twice as wide as it is high.
-std::string Raster(const char* format, QSize size = {16, 8},
-                   QImageIOHandler::Transformation turn = QImageIOHandler::TransformationNone)
+std::string Raster(const char* format, QSize size = {16, 8})
 {
     QImage picture(size, QImage::Format_RGB32);
     picture.fill(Qt::red);
     QBuffer file;
-    QImageWriter writer(&file, format);
-    writer.setTransformation(turn);
-    writer.write(picture);
+    QImageWriter(&file, format).write(picture);
     return file.data().toStdString();
-}
-
-// As a camera stores a photo that it took turned on its side.
-std::string Sideways()
-{
-    return Raster("JPG", {8, 16}, QImageIOHandler::TransformationRotate90);
 }
 
 template <class Number>
 std::string Bytes(const std::vector<Number>& numbers)
 {
     return {reinterpret_cast<const char*>(numbers.data()), numbers.size() * sizeof(Number)};
+}
+
+// As a camera stores a photo that it took turned on its side: the pixels stand, and the orientation tag of
+// its EXIF block says that they are to be turned a quarter clockwise.
+std::string Sideways(QSize upright = {16, 8})
+{
+    const std::string stored = Raster("JPG", upright.transposed());
+    const std::string tiff = std::string("II*\0", 4) + Bytes<std::uint32_t>({8}) + Bytes<std::uint16_t>({1}) +
+                             Bytes<std::uint16_t>({0x0112, 3}) + Bytes<std::uint32_t>({1}) +
+                             Bytes<std::uint16_t>({6, 0}) + Bytes<std::uint32_t>({0});
+    const std::string exif = std::string("Exif\0\0", 6) + tiff;
+    const auto length = static_cast<std::uint16_t>(2 + exif.size());
+    const std::string segment =
+        "\xFF\xE1" + std::string{static_cast<char>(length >> 8), static_cast<char>(length)} + exif;
+    // Right after the start of the image.
+    return stored.substr(0, 2) + segment + stored.substr(2);
 }
 
 std::string Words(const std::vector<std::uint16_t>& words)
@@ -223,7 +230,7 @@ TEST(PictureFile, APhotoIsHeldNoLargerThanAPreviewAndUpright)
 {
     const TemporaryFolder folder;
     const std::string photo = folder.Path() + "\\photo.jpg";
-    ASSERT_TRUE(WriteFileBytes(photo, Raster("JPG", {3000, 4000}, QImageIOHandler::TransformationRotate90)));
+    ASSERT_TRUE(WriteFileBytes(photo, Sideways({4000, 3000})));
     EXPECT_EQ(LoadPicture(photo).size(), QSize(480, 360));
 }
 
