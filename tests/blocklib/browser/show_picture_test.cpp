@@ -137,6 +137,42 @@ std::string EmfHatch()
            Bytes<int>({static_cast<int>(88 + records.size()), 5, 2, 0, 0, 0, 1000, 1000, 250, 250}) + records;
 }
 
+// A photo pasted into a metafile: far more pixels than the drawn picture has, so that they are scaled down.
+std::string EmfPhoto()
+{
+    constexpr int kWidth = 1000;
+    constexpr int kHeight = 500;
+    std::string pixels;
+    for (int i = 0; i < kWidth * kHeight; ++i)
+        pixels += std::string("\0\0\xFF", 3);
+    const std::string info =
+        Bytes<int>({40, kWidth, kHeight, 24 << 16 | 1, 0, static_cast<int>(pixels.size()), 0, 0, 0, 0});
+    const std::string photo = Bytes<int>({81,
+                                          static_cast<int>(80 + info.size() + pixels.size()),
+                                          0,
+                                          0,
+                                          200,
+                                          100,
+                                          0,
+                                          0,
+                                          0,
+                                          0,
+                                          kWidth,
+                                          kHeight,
+                                          80,
+                                          static_cast<int>(info.size()),
+                                          static_cast<int>(80 + info.size()),
+                                          static_cast<int>(pixels.size()),
+                                          0,
+                                          0x00CC0020,
+                                          200,
+                                          100}) +
+                              info + pixels;
+    const std::string records = photo + Bytes<int>({14, 20, 0, 16, 20});
+    return Bytes<int>({1, 88, 0, 0, 200, 100, 0, 0, 5000, 2500, 0x464D4520, 0x10000}) +
+           Bytes<int>({static_cast<int>(88 + records.size()), 3, 1, 0, 0, 0, 1000, 1000, 250, 250}) + records;
+}
+
 class Cell : public WindowTest {
 protected:
     Cell()
@@ -186,7 +222,11 @@ TEST_F(Cell, FitsOrStretchesEachKindOfPicture)
                                                      {"clear.bmp", ClearBitmap()},
                                                      {"sideways.jpg", Sideways()},
                                                      {"scaled.wmf", Wmf(true)},
-                                                     {"hatch.emf", EmfHatch()}};
+                                                     {"hatch.emf", EmfHatch()},
+                                                     // Shrinking the first sets workers going, which the next
+                                                     // one would wait for in a process of its own.
+                                                     {"large.bmp", Raster("BMP", {1600, 800})},
+                                                     {"photo.emf", EmfPhoto()}};
     for (const auto& [name, bytes] : files) {
         SCOPED_TRACE(name);
         cell.SetIsFill(false);
