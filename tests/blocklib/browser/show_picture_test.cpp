@@ -147,26 +147,11 @@ std::string EmfPhoto()
         pixels += std::string("\0\0\xFF", 3);
     const std::string info =
         Bytes<int>({40, kWidth, kHeight, 24 << 16 | 1, 0, static_cast<int>(pixels.size()), 0, 0, 0, 0});
-    const std::string photo = Bytes<int>({81,
-                                          static_cast<int>(80 + info.size() + pixels.size()),
-                                          0,
-                                          0,
-                                          200,
-                                          100,
-                                          0,
-                                          0,
-                                          0,
-                                          0,
-                                          kWidth,
-                                          kHeight,
-                                          80,
-                                          static_cast<int>(info.size()),
-                                          static_cast<int>(80 + info.size()),
-                                          static_cast<int>(pixels.size()),
-                                          0,
-                                          0x00CC0020,
-                                          200,
-                                          100}) +
+    const int infoSize = static_cast<int>(info.size());
+    const int pixelsSize = static_cast<int>(pixels.size());
+    const std::string photo = Bytes<int>({81, 80 + infoSize + pixelsSize, 0, 0, 200, 100}) + // stretched bits
+                              Bytes<int>({0, 0, 0, 0, kWidth, kHeight}) + // where from and to
+                              Bytes<int>({80, infoSize, 80 + infoSize, pixelsSize, 0, 0x00CC0020, 200, 100}) +
                               info + pixels;
     const std::string records = photo + Bytes<int>({14, 20, 0, 16, 20});
     return Bytes<int>({1, 88, 0, 0, 200, 100, 0, 0, 5000, 2500, 0x464D4520, 0x10000}) +
