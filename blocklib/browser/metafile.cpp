@@ -6,6 +6,7 @@
 
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QThreadPool>
 #include <QtEndian>
 #include <QtMath>
 #include <emf2svg.h>
@@ -418,6 +419,10 @@ bool WriteWmf(std::string& wmf, std::FILE* stream)
 QImage RenderMetafile(std::string bytes)
 {
     const auto write = IsEmf(bytes) ? WriteEmf : WriteWmf;
+    // The process that draws has this thread alone. Workers that the image library keeps waiting after it has
+    // shrunk a picture would be missing there, and a picture shrunk there would wait for them until its time
+    // is up; so they are let go first.
+    QThreadPool::globalInstance()->waitForDone();
     // Neither library is proof against a damaged file, and a large one takes long to draw.
     return ReadPicture(RunIsolated([&](std::FILE* stream) { return write(bytes, stream); }));
 }

@@ -11,28 +11,35 @@
 namespace {
 
 // Every picture here is red and twice as wide as it is high.
-std::string Raster(const char* format, QSize size = {16, 8},
-                   QImageIOHandler::Transformation turn = QImageIOHandler::TransformationNone)
+std::string Raster(const char* format, QSize size = {16, 8})
 {
     QImage picture(size, QImage::Format_RGB32);
     picture.fill(Qt::red);
     QBuffer file;
-    QImageWriter writer(&file, format);
-    writer.setTransformation(turn);
-    writer.write(picture);
+    QImageWriter(&file, format).write(picture);
     return file.data().toStdString();
-}
-
-// As a camera stores a photo that it took turned on its side.
-std::string Sideways()
-{
-    return Raster("JPG", {8, 16}, QImageIOHandler::TransformationRotate90);
 }
 
 template <class Number>
 std::string Bytes(const std::vector<Number>& numbers)
 {
     return {reinterpret_cast<const char*>(numbers.data()), numbers.size() * sizeof(Number)};
+}
+
+// As a camera stores a photo that it took turned on its side: the pixels stand, and the orientation tag of
+// its EXIF block says that they are to be turned a quarter clockwise.
+std::string Sideways(QSize upright = {16, 8})
+{
+    const std::string stored = Raster("JPG", upright.transposed());
+    const std::string tiff = std::string("II*\0", 4) + Bytes<std::uint32_t>({8}) + Bytes<std::uint16_t>({1}) +
+                             Bytes<std::uint16_t>({0x0112, 3}) + Bytes<std::uint32_t>({1}) +
+                             Bytes<std::uint16_t>({6, 0}) + Bytes<std::uint32_t>({0});
+    const std::string exif = std::string("Exif\0\0", 6) + tiff;
+    const auto length = static_cast<std::uint16_t>(2 + exif.size());
+    const std::string segment =
+        "\xFF\xE1" + std::string{static_cast<char>(length >> 8), static_cast<char>(length)} + exif;
+    // Right after the start of the image.
+    return stored.substr(0, 2) + segment + stored.substr(2);
 }
 
 std::string Words(const std::vector<std::uint16_t>& words)
@@ -130,6 +137,27 @@ std::string EmfHatch()
            Bytes<int>({static_cast<int>(88 + records.size()), 5, 2, 0, 0, 0, 1000, 1000, 250, 250}) + records;
 }
 
+// A photo pasted into a metafile: far more pixels than the drawn picture has, so that they are scaled down.
+std::string EmfPhoto()
+{
+    constexpr int kWidth = 1000;
+    constexpr int kHeight = 500;
+    std::string pixels;
+    for (int i = 0; i < kWidth * kHeight; ++i)
+        pixels += std::string("\0\0\xFF", 3);
+    const std::string info =
+        Bytes<int>({40, kWidth, kHeight, 24 << 16 | 1, 0, static_cast<int>(pixels.size()), 0, 0, 0, 0});
+    const int infoSize = static_cast<int>(info.size());
+    const int pixelsSize = static_cast<int>(pixels.size());
+    const std::string photo = Bytes<int>({81, 80 + infoSize + pixelsSize, 0, 0, 200, 100}) + // stretched bits
+                              Bytes<int>({0, 0, 0, 0, kWidth, kHeight}) + // where from and to
+                              Bytes<int>({80, infoSize, 80 + infoSize, pixelsSize, 0, 0x00CC0020, 200, 100}) +
+                              info + pixels;
+    const std::string records = photo + Bytes<int>({14, 20, 0, 16, 20});
+    return Bytes<int>({1, 88, 0, 0, 200, 100, 0, 0, 5000, 2500, 0x464D4520, 0x10000}) +
+           Bytes<int>({static_cast<int>(88 + records.size()), 3, 1, 0, 0, 0, 1000, 1000, 250, 250}) + records;
+}
+
 class Cell : public WindowTest {
 protected:
     Cell()
@@ -179,7 +207,11 @@ TEST_F(Cell, FitsOrStretchesEachKindOfPicture)
                                                      {"clear.bmp", ClearBitmap()},
                                                      {"sideways.jpg", Sideways()},
                                                      {"scaled.wmf", Wmf(true)},
-                                                     {"hatch.emf", EmfHatch()}};
+                                                     {"hatch.emf", EmfHatch()},
+                                                     // Shrinking the first sets workers going, which the next
+                                                     // one would wait for in a process of its own.
+                                                     {"large.bmp", Raster("BMP", {1600, 800})},
+                                                     {"photo.emf", EmfPhoto()}};
     for (const auto& [name, bytes] : files) {
         SCOPED_TRACE(name);
         cell.SetIsFill(false);
@@ -223,7 +255,7 @@ TEST(PictureFile, APhotoIsHeldNoLargerThanAPreviewAndUpright)
 {
     const TemporaryFolder folder;
     const std::string photo = folder.Path() + "\\photo.jpg";
-    ASSERT_TRUE(WriteFileBytes(photo, Raster("JPG", {3000, 4000}, QImageIOHandler::TransformationRotate90)));
+    ASSERT_TRUE(WriteFileBytes(photo, Sideways({4000, 3000})));
     EXPECT_EQ(LoadPicture(photo).size(), QSize(480, 360));
 }
 
