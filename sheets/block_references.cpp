@@ -17,9 +17,14 @@ std::vector<SelectionSet> InsertsOfEach(std::initializer_list<const char*> block
     CString pattern;
     for (const char* block : blocks)
         pattern += (pattern.empty() ? "" : ",") + CString(block);
+    return InsertsOfEach(InsertsOf(pattern.c_str()), blocks);
+}
 
+std::vector<SelectionSet> InsertsOfEach(const SelectionSet& inserts,
+                                        std::initializer_list<const char*> blocks)
+{
     std::vector<SelectionSet> references(blocks.size());
-    for (const sds_name& insert : InsertsOf(pattern.c_str()).Members()) {
+    for (const sds_name& insert : inserts.Members()) {
         const CString name = TextOf(ReadEntity(insert).get(), dxf::kName);
         const auto shown =
             std::ranges::find_if(blocks, [&name](const char* block) { return EqualsNoCase(name, block); });

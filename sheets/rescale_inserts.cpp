@@ -147,9 +147,9 @@ void MoveOntoTitleBlock(const SelectionSet& set, const sds_name& lead, const Sel
 
 } // namespace
 
-void RescaleSymbolInserts(double newScale)
+void RescaleSymbolInserts(const SelectionSet& inserts, double newScale)
 {
-    for (const sds_name& insert : SelectAll(RTDXF0, "INSERT").Members()) {
+    for (const sds_name& insert : inserts.Members()) {
         const ResbufList list = ReadEntity(insert);
         const auto matches = [&list](const char* part) {
             return IsInsertOfBlockContaining(list.get(), part);
@@ -159,11 +159,12 @@ void RescaleSymbolInserts(double newScale)
     }
 }
 
-void RescaleBalloons(double oldScale, double newScale)
+void RescaleBalloons(const SelectionSet& inserts, double oldScale, double newScale)
 {
     SelectionSet done;
-    for (const sds_name& insert : InsertsOf("VELDA_XH_*").Members()) {
-        if (done.Contains(insert))
+    for (const sds_name& insert : inserts.Members()) {
+        if (!StartsWithNoCase(TextOf(ReadEntity(insert).get(), dxf::kName), "VELDA_XH_") ||
+            done.Contains(insert))
             continue;
         SelectionSet pieces;
         sds_point base;
@@ -173,11 +174,10 @@ void RescaleBalloons(double oldScale, double newScale)
     }
 }
 
-void RescalePartsList(double oldScale, double newScale)
+void RescalePartsList(const SelectionSet& inserts, double oldScale, double newScale)
 {
-    // Scaling and moving keep the drawing's references what they are, so one look finds them all.
     std::vector<SelectionSet> found =
-        InsertsOfEach({kPartsListBodyBlock, kPartsListHeaderBlock, kTitleBlock, "VL_BTL_BLK2"});
+        InsertsOfEach(inserts, {kPartsListBodyBlock, kPartsListHeaderBlock, kTitleBlock, "VL_BTL_BLK2"});
     SelectionSet& references = found[0];
     const SelectionSet& headers = found[1];
     const SelectionSet& titleBlocks = found[2];
