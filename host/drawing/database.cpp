@@ -295,7 +295,7 @@ void Database::NoteUses(const Object& object, bool entered) const
     if (object.type == Type::Insert || object.type == Type::Dimension)
         note(m_referencesByName, ToUpper(object.Name()));
     for (const Group& group : object.groups) {
-        if (group.code >= kFirstPointerCode && group.code <= kLastPointerCode && group.value.Pointer())
+        if (group.code >= kFirstPointerCode && group.code <= kLastPointerCode)
             note(m_pointersByTarget, group.value.Pointer());
     }
     for (const Group& group : object.xdata) {
