@@ -8,8 +8,9 @@
 // Runs the steps below in their order.
 void RescaleAnnotations(double oldScale, double newScale);
 
-// Chamfer annotations, datum symbols and their like, with the loose pieces of their groups. These three take
-// the drawing's references, which rescaling moves and sizes but neither makes nor erases.
+// Chamfer annotations, datum symbols and their like, with the loose pieces of their groups. It, the parts
+// list and the balloons take the drawing's references, which rescaling moves and sizes but neither makes nor
+// erases.
 void RescaleSymbolInserts(const SelectionSet& inserts, double newScale);
 
 // These four take the sheet's ratio, which is 1 / scale, and answer RTNORM.

@@ -2,7 +2,6 @@
 #include "host/drawing/database.h"
 
 #include "host/drawing/blocks.h"
-
 #include "host/drawing/journal.h"
 #include "host/drawing/variables.h"
 #include "platform/system/text.h"
