@@ -44,12 +44,12 @@ void SetAutoFields(SettingsMap& values, const CSheetDlg& dialog, const CString& 
 }
 
 // A block that is referenced outside the old sheet cannot be purged, and so not defined afresh.
-bool IsUsedOutside(const char* block, const SelectionSet* oldSheet)
+bool IsUsedOutside(const SelectionSet& references, const SelectionSet* oldSheet)
 {
     const auto outside = [oldSheet](const sds_name& reference) {
         return !oldSheet || !oldSheet->Contains(reference);
     };
-    return std::ranges::any_of(InsertsOf(block).Members(), outside);
+    return std::ranges::any_of(references.Members(), outside);
 }
 
 } // namespace
@@ -61,15 +61,22 @@ bool CPaperBuilder::CheckTemplates(const SelectionSet* oldSheet) const
         const char* block;
         const char* folder;
         const CString& name;
+        const SelectionSet& references;
     };
+    // Trying one template leaves the references to the others as they are.
+    const std::vector<SelectionSet> references =
+        InsertsOfEach({kAddColumnBlock, kCodeColumnBlock, kParamColumnBlock, kTitleBlock});
     const CString noFrame;
+    const SelectionSet noReferences;
     const Element elements[] = {
         {m_customDialog != nullptr, kFrameBlock, kFrameFolder,
-         m_customDialog ? m_customDialog->m_strFrame : noFrame},
-        {m_dialog.m_bAddColumn, kAddColumnBlock, kAddColumnFolder, m_dialog.m_strAddColumn},
-        {m_dialog.m_bCodeColumn, kCodeColumnBlock, kCodeColumnFolder, m_dialog.m_strCodeColumn},
-        {m_dialog.m_bParamColumn, kParamColumnBlock, kParamColumnFolder, m_dialog.m_strParamColumn},
-        {m_dialog.m_bTitleBlock, kTitleBlock, kTitleBlockFolder, m_dialog.m_strTitleBlock},
+         m_customDialog ? m_customDialog->m_strFrame : noFrame, noReferences},
+        {m_dialog.m_bAddColumn, kAddColumnBlock, kAddColumnFolder, m_dialog.m_strAddColumn, references[0]},
+        {m_dialog.m_bCodeColumn, kCodeColumnBlock, kCodeColumnFolder, m_dialog.m_strCodeColumn,
+         references[1]},
+        {m_dialog.m_bParamColumn, kParamColumnBlock, kParamColumnFolder, m_dialog.m_strParamColumn,
+         references[2]},
+        {m_dialog.m_bTitleBlock, kTitleBlock, kTitleBlockFolder, m_dialog.m_strTitleBlock, references[3]},
     };
     for (const Element& element : elements) {
         if (!element.on)
@@ -79,7 +86,7 @@ bool CPaperBuilder::CheckTemplates(const SelectionSet* oldSheet) const
         const bool exists = chosen && FileExists(base + ".dwg");
         // The frame's block is made anew from the template's pieces.
         const bool isFrame = element.block == kFrameBlock;
-        const bool inUse = exists && !isFrame && IsUsedOutside(element.block, oldSheet);
+        const bool inUse = exists && !isFrame && IsUsedOutside(element.references, oldSheet);
         // The frame template is tried on its own, markers and all.
         const bool readable = exists && !inUse && (isFrame || CanDefineDrawingAsBlock(base));
         if (readable)

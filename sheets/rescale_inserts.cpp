@@ -128,9 +128,9 @@ SelectionSet TakeSheetAnchors(SelectionSet& references)
     return anchors;
 }
 
-sds_name FirstHeaderIn(const SelectionSet& references)
+sds_name FirstHeaderIn(const SelectionSet& headers, const SelectionSet& references)
 {
-    for (const sds_name& header : InsertsOf(kPartsListHeaderBlock).Members()) {
+    for (const sds_name& header : headers.Members()) {
         if (references.Contains(header))
             return header;
     }
@@ -138,18 +138,18 @@ sds_name FirstHeaderIn(const SelectionSet& references)
 }
 
 // Brings the lead's insertion point to the upper right corner of the title block, and the set along with it.
-void MoveOntoTitleBlock(const SelectionSet& set, const sds_name& lead)
+void MoveOntoTitleBlock(const SelectionSet& set, const sds_name& lead, const SelectionSet& titleBlocks)
 {
-    const std::optional<Extents> titleBlock = ExtentsOf(FirstOfType(InsertsOf(kTitleBlock), "INSERT"));
+    const std::optional<Extents> titleBlock = ExtentsOf(FirstOfType(titleBlocks, "INSERT"));
     if (const ResbufList list = ReadEntity(lead); list && titleBlock)
         MoveSelectionSetBetween(set, PointOf(list.get(), dxf::kPoint), titleBlock->upperRight);
 }
 
 } // namespace
 
-void RescaleSymbolInserts(double newScale)
+void RescaleSymbolInserts(const SelectionSet& inserts, double newScale)
 {
-    for (const sds_name& insert : SelectAll(RTDXF0, "INSERT").Members()) {
+    for (const sds_name& insert : inserts.Members()) {
         const ResbufList list = ReadEntity(insert);
         const auto matches = [&list](const char* part) {
             return IsInsertOfBlockContaining(list.get(), part);
@@ -159,11 +159,12 @@ void RescaleSymbolInserts(double newScale)
     }
 }
 
-void RescaleBalloons(double oldScale, double newScale)
+void RescaleBalloons(const SelectionSet& inserts, double oldScale, double newScale)
 {
     SelectionSet done;
-    for (const sds_name& insert : InsertsOf("VELDA_XH_*").Members()) {
-        if (done.Contains(insert))
+    for (const sds_name& insert : inserts.Members()) {
+        if (!StartsWithNoCase(TextOf(ReadEntity(insert).get(), dxf::kName), "VELDA_XH_") ||
+            done.Contains(insert))
             continue;
         SelectionSet pieces;
         sds_point base;
@@ -173,22 +174,26 @@ void RescaleBalloons(double oldScale, double newScale)
     }
 }
 
-void RescalePartsList(double oldScale, double newScale)
+void RescalePartsList(const SelectionSet& inserts, double oldScale, double newScale)
 {
-    SelectionSet references = InsertsOf(kPartsListBodyBlock);
-    AppendSelectionSet(InsertsOf(kPartsListHeaderBlock), references);
+    std::vector<SelectionSet> found =
+        InsertsOfEach(inserts, {kPartsListBodyBlock, kPartsListHeaderBlock, kTitleBlock, "VL_BTL_BLK2"});
+    SelectionSet& references = found[0];
+    const SelectionSet& headers = found[1];
+    const SelectionSet& titleBlocks = found[2];
+    AppendSelectionSet(headers, references);
     SelectionSet anchors = TakeSheetAnchors(references);
     ScaleSelectionSet(references, {}, newScale / oldScale);
-    if (!InsertsOf("VL_BTL_BLK2").IsEmpty())
+    if (!found[3].IsEmpty())
         return;
 
     const SelectionSet linked = LinkedEntities(references);
     ScaleSelectionSet(linked, {}, newScale / oldScale);
-    const sds_name header = FirstHeaderIn(references);
+    const sds_name header = FirstHeaderIn(headers, references);
     AppendSelectionSet(linked, references);
-    MoveOntoTitleBlock(references, header);
+    MoveOntoTitleBlock(references, header, titleBlocks);
     // What the sheet's anchor links to has come with the sheet, and goes where the anchor goes.
     const sds_name lead = FirstOfType(anchors, "INSERT");
     AppendSelectionSet(LinkedEntities(anchors), anchors);
-    MoveOntoTitleBlock(anchors, lead);
+    MoveOntoTitleBlock(anchors, lead, titleBlocks);
 }

@@ -27,35 +27,17 @@ bool IsArrowOf(const Object& style, const Object& block)
                                [&](const Group& g) { return g.value.Pointer() == block.GetHandle(); });
 }
 
-// Other programs name a block by its record's handle, as a multileader does its content, in the codes of
-// soft and hard pointers or in extended data.
 bool PointsAt(const Object& holder, const Object& block)
 {
-    constexpr int kFirstPointer = 340;
-    constexpr int kLastPointer = 349;
-    constexpr int kXDataHandle = 1005;
     const Handle target = block.GetHandle();
     return std::ranges::any_of(holder.groups,
                                [&](const Group& g) {
-                                   return g.code >= kFirstPointer && g.code <= kLastPointer &&
+                                   return g.code >= kFirstPointerCode && g.code <= kLastPointerCode &&
                                           g.value.Pointer() == target;
                                }) ||
            std::ranges::any_of(holder.xdata, [&](const Group& g) {
-               return g.code == kXDataHandle && ParseHandle(g.value.Text()) == target;
+               return g.code == kXDataHandleCode && ParseHandle(g.value.Text()) == target;
            });
-}
-
-// What the block holds does not keep it.
-bool IsPointedAtFromOutside(const Database& drawing, const Object& block)
-{
-    for (std::size_t index = 0; index < drawing.ObjectCount(); ++index) {
-        const Object* holder = drawing.AtIndex(index);
-        if (!holder || holder->IsErased() || holder == &block || holder->MainEntity().Owner() == &block)
-            continue;
-        if (PointsAt(*holder, block))
-            return true;
-    }
-    return false;
 }
 
 } // namespace
@@ -113,17 +95,23 @@ bool CarriesPicture(const Record& entity)
 
 bool IsBlockInUse(const Database& drawing, const Object& block)
 {
-    for (const Object& holder : drawing.Table(Type::BlockRecord).Children()) {
-        for (const Object& entity : holder.Children()) {
-            if (BlockOf(drawing, entity) == &block)
-                return true;
-        }
+    const Object& blocks = drawing.Table(Type::BlockRecord);
+    for (const Object* use : drawing.PossibleUsesOf(block)) {
+        if (use->IsErased() || use == &block)
+            continue;
+        // A reference shows the block from wherever it is drawn.
+        const Object* holder = use->Owner();
+        if (holder && holder->Owner() == &blocks && BlockOf(drawing, *use) == &block)
+            return true;
+        // What the block holds does not keep it.
+        if (use->MainEntity().Owner() != &block && PointsAt(*use, block))
+            return true;
     }
     for (const Object& style : drawing.Table(Type::DimStyle).Children()) {
         if (IsArrowOf(style, block))
             return true;
     }
-    return IsLayoutBlock(block) || IsPointedAtFromOutside(drawing, block);
+    return IsLayoutBlock(block);
 }
 
 bool BlockContains(const Database& drawing, const Object& outer, const Object& inner)

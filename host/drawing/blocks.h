@@ -9,6 +9,12 @@ namespace host {
 constexpr int kAnonymousBlock = 1;
 constexpr int kBlockHasAttributes = 2;
 
+// Other programs name a block by its record's handle, as a multileader does its content, in the codes of
+// soft and hard pointers or in extended data.
+constexpr int kFirstPointerCode = 340;
+constexpr int kLastPointerCode = 349;
+constexpr int kXDataHandleCode = 1005;
+
 // Flags (70) of an ATTDEF or ATTRIB
 constexpr int kInvisibleAttribute = 1;
 constexpr int kConstantAttribute = 2;

@@ -1,6 +1,7 @@
 // The database's storage, its indexes and the elementary changes. The checked ones are in editing.cpp.
 #include "host/drawing/database.h"
 
+#include "host/drawing/blocks.h"
 #include "host/drawing/journal.h"
 #include "host/drawing/variables.h"
 #include "platform/system/text.h"
@@ -157,6 +158,7 @@ Object& Database::Store(Record record, Handle handle)
     if (handle && !m_byHandle.try_emplace(handle, &object).second)
         object.m_handle = {};
     m_nextHandle.value = std::max(m_nextHandle.value, handle.value + 1);
+    NoteUses(object, true);
     return object;
 }
 
@@ -184,7 +186,9 @@ void Database::Detach(Object& object)
 void Database::SwapContent(Object& object, Record& record)
 {
     RemoveFromIndexes(object);
+    NoteUses(object, false);
     std::swap<Record>(object, record);
+    NoteUses(object, true);
     EnterInIndexes(object);
     Notify(object);
 }
@@ -256,6 +260,46 @@ void Database::RemoveFromIndexes(Object& object)
             while (entry != end)
                 entry = entry->second == &object ? m_groupsByMember.erase(entry) : std::next(entry);
         }
+    }
+}
+
+std::vector<const Object*> Database::PossibleUsesOf(const Object& block) const
+{
+    if (!m_usesKept) {
+        m_usesKept = true;
+        for (const Object& object : m_objects)
+            NoteUses(object, true);
+    }
+    std::vector<const Object*> uses;
+    if (const auto found = m_referencesByName.find(ToUpper(block.Name())); found != m_referencesByName.end())
+        uses.assign(found->second.begin(), found->second.end());
+    if (const auto found = m_pointersByTarget.find(block.GetHandle()); found != m_pointersByTarget.end())
+        uses.insert(uses.end(), found->second.begin(), found->second.end());
+    return uses;
+}
+
+void Database::NoteUses(const Object& object, bool entered) const
+{
+    if (!m_usesKept)
+        return;
+    const auto note = [&](auto& map, auto key) {
+        if (entered) {
+            map[std::move(key)].insert(&object);
+        } else if (const auto found = map.find(key); found != map.end()) {
+            found->second.erase(&object);
+            if (found->second.empty())
+                map.erase(found);
+        }
+    };
+    if (object.type == Type::Insert || object.type == Type::Dimension)
+        note(m_referencesByName, ToUpper(object.Name()));
+    for (const Group& group : object.groups) {
+        if (group.code >= kFirstPointerCode && group.code <= kLastPointerCode)
+            note(m_pointersByTarget, group.value.Pointer());
+    }
+    for (const Group& group : object.xdata) {
+        if (group.code == kXDataHandleCode)
+            note(m_pointersByTarget, ParseHandle(group.value.Text()));
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <deque>
+#include <unordered_set>
 
 namespace host {
 
@@ -80,6 +81,10 @@ public:
     const Object& NamedObjects() const { return *m_namedObjects; }
     // The groups that hold the entity and are not erased, oldest first.
     std::vector<const Object*> GroupsOf(Handle entity) const;
+    // What may show the block or point at it, erased or not, with an owner or without: the INSERTs and
+    // DIMENSIONs that give its name, and the objects that hold its handle in a pointer or in extended data
+    // (blocks.h). Found through an index that is made at the first question and kept from then on.
+    std::vector<const Object*> PossibleUsesOf(const Object& block) const;
 
     // ---- Changing
 
@@ -185,6 +190,7 @@ private:
     void EnterInIndexes(Object& object);
     void RemoveFromIndexes(Object& object);
     void Notify(const Object& object);
+    void NoteUses(const Object& object, bool entered) const;
 
     static constexpr std::size_t kTableCount =
         static_cast<std::size_t>(Type::BlockRecord) - static_cast<std::size_t>(Type::VPort) + 1;
@@ -196,6 +202,11 @@ private:
     std::deque<Object> m_objects;
     std::unordered_map<Handle, Object*> m_byHandle;
     std::unordered_multimap<Handle, const Object*> m_groupsByMember;
+    // By content alone, so that erasing, bringing back and undoing a making leave them as they are. Empty
+    // until the first question, which is never asked while a file is read.
+    mutable bool m_usesKept = false;
+    mutable std::unordered_map<std::string, std::unordered_set<const Object*>> m_referencesByName;
+    mutable std::unordered_map<Handle, std::unordered_set<const Object*>> m_pointersByTarget;
     std::array<Object*, kTableCount> m_tables{};
     const Object* m_modelSpace = nullptr;
     const Object* m_paperSpace = nullptr;

@@ -98,10 +98,18 @@ bool MatchesOne(Text text, Text pattern)
 
 bool MatchesWildcard(std::string_view text, std::string_view pattern)
 {
-    // A filter asks this of every entity, and mostly for a plain name.
-    const auto isPlain = [](char c) { return (c >= 'A' && c <= 'Z') || c == '_'; };
-    if (!pattern.empty() && std::ranges::all_of(pattern, isPlain))
-        return EqualsNoCase(text, pattern);
+    // A filter asks this of every entity, and mostly for a plain name or a list of them.
+    const auto isPlain = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'; };
+    if (!pattern.empty() && std::ranges::all_of(pattern, [&](char c) { return isPlain(c) || c == ','; })) {
+        for (std::string_view rest = pattern;;) {
+            const std::size_t end = std::min(rest.find(','), rest.size());
+            if (EqualsNoCase(text, rest.substr(0, end)))
+                return true;
+            if (end == rest.size())
+                return false;
+            rest.remove_prefix(end + 1);
+        }
+    }
 
     const std::u32string characters = Characters(text);
     const std::u32string patterns = Characters(pattern);

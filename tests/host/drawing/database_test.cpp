@@ -111,6 +111,48 @@ TEST_F(DatabaseTest, AReferenceCannotComeBackWithoutItsBlock)
     EXPECT_THROW(drawing.Unerase(reference), DrawingError);
 }
 
+// The first question makes the index of uses, which every later change must keep.
+TEST_F(DatabaseTest, WhetherABlockIsInUseFollowsEveryChangeAfterTheFirstQuestion)
+{
+    const Object& block = Define("bolt");
+    const Object& other = Define("washer");
+    ASSERT_FALSE(IsBlockInUse(drawing, block));
+
+    drawing.BeginStep();
+    drawing.AddEntity(Named(Type::Insert, "bolt"));
+    drawing.EndStep();
+    EXPECT_TRUE(IsBlockInUse(drawing, block));
+    drawing.Undo();
+    EXPECT_FALSE(IsBlockInUse(drawing, block)) << "making undone";
+
+    const Object& again = drawing.AddEntity(Named(Type::Insert, "BOLT"));
+    drawing.Erase(again);
+    EXPECT_FALSE(IsBlockInUse(drawing, block)) << "erased";
+    drawing.Unerase(again);
+    EXPECT_TRUE(IsBlockInUse(drawing, block)) << "brought back";
+    drawing.Modify(block, code::kName, "nut");
+    EXPECT_TRUE(IsBlockInUse(drawing, block)) << "renamed with its uses";
+    drawing.Modify(again, code::kName, "washer");
+    EXPECT_FALSE(IsBlockInUse(drawing, block)) << "the reference shows another block";
+    EXPECT_TRUE(IsBlockInUse(drawing, other));
+
+    const Object& assembly = Define("assembly", {Named(Type::Insert, "nut")});
+    EXPECT_TRUE(IsBlockInUse(drawing, block)) << "in another block";
+    drawing.Erase(assembly);
+    EXPECT_FALSE(IsBlockInUse(drawing, block)) << "in an erased block";
+
+    Record unknown(Type::OtherObject, {{340, block.GetHandle()}});
+    unknown.otherType = "ACME_LINK";
+    const Object& link = drawing.AddObject(unknown);
+    EXPECT_TRUE(IsBlockInUse(drawing, block)) << "pointed at by an object without an owner";
+    drawing.Modify(link, 340, Handle{});
+    EXPECT_FALSE(IsBlockInUse(drawing, block)) << "no longer pointed at";
+    Record line = Line();
+    line.xdata = {{1001, "APP"}, {1005, ToString(block.GetHandle())}};
+    drawing.AddEntity(line);
+    EXPECT_TRUE(IsBlockInUse(drawing, block)) << "named in extended data";
+}
+
 TEST_F(DatabaseTest, ObserversHearOfPartsAndOfUndo)
 {
     struct Listener : DatabaseObserver {
@@ -184,6 +226,12 @@ TEST(WildcardTest, MatchesEachKindOfPattern)
         {"VELDA_XH", "VELDA_XH_*", false},
         {"MTEXT", "TEXT", false},
         {"MTEXT", "LINE,*TEXT", true},
+        {"leader", "DIMENSION,LEADER", true},
+        {"DIMENSION", "DIMENSION,LEADER", true},
+        {"LEADER2", "DIMENSION,LEADER", false},
+        {"VL_BTL_BLK2", "VL_BTL_BLK,VL_BTL_BLK2", true},
+        {"", "A,", true},
+        {"A", ",", false},
         {"轮廓", "??", true},
         {"轮廓", "?", false},
         {"A1-", "@#.", true},
