@@ -135,6 +135,8 @@ private:
                 Offer(SnapKind::middle,
                       (line.points[line.vertices[i] - 1] + line.points[line.vertices[i]]) * 0.5);
         }
+        for (const ConicArc& arc : line.arcs)
+            VisitArc(arc);
     }
 
     void VisitArc(const ConicArc& arc)

@@ -87,6 +87,7 @@ void SketchChain(const Sketch& sketch, std::span<const Segment> segments, bool c
             Path chords;
             segment.arc->Flatten(segment.arc->Radius() * kArcTolerance, Rect::Everywhere(), chords);
             chain.points.insert(chain.points.end(), chords.begin() + 1, chords.end() - 1);
+            chain.arcs.push_back(*segment.arc);
         }
         chain.points.push_back(segment.to);
         chain.vertices.push_back(chain.points.size() - 1);

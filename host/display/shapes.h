@@ -9,15 +9,6 @@
 
 namespace host {
 
-// A single point is a dot.
-struct Polyline {
-    Path points;
-    // Its inner points only approximate a curve, so nothing snaps to them,
-    bool isCurve = false;
-    // but to these: in a line that is curved only in parts, the points that are its own vertices.
-    std::vector<std::size_t> vertices{};
-};
-
 // centre + u cos t + v sin t. It stays exact under the uneven scale of a block reference.
 struct ConicArc {
     Vec2 centre;
@@ -32,6 +23,17 @@ struct ConicArc {
     Rect Bounds() const;
     // Appends chords that stray at most `tolerance` from the arc within `focus`, and further elsewhere.
     void Flatten(double tolerance, const Rect& focus, Path& path) const;
+};
+
+// A single point is a dot.
+struct Polyline {
+    Path points;
+    // Its inner points only approximate a curve, so nothing snaps to them,
+    bool isCurve = false;
+    // but to these: in a line that is curved only in parts, the points that are its own vertices,
+    std::vector<std::size_t> vertices{};
+    // and to the middles and centres of the arcs that it follows.
+    std::vector<ConicArc> arcs{};
 };
 
 // A construction line through its base, or a ray from it: it has no end within any view.

@@ -21,7 +21,11 @@ struct PlanMap {
         for (Vec2& point : path)
             point = Point(point);
     }
-    void operator()(Polyline& line) const { (*this)(line.points); }
+    void operator()(Polyline& line) const
+    {
+        (*this)(line.points);
+        std::ranges::for_each(line.arcs, *this);
+    }
     void operator()(Area& area) const
     {
         std::ranges::for_each(area.loops, *this);

@@ -40,7 +40,7 @@ std::optional<Type> TableNamedBy(const Record& record, int groupCode)
         return Type::Style;
     if (groupCode == kDimStyleCode && hasDimStyle)
         return Type::DimStyle;
-    if (groupCode == code::kName && (isDimension || record.type == Type::Insert))
+    if (groupCode == code::kName && (isDimension || record.type == Type::Insert || CarriesPicture(record)))
         return Type::BlockRecord;
     return std::nullopt;
 }

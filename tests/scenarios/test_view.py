@@ -69,18 +69,25 @@ class View(Scenario):
             leader.add_leader_line(ezdxf.render.mleader.ConnectionSide.left, [Vec2(20, 15)])
             leader.build(insert=Vec2(40, 35))
 
-        # A table carries its picture in a block, as a dimension does; the file names it as another program would.
+        # A table carries its picture in a block, as a dimension does. The file holds it as another program
+        # writes it: a reference to the block, then the table's own rows and columns.
         def table(space):
             grid = space.doc.blocks.new_anonymous_block("T")
             for y in (0, 5, 10):
                 grid.add_line((0, -y), (40, -y))
             for x in (0, 20, 40):
                 grid.add_line((x, 0), (x, -10))
-            space.add_blockref(grid.name, (20, 45))
+            handle = space.add_blockref(grid.name, (0, 0)).dxf.handle
             space.doc.saveas(self.folder / "table.dxf")
             text = (self.folder / "table.dxf").read_text()
-            at = text.rindex("\nINSERT\n")
-            (self.folder / "table.dxf").write_text(text[:at] + "\nACAD_TABLE\n" + text[at + len("\nINSERT\n"):])
+            start = text.rindex("\n  0\nINSERT\n")
+            end = text.index("\n  0\n", start + 1)
+            tags = [(0, "ACAD_TABLE"), (5, handle), (330, space.block_record.dxf.handle), (100, "AcDbEntity"),
+                    (8, "0"), (100, "AcDbBlockReference"), (2, grid.name), (10, 20), (20, 45), (30, 0),
+                    (100, "AcDbTable"), (280, 0), (343, grid.block_record.dxf.handle), (11, 1), (21, 0), (31, 0),
+                    (90, 22), (91, 2), (92, 2), (141, 5), (141, 5), (142, 20), (142, 20)]
+            table = "".join(f"{code}\n{value}\n" for code, value in tags)
+            (self.folder / "table.dxf").write_text(text[:start + 1] + table + text[end + 1:])
             return "table.dxf"
 
         cases = {
@@ -102,6 +109,17 @@ class View(Scenario):
                 document, space = framed()
                 saved = add(space)
                 self.assertGreater(self.shown(saved if isinstance(saved, str) else document).count(self.INSIDE), 300)
+
+    def test_a_multileader_takes_the_colours_that_it_names(self):
+        document, space = framed()
+        leader = space.add_multileader_mtext("Standard")
+        leader.set_content("MLEADER", char_height=5, color=(0, 255, 0))
+        leader.set_leader_properties(color=(255, 0, 0))
+        leader.add_leader_line(ezdxf.render.mleader.ConnectionSide.left, [Vec2(20, 15)])
+        leader.build(insert=Vec2(40, 35))
+        shown = self.shown(document)
+        self.assertGreater(shown.count((15, 35, 10, 35), lambda colour: colour[0] > 150 > 80 > colour[1]), 100)
+        self.assertGreater(shown.count((40, 90, 28, 45), lambda colour: colour[1] > 150 > 80 > colour[0]), 1000)
 
     def test_a_wipeout_covers_what_was_drawn_before_it(self):
         document, space = framed()

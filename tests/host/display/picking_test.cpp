@@ -131,12 +131,15 @@ TEST_F(Picking, SnapsAreThoseThatOsmodeAsksFor)
     EXPECT_THAT(snap(5.3, 0.2, 5), IsAt(-1, -1));
     EXPECT_THAT(snap(9.7, 0.2, 7 | 0x4000), IsAt(-1, -1));
 
-    // One whose linetype runs on across its vertices still snaps to them and to the middles of its lines.
+    // One whose linetype runs on across its vertices still snaps to them, to the middles of its lines and to
+    // the middles and centres of its arcs.
     drawing.Erase(*drawing.ModelSpace().FirstChild());
     Add(Record(Type::LwPolyline, {{70, 128}, {10, At(0, 0)}, {10, At(10, 0)}, {42, 1}, {10, At(10, 20)}}));
     EXPECT_THAT(snap(9.7, 0.2, 7), IsAt(10, 0));
     EXPECT_THAT(snap(5.3, 0.2, 7), IsAt(5, 0));
     EXPECT_THAT(snap(10.3, 19.6, 7), IsAt(10, 20));
+    EXPECT_THAT(snap(20, 10.5, 7), IsAt(20, 10));
+    EXPECT_THAT(snap(20, 10.5, 4), IsAt(10, 10));
 }
 
 } // namespace

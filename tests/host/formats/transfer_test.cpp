@@ -58,6 +58,12 @@ TEST_F(Transfer, ImportBringsWhatTheTargetLacksAndKeepsWhatItHas)
     Define(m_target, anonymous, Circle({}, 5));
     m_source.AddEntity(InsertOf("BOLT").Set(code::kLayer, "细线"));
     m_source.AddEntity(InsertOf(anonymous));
+    // Another program's table names its picture, an anonymous block, as a reference does.
+    const std::string picture = Define(m_source, "*T", Circle({}, 6)).Name();
+    Define(m_target, picture, Circle({}, 7));
+    Record table(Type::OtherEntity, {{code::kName, picture}, {10, Vec3{}}});
+    table.otherType = "ACAD_TABLE";
+    m_source.AddEntity(table);
     m_source.SetVariable("INSBASE", Vec3{7, 8});
 
     const Object& block = ImportAsBlock(m_target, m_source, "PART");
@@ -70,7 +76,9 @@ TEST_F(Transfer, ImportBringsWhatTheTargetLacksAndKeepsWhatItHas)
     EXPECT_EQ(dimStyle.Pointer(340), m_target.Find(Type::Style, "GB")->GetHandle());
     EXPECT_EQ(dimStyle.Pointer(342), m_target.FindBlock("ARROW")->GetHandle());
     EXPECT_EQ(BlockOf(m_target, *block.FirstChild())->FirstChild()->Real(40), 3);
-    EXPECT_EQ(BlockOf(m_target, *block.LastChild())->FirstChild()->Real(40), 4);
+    EXPECT_EQ(BlockOf(m_target, *block.FirstChild()->NextSibling())->FirstChild()->Real(40), 4);
+    EXPECT_EQ(BlockOf(m_target, *block.LastChild())->FirstChild()->Real(40), 6);
+    EXPECT_EQ(m_target.FindBlock(picture)->FirstChild()->Real(40), 7);
     EXPECT_EQ(m_target.FindBlock(anonymous)->FirstChild()->Real(40), 5);
 }
 
