@@ -29,7 +29,7 @@ std::string CanonicalBlockName(const std::string& name)
 
 bool IsPointer(const Group& group)
 {
-    return sds_kindof(group.code) == sds_kind::name;
+    return KindOfCode(group.code) == sds_kind::name;
 }
 
 // Whether the pointer may need mending: it holds a name, or a handle that may be of nothing.

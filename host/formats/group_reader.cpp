@@ -159,7 +159,7 @@ bool GroupReader::ReadAhead()
 
 Group GroupReader::TakeGroup(bool loose)
 {
-    const sds_kind kind = sds_kindof(m_code);
+    const sds_kind kind = KindOfCode(m_code);
     if (kind == sds_kind::point)
         return TakePoint();
     Group group(m_code, ValueOfKind(kind, loose));

@@ -29,7 +29,7 @@ private:
 void GroupWriter::Write(const Group& group)
 {
     const Value& value = group.value;
-    const sds_kind kind = sds_kindof(group.code);
+    const sds_kind kind = KindOfCode(group.code);
     // What a file held that is not of its code's kind goes back as it came.
     if (value.Holds<std::string>() && kind != sds_kind::string && kind != sds_kind::binary)
         return WriteText(group.code, value.Text());
