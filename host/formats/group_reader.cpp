@@ -102,7 +102,7 @@ void GroupReader::EndWithoutEof()
 // Whether the line and all after it hold nothing but blanks.
 bool GroupReader::RestIsBlank()
 {
-    const auto isBlank = [](const std::string& line) { return line.find_first_not_of(" \t\r") == line.npos; };
+    const auto isBlank = [](std::string_view line) { return line.find_first_not_of(" \t\r") == line.npos; };
     if (!isBlank(m_value))
         return false;
     while (TryReadLine()) {
@@ -125,22 +125,23 @@ bool GroupReader::TryReadLine()
     for (std::size_t searched = 0;;) {
         const std::string_view ahead = std::string_view(m_ahead).substr(m_next);
         if (const std::size_t end = ahead.find('\n', searched); end != ahead.npos) {
-            m_value.assign(ahead.substr(0, end));
+            m_value = ahead.substr(0, end);
             m_next += end + 1;
             break;
         }
         searched = ahead.size();
         if (!ReadAhead()) {
             // All that is left, if anything, is the last line.
-            if (m_ahead.empty())
+            m_value = m_ahead;
+            m_next = m_ahead.size();
+            if (m_value.empty())
                 return false;
-            m_value = std::exchange(m_ahead, {});
             break;
         }
     }
     ++m_line;
     while (m_value.ends_with('\r'))
-        m_value.pop_back();
+        m_value.remove_suffix(1);
     return true;
 }
 
