@@ -93,6 +93,11 @@ void Loader::SetHandleSeed(Handle seed)
         m_drawing->m_nextHandle = std::max(m_drawing->m_nextHandle, seed);
 }
 
+void Loader::ExpectObjects(std::size_t count)
+{
+    m_drawing->m_byHandle.reserve(count);
+}
+
 void Loader::Add(Record record, Handle handle, Handle owner, std::string_view ownerName)
 {
     const Type type = record.type;
