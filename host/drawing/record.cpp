@@ -27,8 +27,8 @@ Iterator Locate(Iterator group, Iterator end, Type type, int code)
     const auto stops = [code](const Group& each) {
         return each.code == code || each.code == code::kEmbeddedObject;
     };
-    // Records are asked for one code after another, most often for one that they lack: the plain search is
-    // the one that must be quick.
+    // Records are asked for one code after another, most often for one that they lack, so the usual search
+    // is a plain std::find_if, which the standard library unrolls.
     if (type != Type::OtherEntity || !IsCommonEntityCode(code))
         return std::find_if(group, end, stops);
     for (; group != end && !stops(*group); ++group) {
