@@ -113,22 +113,25 @@ private:
     // A true colour (420) comes with the nearest index (62) for programs that know only those.
     static void SettleColor(const Record& entity, const Properties& byBlock, Properties& own)
     {
-        const auto take = [&](const Record& from) {
-            const int index = std::abs(from.Int(code::kColor));
-            const Value* rgb = from.Find(kTrueColor);
+        const auto take = [&](int color, const Value* rgb) {
+            const int index = std::abs(color);
             own.trueColor =
                 rgb ? std::optional<Rgb>(static_cast<Rgb>(rgb->Int()) & kAllChannels) : std::nullopt;
             own.color =
                 !rgb || (index > 0 && index < kColorByLayer) ? index : NearestIndexedColor(*own.trueColor);
         };
+        // Each is looked up once: most entities have neither, and each miss looks through all their groups.
         const int color = entity.Int(code::kColor);
-        if (entity.Has(kTrueColor) && color != kColorByBlock) {
-            take(entity);
+        const Value* rgb = entity.Find(kTrueColor);
+        if (rgb && color != kColorByBlock) {
+            take(color, rgb);
         } else if (color == kColorByBlock || (color == kColorByLayer && !own.layer)) {
             own.color = byBlock.color;
             own.trueColor = byBlock.trueColor;
+        } else if (color == kColorByLayer) {
+            take(own.layer->Int(code::kColor), own.layer->Find(kTrueColor));
         } else {
-            take(color == kColorByLayer ? *own.layer : entity);
+            take(color, rgb);
         }
     }
 

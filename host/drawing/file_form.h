@@ -29,6 +29,8 @@ public:
     bool SetVariable(std::string_view name, const Value& value);
     // New handles will not be lower than this. A missing or low seed counts as a mend.
     void SetHandleSeed(Handle seed);
+    // Makes room for about this many objects at once, which is much quicker than making room for ever more.
+    void ExpectObjects(std::size_t count);
 
     // Takes the next record of TABLES, BLOCKS, ENTITIES or OBJECTS: TABLE heads (not ENDTAB), table
     // records, BLOCK, ENDBLK, entities, ATTRIB, VERTEX and SEQEND, objects. Their order says what belongs to

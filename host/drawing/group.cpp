@@ -2,9 +2,27 @@
 
 #include "platform/system/text.h"
 
+#include <array>
 #include <charconv>
 
 namespace host {
+namespace {
+
+constexpr int kLastFileCode = 1071;
+
+constexpr auto kKindsOfFileCodes = [] {
+    std::array<sds_kind, kLastFileCode + 1> kinds{};
+    for (int code = 0; code <= kLastFileCode; ++code)
+        kinds[code] = sds_kindof(code);
+    return kinds;
+}();
+
+} // namespace
+
+sds_kind KindOfCode(int code)
+{
+    return code >= 0 && code <= kLastFileCode ? kKindsOfFileCodes[code] : sds_kindof(code);
+}
 
 std::string ToString(Handle handle)
 {
@@ -35,7 +53,7 @@ const std::string& Value::Text() const
 Group::Group(int groupCode, Value groupValue, bool flatPoint)
     : code(static_cast<std::int16_t>(groupCode)), flat(flatPoint), value(std::move(groupValue))
 {
-    if (value.Holds<std::int64_t>() && sds_kindof(code) == sds_kind::real)
+    if (value.Holds<std::int64_t>() && KindOfCode(code) == sds_kind::real)
         value = value.Real();
 }
 

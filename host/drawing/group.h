@@ -80,6 +80,9 @@ private:
     std::variant<std::monostate, std::int64_t, double, Vec3, Handle, std::string> m_value;
 };
 
+// As sds_kindof, but from a table for the codes that files hold, which a drawing has millions of.
+sds_kind KindOfCode(int code);
+
 // A point is one group under the code of its X.
 struct Group {
     // An integer under the code of a real becomes a real.

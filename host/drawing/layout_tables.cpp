@@ -277,7 +277,10 @@ const Layout& LayoutOf(const Record& record)
 
 const LayoutRow* FindRow(const Layout& layout, int code)
 {
-    const auto row = std::ranges::find(layout, code, &LayoutRow::code);
+    // Each group that a record lacks is looked for here. The standard library unrolls std::find_if, but not
+    // its range form.
+    const auto row = std::find_if(layout.begin(), layout.end(),
+                                  [code](const LayoutRow& each) { return each.code == code; });
     return row == layout.end() ? nullptr : &*row;
 }
 

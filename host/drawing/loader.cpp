@@ -29,7 +29,7 @@ std::string CanonicalBlockName(const std::string& name)
 
 bool IsPointer(const Group& group)
 {
-    return sds_kindof(group.code) == sds_kind::name;
+    return KindOfCode(group.code) == sds_kind::name;
 }
 
 // Whether the pointer may need mending: it holds a name, or a handle that may be of nothing.
@@ -91,6 +91,11 @@ void Loader::SetHandleSeed(Handle seed)
     m_seed = seed;
     if (seed.value < kHandleLimit)
         m_drawing->m_nextHandle = std::max(m_drawing->m_nextHandle, seed);
+}
+
+void Loader::ExpectObjects(std::size_t count)
+{
+    m_drawing->m_byHandle.reserve(count);
 }
 
 void Loader::Add(Record record, Handle handle, Handle owner, std::string_view ownerName)

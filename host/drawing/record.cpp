@@ -24,9 +24,15 @@ static_assert(std::size(kTypeNames) == static_cast<std::size_t>(Type::OtherObjec
 template <class Iterator>
 Iterator Locate(Iterator group, Iterator end, Type type, int code)
 {
-    const bool commonOnly = type == Type::OtherEntity && IsCommonEntityCode(code);
-    for (; group != end && group->code != code && group->code != code::kEmbeddedObject; ++group) {
-        if (commonOnly && group->code == code::kSubclass && group->value.Text() != "AcDbEntity")
+    const auto stops = [code](const Group& each) {
+        return each.code == code || each.code == code::kEmbeddedObject;
+    };
+    // Records are asked for one code after another, most often for one that they lack, so the usual search
+    // is a plain std::find_if, which the standard library unrolls.
+    if (type != Type::OtherEntity || !IsCommonEntityCode(code))
+        return std::find_if(group, end, stops);
+    for (; group != end && !stops(*group); ++group) {
+        if (group->code == code::kSubclass && group->value.Text() != "AcDbEntity")
             break;
     }
     return group;

@@ -30,6 +30,7 @@ public:
 
     std::unique_ptr<Database> Read(Mends* mends)
     {
+        m_loader.ExpectObjects(ObjectCountOfSize());
         while (m_input.PeekType() != "EOF")
             ReadSection();
         LoadHeader(m_header, m_loader);
@@ -160,6 +161,18 @@ private:
         else
             for (Group& group : groups)
                 first->groups.push_back(std::move(group));
+    }
+
+    // About as many objects as the file holds: most take many lines besides their type, handle, owner and
+    // subclasses, and a drawing of the host's has some 170 bytes for each.
+    std::size_t ObjectCountOfSize()
+    {
+        constexpr std::streamoff kBytesPerObject = 160;
+        std::streambuf& buffer = *m_file.rdbuf();
+        const std::streamoff place = buffer.pubseekoff(0, std::ios::cur, std::ios::in);
+        const std::streamoff size = buffer.pubseekoff(0, std::ios::end, std::ios::in);
+        buffer.pubseekpos(place, std::ios::in);
+        return size < 0 ? 0 : static_cast<std::size_t>(size / kBytesPerObject);
     }
 
     TextDecoder& Decoder()

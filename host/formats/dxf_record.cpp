@@ -95,7 +95,7 @@ Groups MovedFrom(std::span<Group> groups)
 void DecodeTexts(Groups& groups, TextDecoder& decoder)
 {
     for (Group& group : groups) {
-        if (group.value.Holds<std::string>() && sds_kindof(group.code) != sds_kind::binary &&
+        if (group.value.Holds<std::string>() && KindOfCode(group.code) != sds_kind::binary &&
             !IsPlainText(group.value.Text()))
             group.value = decoder.Decode(group.value.Text());
     }

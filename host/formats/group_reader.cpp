@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <limits>
+#include <utility>
 
 namespace host {
 namespace {
@@ -101,12 +102,11 @@ void GroupReader::EndWithoutEof()
 // Whether the line and all after it hold nothing but blanks.
 bool GroupReader::RestIsBlank()
 {
-    const auto isBlank = [](const std::string& line) { return line.find_first_not_of(" \t\r") == line.npos; };
+    const auto isBlank = [](std::string_view line) { return line.find_first_not_of(" \t\r") == line.npos; };
     if (!isBlank(m_value))
         return false;
-    std::string line;
-    while (std::getline(m_file, line, '\n')) {
-        if (!isBlank(line))
+    while (TryReadLine()) {
+        if (!isBlank(m_value))
             return false;
     }
     return true;
@@ -118,19 +118,49 @@ void GroupReader::ReadLine()
         throw LineError(m_line, "文件不完整，图形尚未结束。");
 }
 
+// A line ends at a line feed or at the end of the file; a file that ends with a line feed has no empty line
+// after it.
 bool GroupReader::TryReadLine()
 {
-    if (!std::getline(m_file, m_value, '\n'))
-        return false;
+    for (std::size_t searched = 0;;) {
+        const std::string_view ahead = std::string_view(m_ahead).substr(m_next);
+        if (const std::size_t end = ahead.find('\n', searched); end != ahead.npos) {
+            m_value = ahead.substr(0, end);
+            m_next += end + 1;
+            break;
+        }
+        searched = ahead.size();
+        if (!ReadAhead()) {
+            // All that is left, if anything, is the last line.
+            m_value = m_ahead;
+            m_next = m_ahead.size();
+            if (m_value.empty())
+                return false;
+            break;
+        }
+    }
     ++m_line;
     while (m_value.ends_with('\r'))
-        m_value.pop_back();
+        m_value.remove_suffix(1);
     return true;
+}
+
+// Reading the file in large pieces is much quicker than a line at a time. False at its end, and then only
+// what was left of it is ahead.
+bool GroupReader::ReadAhead()
+{
+    constexpr std::size_t kPiece = 1 << 16;
+    m_ahead.erase(0, std::exchange(m_next, 0));
+    const std::size_t kept = m_ahead.size();
+    m_ahead.resize(kept + kPiece);
+    m_file.read(m_ahead.data() + kept, kPiece);
+    m_ahead.resize(kept + static_cast<std::size_t>(m_file.gcount()));
+    return m_ahead.size() > kept;
 }
 
 Group GroupReader::TakeGroup(bool loose)
 {
-    const sds_kind kind = sds_kindof(m_code);
+    const sds_kind kind = KindOfCode(m_code);
     if (kind == sds_kind::point)
         return TakePoint();
     Group group(m_code, ValueOfKind(kind, loose));

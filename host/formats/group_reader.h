@@ -37,6 +37,7 @@ private:
     void Advance();
     void ReadLine();
     bool TryReadLine();
+    bool ReadAhead();
     void EndWithoutEof();
     bool RestIsBlank();
     Group TakeGroup(bool loose);
@@ -49,9 +50,13 @@ private:
     [[noreturn]] void Fail(std::string_view expected) const;
 
     std::istream& m_file;
+    // What has been read of the file: the current line and, from m_next on, what follows it.
+    std::string m_ahead;
+    std::size_t m_next = 0;
     std::size_t m_line = 0;
     int m_code = 0;
-    std::string m_value;
+    // The value's line, which lasts until the next line is read.
+    std::string_view m_value;
     bool m_lacksEnd = false;
 };
 

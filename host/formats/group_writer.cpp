@@ -29,7 +29,7 @@ private:
 void GroupWriter::Write(const Group& group)
 {
     const Value& value = group.value;
-    const sds_kind kind = sds_kindof(group.code);
+    const sds_kind kind = KindOfCode(group.code);
     // What a file held that is not of its code's kind goes back as it came.
     if (value.Holds<std::string>() && kind != sds_kind::string && kind != sds_kind::binary)
         return WriteText(group.code, value.Text());
@@ -89,7 +89,13 @@ void GroupWriter::WriteCode(int code)
 {
     if (m_bytes.size() >= kPieceSize)
         Flush();
-    m_bytes.append(code < 10 ? 2 : code < 100 ? 1 : 0, ' ').append(Digits(code).Text()).push_back('\n');
+    // Right-aligned in three places, as most writers have it; put together first, for there is one on every
+    // other line.
+    char line[16] = "  ";
+    char* const digits = line + (code < 10 ? 2 : code < 100 ? 1 : 0);
+    char* end = std::to_chars(digits, std::end(line) - 1, code).ptr;
+    *end++ = '\n';
+    m_bytes.append(line, end);
 }
 
 void GroupWriter::WriteLine(int code, std::string_view value)

@@ -190,6 +190,8 @@ TEST(Dxf, TextsAreReadInEverySpelling)
         {Entities("0|TEXT|1|a^Jb^ J x^2|"), "a\nb^J x^2"},
         {Header("AC1015", "ANSI_936") + Entities("0|MTEXT|3|a\xCD|3|\xBC\\U+5|1|6FE\\\\U+0041|"),
          "a图图\\\\U+0041"},
+        // Longer than what the reader takes from a file at once.
+        {Entities("0|TEXT|1|" + std::string(150'000, 'x') + "|"), std::string(150'000, 'x')},
     };
     for (const auto& [file, text] : cases)
         EXPECT_EQ(FirstEntity(*Parse(file)).Text(code::kText), text);
