@@ -99,17 +99,19 @@ void GroupReader::EndWithoutEof()
     m_value = "EOF";
 }
 
-// Whether the line and all after it hold nothing but blanks.
+// Whether the line and all after it hold nothing but blanks. Either way, what is said next is said of the
+// line, not of those after it.
 bool GroupReader::RestIsBlank()
 {
     const auto isBlank = [](std::string_view line) { return line.find_first_not_of(" \t\r") == line.npos; };
     if (!isBlank(m_value))
         return false;
-    while (TryReadLine()) {
-        if (!isBlank(m_value))
-            return false;
-    }
-    return true;
+    const std::size_t line = m_line;
+    bool blank = true;
+    while (blank && TryReadLine())
+        blank = isBlank(m_value);
+    m_line = line;
+    return blank;
 }
 
 void GroupReader::ReadLine()

@@ -57,6 +57,14 @@ TEST(Dxf, BadFilesAreRefusedWithTheirNameAndLine)
         {"0|LINE|0|EOF", "a.dxf:2: 此处应为段的开头"},
         {"0|SECTION|2|ENTITIES|0|LINE|10|1", "a.dxf:8: 文件不完整"},
         {"0|SECTION|2|ENTITIES|0|LINE|8|0", "a.dxf:8: 文件不完整"},
+        {"0", "a.dxf:1: 文件不完整"},
+        // Blank lines at the end are no group; what is wrong is said of the first of them.
+        {"0|SECTION|2|ENTITIES|0|LINE|8|0||  ||", "a.dxf:9: 文件不完整"},
+        {"0|SECTION|2|ENTITIES|0|LINE|10|1|||", "a.dxf:9: 文件不完整"},
+        {"0|SECTION|2|ENTITIES||0|LINE|0|ENDSEC|0|EOF", "a.dxf:5: 此行应为 DXF 组码"},
+        // A carriage return alone ends no line.
+        {"0\rSECTION\r2\rENTITIES\r0\rENDSEC\r0\rEOF\r", "a.dxf:1: 此行应为 DXF 组码"},
+        {Entities("0|TEXT|8|0|1|a" + std::string(1, '\0') + "b|"), "a.dxf:10: 组码 1 的值应为文字"},
         {"0|SECTION|2|HEADER|9|$X|1|a|0|LINE|0|EOF", "a.dxf:10: 此行之前的段没有结束"},
         {Entities("0|LINE|10|nan|20|0|"), "a.dxf:8: 组码 10 的值应为有限的数"},
         {Entities("0|CIRCLE|40|1e999|"), "a.dxf:8: 组码 40 的值应为有限的数"},
@@ -195,6 +203,37 @@ TEST(Dxf, TextsAreReadInEverySpelling)
     };
     for (const auto& [file, text] : cases)
         EXPECT_EQ(FirstEntity(*Parse(file)).Text(code::kText), text);
+}
+
+TEST(Dxf, LinesAreReadWhole)
+{
+    // The first text's line ends on either side of where the reader takes the next part of a file, with its
+    // carriage return and line feed together or apart, and the lines after it come across that cut and the
+    // next at every place of theirs. The last line has no line end.
+    const std::string start = "0\r\nSECTION\r\n2\r\nENTITIES\r\n0\r\nTEXT\r\n1\r\n";
+    constexpr std::size_t kPiece = 1 << 16;
+    std::vector<std::string> texts;
+    std::string entities;
+    for (int number = 0; entities.size() < 2 * kPiece; ++number) {
+        texts.push_back("t" + std::to_string(number));
+        entities += "0\r\nTEXT\r\n1\r\n" + texts.back() + "\r\n";
+    }
+    const std::size_t lines = 8 + 4 * texts.size();
+    for (std::size_t length = kPiece - start.size() - 8; length <= kPiece - start.size() + 8; ++length) {
+        // A byte order mark comes before the first group of every other file.
+        const std::string file =
+            (length % 2 ? "\xEF\xBB\xBF" : "") + start + std::string(length, 'x') + "\r\n" + entities;
+        const auto drawing = ParseDxf(file + "0\r\nENDSEC\r\n0\r\nEOF", "a.dxf");
+        std::vector<std::string> read;
+        for (const Object& entity : drawing->ModelSpace().Children())
+            read.push_back(entity.Text(code::kText));
+        ASSERT_EQ(read.size(), texts.size() + 1) << length;
+        EXPECT_EQ(read.front(), std::string(length, 'x'));
+        EXPECT_TRUE(std::equal(texts.begin(), texts.end(), read.begin() + 1)) << length;
+        EXPECT_THAT([&] { ParseDxf(file + "0\r\nLINE\r\n62\r\nred", "a.dxf"); },
+                    ThrowsMessage<DrawingError>(HasSubstr(Format("a.dxf:%zu: 组码 62", lines + 4))))
+            << length;
+    }
 }
 
 TEST(Dxf, AnyTextSurvivesASave)
