@@ -83,5 +83,13 @@ TEST_F(FileFormTest, SavesOnlyWhatIsAliveAndOwned)
                 testing::ElementsAre(100, 281, 3, 350));
 }
 
+TEST(GroupTest, TheKindOfEveryCodeIsAsSdsKindofSays)
+{
+    for (int code = -10; code <= 1100; ++code)
+        ASSERT_EQ(KindOfCode(code), sds_kindof(code)) << code;
+    for (const int code : {-32768, 1999, 5005, 32767})
+        EXPECT_EQ(KindOfCode(code), sds_kindof(code)) << code;
+}
+
 } // namespace
 } // namespace host
