@@ -291,7 +291,8 @@ void Database::NoteUses(const Object& object, bool entered) const
                 map.erase(found);
         }
     };
-    if (object.type == Type::Insert || object.type == Type::Dimension)
+    // As BlockOf finds the block that an entity shows.
+    if (object.type == Type::Insert || object.type == Type::Dimension || CarriesPicture(object))
         note(m_referencesByName, ToUpper(object.Name()));
     for (const Group& group : object.groups) {
         if (group.code >= kFirstPointerCode && group.code <= kLastPointerCode)

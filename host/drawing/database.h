@@ -81,9 +81,9 @@ public:
     const Object& NamedObjects() const { return *m_namedObjects; }
     // The groups that hold the entity and are not erased, oldest first.
     std::vector<const Object*> GroupsOf(Handle entity) const;
-    // What may show the block or point at it, erased or not, with an owner or without: the INSERTs and
-    // DIMENSIONs that give its name, and the objects that hold its handle in a pointer or in extended data
-    // (blocks.h). Found through an index that is made at the first question and kept from then on.
+    // What may show the block or point at it, erased or not, with an owner or without: the entities that
+    // give its name as BlockOf reads it, and the objects that hold its handle in a pointer or in extended
+    // data (blocks.h). Found through an index that is made at the first question and kept from then on.
     std::vector<const Object*> PossibleUsesOf(const Object& block) const;
 
     // ---- Changing

@@ -63,6 +63,37 @@ TEST_F(DisplayList, ExtentsOfAReferenceAreThoseOfWhatIsVisibleInIt)
     EXPECT_THAT(BoxOf(Add(Insert("inner", 0, 0).Set(70, 3).Set(44, 10))), IsBox(-1, -1, 21, 1));
 }
 
+// Zooming and saving ask for them of a drawing that mostly has not changed since the last time.
+TEST_F(DisplayList, TheVisibleExtentsFollowEveryChangeOfTheDrawing)
+{
+    const auto visible = [](const Database& of) { return VisibleExtents(of).value_or(Extents{}).Plan(); };
+    Define("part", {Line(0, 0, 1, 1)});
+    const Object& line = Add(Line(0, 0, 10, 10));
+    const Object& insert = Add(Insert("part", 0, 0));
+    const Object& layer = AddLayer("hidden", {{70, 1}});
+    Add(Circle(100, 0, 1).Set(8, "hidden"));
+    EXPECT_THAT(visible(drawing), IsBox(0, 0, 10, 10));
+
+    drawing.Modify(line, 11, At(20, 5));
+    EXPECT_THAT(visible(drawing), IsBox(0, 0, 20, 5)) << "modified";
+    {
+        const UndoStep step(drawing);
+        drawing.Modify(layer, 70, 0);
+    }
+    EXPECT_THAT(visible(drawing), IsBox(0, -1, 101, 5)) << "thawed";
+    drawing.Undo();
+    EXPECT_THAT(visible(drawing), IsBox(0, 0, 20, 5)) << "undone";
+    Define("part", {Line(0, 0, -5, 30)});
+    EXPECT_THAT(visible(drawing), IsBox(-5, 0, 20, 30)) << "block redefined";
+    drawing.Erase(insert);
+    EXPECT_THAT(visible(drawing), IsBox(0, 0, 20, 5)) << "erased";
+
+    Database other;
+    other.AddEntity(Circle(0, 0, 3));
+    EXPECT_THAT(visible(other), IsBox(-3, -3, 3, 3)) << "another drawing";
+    EXPECT_THAT(visible(drawing), IsBox(0, 0, 20, 5)) << "back to the first";
+}
+
 TEST_F(DisplayList, PropertiesComeFromTheLayerOrTheReference)
 {
     AddLayer("red", {{62, 1}, {370, 50}});

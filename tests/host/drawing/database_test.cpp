@@ -151,6 +151,18 @@ TEST_F(DatabaseTest, WhetherABlockIsInUseFollowsEveryChangeAfterTheFirstQuestion
     line.xdata = {{1001, "APP"}, {1005, ToString(block.GetHandle())}};
     drawing.AddEntity(line);
     EXPECT_TRUE(IsBlockInUse(drawing, block)) << "named in extended data";
+
+    // Another program's table or arc-length dimension names its picture block as a reference does.
+    for (const auto& [type, name] :
+         {std::pair{"ACAD_TABLE", "grid"}, std::pair{"ARC_DIMENSION", "arc length"}}) {
+        const Object& picture = Define(name);
+        Record carrier(Type::OtherEntity, {{2, picture.Name()}});
+        carrier.otherType = type;
+        const Object& shown = drawing.AddEntity(carrier);
+        EXPECT_TRUE(IsBlockInUse(drawing, picture)) << type;
+        drawing.Erase(shown);
+        EXPECT_FALSE(IsBlockInUse(drawing, picture)) << type << " erased";
+    }
 }
 
 TEST_F(DatabaseTest, ObserversHearOfPartsAndOfUndo)
