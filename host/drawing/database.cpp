@@ -229,7 +229,7 @@ void Database::SwapVariable(std::size_t index, Value& value)
 {
     std::swap(m_variables[index], value);
     if (const std::string_view name = AllVariables()[index].name; name != "EXTMIN" && name != "EXTMAX")
-        ++m_revision;
+        Count({.variable = index});
     for (DatabaseObserver* observer : m_observers)
         observer->OnVariableChanged(AllVariables()[index].name);
 }
@@ -304,9 +304,27 @@ void Database::NoteUses(const Object& object, bool entered) const
     }
 }
 
+std::optional<std::span<const Database::Change>> Database::ChangesSince(std::uint64_t revision) const
+{
+    if (revision < m_changesFrom || revision > m_revision)
+        return std::nullopt;
+    return std::span(m_changes).subspan(revision - m_changesFrom);
+}
+
+void Database::Count(Change change)
+{
+    constexpr std::size_t kMostChangesKept = 4096;
+    if (m_changes.size() == kMostChangesKept) {
+        m_changesFrom += m_changes.size();
+        m_changes.clear();
+    }
+    ++m_revision;
+    m_changes.push_back(change);
+}
+
 void Database::Notify(const Object& object)
 {
-    ++m_revision;
+    Count({.object = &object});
     for (DatabaseObserver* observer : m_observers) {
         observer->OnObjectChanged(object);
         if (&object.MainEntity() != &object)

@@ -8,6 +8,8 @@
 
 #include <array>
 #include <deque>
+#include <optional>
+#include <span>
 #include <unordered_set>
 
 namespace host {
@@ -156,6 +158,14 @@ public:
     // Grows with every change of an object, undo included, and of every variable but EXTMIN and EXTMAX,
     // which only describe the drawing. What is worked out from a drawing holds while this stays the same.
     std::uint64_t Revision() const { return m_revision; }
+    // A change that Revision counts: of an object, or else of the variable of that place in AllVariables.
+    struct Change {
+        const Object* object = nullptr;
+        std::size_t variable = 0;
+    };
+    // Those since the drawing had the revision, oldest first and with repeats; nothing when it no longer
+    // knows them all, as it keeps only the latest few thousand.
+    std::optional<std::span<const Change>> ChangesSince(std::uint64_t revision) const;
     // Higher than every handle in use.
     Handle NextHandle() const { return m_nextHandle; }
     const FileRemainder& Remainder() const { return m_remainder; }
@@ -190,6 +200,7 @@ private:
     void EnterInIndexes(Object& object);
     void RemoveFromIndexes(Object& object);
     void Notify(const Object& object);
+    void Count(Change change);
     void NoteUses(const Object& object, bool entered) const;
 
     static constexpr std::size_t kTableCount =
@@ -198,6 +209,8 @@ private:
 
     std::int32_t m_serial;
     std::uint64_t m_revision = 0;
+    std::vector<Change> m_changes; // the latest, from m_changesFrom + 1 to m_revision
+    std::uint64_t m_changesFrom = 0;
     Handle m_nextHandle{1};
     std::deque<Object> m_objects;
     std::unordered_map<Handle, Object*> m_byHandle;

@@ -92,6 +92,36 @@ TEST_F(DisplayList, TheVisibleExtentsFollowEveryChangeOfTheDrawing)
     other.AddEntity(Circle(0, 0, 3));
     EXPECT_THAT(visible(other), IsBox(-3, -3, 3, 3)) << "another drawing";
     EXPECT_THAT(visible(drawing), IsBox(0, 0, 20, 5)) << "back to the first";
+
+    // What is new joins what was there, unless something older names it or shows it.
+    drawing.SetVariable("CLAYER", "hidden");
+    drawing.SetVariable("CLAYER", "0");
+    EXPECT_THAT(visible(drawing), IsBox(0, 0, 20, 5)) << "a setting changed";
+    const Object& circle = Add(Circle(0, 50, 1));
+    drawing.Erase(Add(Circle(0, 900, 1)));
+    EXPECT_THAT(visible(drawing), IsBox(-1, 0, 20, 51)) << "added, and one added and erased";
+    drawing.Modify(circle, 10, At(5, 10));
+    EXPECT_THAT(visible(drawing), IsBox(0, 0, 20, 11)) << "what was added, moved back";
+
+    const Object& reference = Add(Insert("part", 200, 0));
+    drawing.Erase(*drawing.FindBlock("part"));
+    EXPECT_THAT(visible(drawing), IsBox(0, 0, 20, 11)) << "its block erased";
+    Define("part", {Line(0, 0, 1, 1)});
+    EXPECT_THAT(visible(drawing), IsBox(0, 0, 201, 11))
+        << "a block made under the name of an older reference";
+    drawing.Erase(reference);
+
+    Add(Circle(0, -50, 1).Set(8, "ghost"));
+    drawing.Erase(*drawing.Find(Type::Layer, "ghost"));
+    EXPECT_THAT(visible(drawing), IsBox(-1, -51, 20, 11)) << "on a layer that is missing";
+    AddLayer("GHOST", {{70, 1}});
+    EXPECT_THAT(visible(drawing), IsBox(0, 0, 20, 11)) << "a frozen layer made under that name";
+
+    Add(Record(Type::Point, {{10, At(30, 0)}}));
+    EXPECT_THAT(visible(drawing), IsBox(0, 0, 30, 11)) << "a point";
+    drawing.SetVariable("PDSIZE", 4.0);
+    drawing.SetVariable("PDMODE", 3);
+    EXPECT_THAT(visible(drawing), IsBox(0, -2, 32, 11)) << "the figure of points";
 }
 
 TEST_F(DisplayList, PropertiesComeFromTheLayerOrTheReference)
