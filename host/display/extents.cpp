@@ -11,6 +11,9 @@
 namespace host {
 namespace {
 
+// Of the entities that reach a side, this many are named; the others are only counted.
+constexpr std::size_t kMostReachingKept = 64;
+
 void IncludeEntity(std::optional<Extents>& extents, const Database& drawing, const Object& entity,
                    Showing showing)
 {
@@ -23,97 +26,65 @@ void IncludeEntity(std::optional<Extents>& extents, const Database& drawing, con
     ListPrimitives(drawing, entity, include, showing);
 }
 
-std::optional<Extents> ExtentsOfModelSpace(const Database& drawing)
+std::optional<Extents> VisibleBoxOf(const Database& drawing, const Object& entity)
 {
     std::optional<Extents> extents;
-    for (const Object& entity : drawing.ModelSpace().Children())
+    if (!entity.IsErased())
         IncludeEntity(extents, drawing, entity, Showing::visible);
     return extents;
 }
 
-// Settings for what is made next, units of the command line and those of the session: none changes how what
-// exists is shown.
-bool LeavesPictureAlone(const VariableInfo& variable)
+// The sides of a box in the order of KeptExtents::Sides.
+template <class Box>
+auto& SideOf(Box& extents, std::size_t side)
+{
+    auto& corner = side < 3 ? extents.min : extents.max;
+    return side % 3 == 0 ? corner.x : side % 3 == 1 ? corner.y : corner.z;
+}
+
+bool Beyond(double value, double sideValue, std::size_t side)
+{
+    return side < 3 ? value < sideValue : value > sideValue;
+}
+
+// Settings for what is made next, units of the command line and those of the session leave the extents as
+// they are, and so do the scale of dashes and the showing of lineweights.
+bool LeavesExtentsAlone(const VariableInfo& variable)
 {
     static constexpr std::string_view kSettings[] = {
-        "ANGBASE",   "ANGDIR",    "AUNITS",    "AUPREC",  "CECOLOR",  "CELTSCALE", "CELTYPE",
-        "CELWEIGHT", "CLAYER",    "DIMSTYLE",  "INSBASE", "INSUNITS", "LUNITS",    "LUPREC",
-        "LWDISPLAY", "ORTHOMODE", "TEXTSTYLE", "UCSORG",  "UCSXDIR",  "UCSYDIR",
+        "ANGBASE",   "ANGDIR",    "AUNITS",    "AUPREC",    "CECOLOR",  "CELTSCALE", "CELTYPE",
+        "CELWEIGHT", "CLAYER",    "DIMSTYLE",  "INSBASE",   "INSUNITS", "LTSCALE",   "LUNITS",
+        "LUPREC",    "LWDISPLAY", "ORTHOMODE", "TEXTSTYLE", "UCSORG",   "UCSXDIR",   "UCSYDIR",
     };
     // A dimension is drawn after its own style, not after the DIM variables.
     return variable.scope != VariableScope::Drawing || variable.dimStyleCode != 0 ||
            std::ranges::find(kSettings, variable.name) != std::end(kSettings);
 }
 
-// The extents of model space as they were when the drawing had `count` objects, brought up to date when all
-// that changed since were settings and new objects that nothing older shows or names; false otherwise.
-// Which objects are new tells their index, as they count in the order of their making.
-bool FollowChanges(const Database& drawing, std::span<const Database::Change> changes, std::size_t count,
-                   std::optional<Extents>& extents)
+// Records and objects that nothing in model space is drawn after.
+bool IsNeverShown(const Object& object)
 {
-    std::unordered_set<const Object*> seen;
-    std::vector<const Object*> added;    // to model space
-    std::vector<std::string_view> names; // of the other new objects, which older ones might give
-    std::unordered_set<Handle> handles;  // of those, which older ones might point at
-    for (const auto& [changed, variable] : changes) {
-        if (!changed) {
-            if (!LeavesPictureAlone(AllVariables()[variable]))
-                return false;
-            continue;
-        }
-        const Object& object = changed->MainEntity();
-        if (object.Index() < count)
-            return false;
-        if (object.IsErased() || !seen.insert(&object).second)
-            continue;
-        if (IsEntity(object.type) && object.Owner() == &drawing.ModelSpace()) {
-            added.push_back(&object);
-            continue;
-        }
-        // A block stands for its BLOCK, its ENDBLK and its entities.
-        const Object* owner = object.Owner();
-        const Object& named = owner && owner->type == Type::BlockRecord ? *owner : object;
-        if (named.Index() < count)
-            return false;
-        if (&named == &object || seen.insert(&named).second) {
-            if (!named.Name().empty())
-                names.push_back(named.Name());
-            handles.insert(named.GetHandle());
-        }
+    switch (object.type) {
+    case Type::VPort:
+    case Type::View:
+    case Type::Ucs:
+    case Type::AppId:
+    case Type::Table:
+    case Type::Dictionary:
+    case Type::XRecord:
+    case Type::Group:
+        return true;
+    case Type::OtherObject:
+        return EqualsNoCase(object.otherType, "LAYOUT");
+    default:
+        return false;
     }
+}
 
-    // Most groups of a large drawing are told apart by the size of a text or the range of a handle alone.
-    std::bitset<256> sizes;
-    for (const std::string_view name : names)
-        sizes.set(std::min<std::size_t>(name.size(), sizes.size() - 1));
-    Handle lowest{~std::uint64_t{0}}, highest;
-    for (const Handle handle : handles)
-        lowest = std::min(lowest, handle), highest = std::max(highest, handle);
-    const auto isNew = [&](Handle handle) {
-        return handle >= lowest && handle <= highest && handles.contains(handle);
-    };
-    const auto refersToNew = [&](const Group& group) {
-        if (group.value.Holds<Handle>())
-            return isNew(group.value.Pointer());
-        if (!group.value.Holds<std::string>())
-            return false;
-        const std::string& text = group.value.Text();
-        if (group.code == kXDataHandleCode)
-            return isNew(ParseHandle(text));
-        return sizes[std::min<std::size_t>(text.size(), sizes.size() - 1)] &&
-               std::ranges::any_of(names, [&text](std::string_view name) {
-                   return name.size() == text.size() && EqualsNoCase(name, text);
-               });
-    };
-    for (std::size_t index = 0; index < count && !handles.empty(); ++index) {
-        if (const Object* older = drawing.AtIndex(index);
-            older && (std::ranges::any_of(older->groups, refersToNew) ||
-                      std::ranges::any_of(older->xdata, refersToNew)))
-            return false;
-    }
-    for (const Object* entity : added)
-        IncludeEntity(extents, drawing, *entity, Showing::visible);
-    return true;
+// What a dimension style decides, when it is drawn without a picture: arrows, texts and sizes.
+bool FollowsDimStyle(const Object& entity)
+{
+    return entity.type == Type::Dimension || entity.type == Type::Leader || entity.type == Type::OtherEntity;
 }
 
 } // namespace
@@ -141,24 +112,230 @@ std::optional<Extents> ExtentsOf(const Database& drawing, const Object& entity)
 
 std::optional<Extents> VisibleExtents(const Database& drawing)
 {
-    // Zooming to the extents and saving ask for them in turn, of a drawing that has not changed or has only
-    // gained entities, layers, styles and blocks in between, as when the suite sets up a drawing just opened.
-    struct Known {
-        std::int32_t serial = 0;
-        std::uint64_t revision = 0;
-        std::size_t count = 0;
-        std::optional<Extents> extents;
-    };
-    static Known known;
-    if (known.serial == drawing.Serial() && known.revision != drawing.Revision()) {
-        const auto changes = drawing.ChangesSince(known.revision);
-        if (!changes || !FollowChanges(drawing, *changes, known.count, known.extents))
-            known.serial = 0;
+    // Zooming to the extents and saving ask for them in turn, often after a few changes or none.
+    static KeptExtents kept;
+    return kept.Of(drawing);
+}
+
+std::optional<Extents> KeptExtents::Of(const Database& drawing)
+{
+    if (m_serial == drawing.Serial() && m_revision != drawing.Revision()) {
+        const auto changes = drawing.ChangesSince(m_revision);
+        if (!changes || !Follow(drawing, *changes))
+            m_serial = 0;
     }
-    if (known.serial != drawing.Serial())
-        known.extents = ExtentsOfModelSpace(drawing);
-    known = {drawing.Serial(), drawing.Revision(), drawing.ObjectCount(), known.extents};
-    return known.extents;
+    if (m_serial != drawing.Serial())
+        Recount(drawing);
+    m_serial = drawing.Serial();
+    m_revision = drawing.Revision();
+    m_count = drawing.ObjectCount();
+    return m_extents;
+}
+
+void KeptExtents::Recount(const Database& drawing)
+{
+    m_extents.reset();
+    m_sides = {};
+    for (const Object& entity : drawing.ModelSpace().Children())
+        Take(m_extents, m_sides, entity, VisibleBoxOf(drawing, entity));
+}
+
+void KeptExtents::Take(std::optional<Extents>& extents, Sides& sides, const Object& entity,
+                       const std::optional<Extents>& box)
+{
+    if (!box)
+        return;
+    if (!extents) {
+        extents = box;
+        sides.fill({1, {&entity}});
+        return;
+    }
+    for (std::size_t index = 0; index < sides.size(); ++index) {
+        const double value = SideOf(*box, index);
+        double& current = SideOf(*extents, index);
+        Side& side = sides[index];
+        if (Beyond(value, current, index)) {
+            current = value;
+            side.count = 1;
+            side.reaching.assign(1, &entity);
+        } else if (value == current) {
+            ++side.count;
+            if (side.reaching.size() < kMostReachingKept)
+                side.reaching.push_back(&entity);
+        }
+    }
+}
+
+// The objects from m_count on are new, as objects count in the order of their making. What changed is
+// sorted out into the entities of model space to list again, the blocks that may show something else now
+// and whether the dimension styles changed; new objects count only where older ones name them.
+bool KeptExtents::Follow(const Database& drawing, std::span<const Database::Change> changes)
+{
+    const Object& modelSpace = drawing.ModelSpace();
+    std::unordered_set<const Object*> seen;
+    std::vector<const Object*> relist;
+    std::unordered_set<const Object*> listed;
+    std::unordered_set<const Object*> blocks;
+    std::vector<const Object*> waiting; // blocks whose uses are still to be found
+    bool dimStyles = false;
+    std::vector<std::string_view> names; // of new records, which older objects might give
+    std::unordered_set<Handle> handles;  // of new objects, which older ones might point at
+
+    // False for a use that may reach far.
+    const auto route = [&](const Object& use) {
+        const Object& main = use.MainEntity();
+        const Object* owner = main.Owner();
+        if (!IsEntity(main.type)) {
+            dimStyles = dimStyles || main.type == Type::DimStyle;
+            return main.type == Type::DimStyle || main.type == Type::BlockRecord || IsNeverShown(main);
+        }
+        if (owner == &modelSpace) {
+            if (IsMainEntity(main.type) && listed.insert(&main).second)
+                relist.push_back(&main);
+        } else if (owner && owner->type == Type::BlockRecord) {
+            if (blocks.insert(owner).second)
+                waiting.push_back(owner);
+        }
+        return true;
+    };
+
+    for (const auto& [changed, variable] : changes) {
+        if (!changed) {
+            if (!LeavesExtentsAlone(AllVariables()[variable]))
+                return false;
+            continue;
+        }
+        const Object& object = changed->MainEntity();
+        if (!seen.insert(&object).second)
+            continue;
+        const Object* owner = object.Owner();
+        const bool isNew = object.Index() >= m_count;
+        if (isNew && object.IsErased())
+            continue;
+        // One whose making was undone may have stood anywhere.
+        if (!isNew && !owner && IsEntity(object.type))
+            return false;
+        // A new block with its BLOCK, ENDBLK and entities counts where something older names it.
+        const bool inNewBlock =
+            owner && owner->type == Type::BlockRecord && owner != &modelSpace && owner->Index() >= m_count;
+        if (inNewBlock || (isNew && object.type == Type::BlockRecord)) {
+            const Object& block = inNewBlock ? *owner : object;
+            if (&block == &object || seen.insert(&block).second) {
+                names.push_back(block.Name());
+                handles.insert(block.GetHandle());
+            }
+        } else if (isNew && !IsEntity(object.type)) {
+            if (IsTableRecord(object.type))
+                names.push_back(object.Name());
+            handles.insert(object.GetHandle());
+        } else if (object.type == Type::BlockRecord) {
+            if (&object == &modelSpace)
+                return false;
+            if (blocks.insert(&object).second)
+                waiting.push_back(&object);
+        } else if (!route(object)) {
+            return false;
+        }
+    }
+
+    // An older object that names a new one or points at it shows something else now. A record's own name
+    // names nothing, and an erased object shows nothing.
+    std::bitset<256> sizes;
+    for (const std::string_view name : names)
+        sizes.set(std::min<std::size_t>(name.size(), sizes.size() - 1));
+    Handle lowest{~std::uint64_t{0}}, highest;
+    for (const Handle handle : handles)
+        lowest = std::min(lowest, handle), highest = std::max(highest, handle);
+    const auto isNew = [&](Handle handle) {
+        return handle >= lowest && handle <= highest && handles.contains(handle);
+    };
+    const auto refersToNew = [&](const Group& group) {
+        if (group.value.Holds<Handle>())
+            return isNew(group.value.Pointer());
+        if (!group.value.Holds<std::string>())
+            return false;
+        const std::string& text = group.value.Text();
+        if (group.code == kXDataHandleCode)
+            return isNew(ParseHandle(text));
+        return sizes[std::min<std::size_t>(text.size(), sizes.size() - 1)] &&
+               std::ranges::any_of(names, [&text](std::string_view name) {
+                   return name.size() == text.size() && EqualsNoCase(name, text);
+               });
+    };
+    for (std::size_t index = 0; index < m_count && !handles.empty(); ++index) {
+        const Object* older = drawing.AtIndex(index);
+        if (!older || older->IsErased())
+            continue;
+        const bool record = IsTableRecord(older->type);
+        const auto refers = [&](const Group& group) {
+            return !(record && group.code == code::kName) && refersToNew(group);
+        };
+        if ((std::ranges::any_of(older->groups, refers) || std::ranges::any_of(older->xdata, refers)) &&
+            !route(*older))
+            return false;
+    }
+
+    // What shows a changed block, at any depth, and what a dimension style decides, which may be an arrow
+    // that a style names.
+    std::vector<std::string> arrowNames;
+    for (const Object& style : drawing.Table(Type::DimStyle).Children()) {
+        for (const Group& group : style.groups) {
+            if (group.code != code::kName && group.value.Holds<std::string>())
+                arrowNames.push_back(group.value.Text());
+        }
+    }
+    for (bool dimStylesListed = false; !waiting.empty() || (dimStyles && !dimStylesListed);) {
+        if (dimStyles && !dimStylesListed) {
+            dimStylesListed = true;
+            for (const Object& entity : modelSpace.Children()) {
+                if (FollowsDimStyle(entity))
+                    route(entity);
+            }
+            for (const Object& block : drawing.Table(Type::BlockRecord).Children()) {
+                if (&block == &modelSpace)
+                    continue;
+                for (const Object& entity : block.Children()) {
+                    if (FollowsDimStyle(entity)) {
+                        route(entity);
+                        break;
+                    }
+                }
+            }
+            continue;
+        }
+        const Object& block = *waiting.back();
+        waiting.pop_back();
+        dimStyles = dimStyles || std::ranges::any_of(arrowNames, [&block](const std::string& name) {
+                        return EqualsNoCase(name, block.Name());
+                    });
+        for (const Object* use : drawing.PossibleUsesOf(block)) {
+            if (!use->IsErased() && !route(*use))
+                return false;
+        }
+    }
+    // Listing most of the drawing again costs more than listing it once.
+    if (relist.size() > m_count / 8)
+        return false;
+
+    // What reached a side and is listed again no longer counts as it was.
+    Sides sides = m_sides;
+    std::optional<Extents> extents = m_extents;
+    for (Side& side : sides) {
+        const std::size_t before = side.reaching.size();
+        std::erase_if(side.reaching, [&listed](const Object* entity) { return listed.contains(entity); });
+        side.count =
+            side.count == before
+                ? side.reaching.size()
+                : std::max(side.reaching.size(), side.count > listed.size() ? side.count - listed.size() : 0);
+    }
+    for (const Object* entity : relist)
+        Take(extents, sides, *entity, VisibleBoxOf(drawing, *entity));
+    // A side that nothing reaches any more may lie further in.
+    if (extents && std::ranges::any_of(sides, [](const Side& side) { return side.count == 0; }))
+        return false;
+    m_extents = extents;
+    m_sides = sides;
+    return true;
 }
 
 } // namespace host

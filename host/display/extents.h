@@ -3,6 +3,8 @@
 
 #include "host/display/display_list.h"
 
+#include <array>
+
 namespace host {
 
 struct Extents {
@@ -18,7 +20,35 @@ void Include(std::optional<Extents>& extents, const std::optional<Extents>& more
 // Of an invisible entity too; of an INSERT, what is visible in it. One that shows nothing has the extents of
 // its point, if it has one.
 std::optional<Extents> ExtentsOf(const Database& drawing, const Object& entity);
-// Of all that model space shows.
+// Of all that model space shows, kept from one question to the next as KeptExtents keeps them.
 std::optional<Extents> VisibleExtents(const Database& drawing);
+
+// The visible extents of one drawing at a time, with the entities that reach each side of them. After a
+// change of a few entities or blocks, those that may show something else are listed again, and the rest
+// is worked out anew only when a side has lost all that reached it, or after a change that may reach far:
+// of a layer, a style or a variable that the picture depends on.
+class KeptExtents {
+public:
+    std::optional<Extents> Of(const Database& drawing);
+
+private:
+    // One of the six sides: the least X, Y and Z, then the greatest.
+    struct Side {
+        std::size_t count = 0;               // of the entities that reach it, or fewer
+        std::vector<const Object*> reaching; // the first few of them
+    };
+    using Sides = std::array<Side, 6>;
+
+    void Recount(const Database& drawing);
+    bool Follow(const Database& drawing, std::span<const Database::Change> changes);
+    static void Take(std::optional<Extents>& extents, Sides& sides, const Object& entity,
+                     const std::optional<Extents>& box);
+
+    std::int32_t m_serial = 0;
+    std::uint64_t m_revision = 0;
+    std::size_t m_count = 0; // of the drawing's objects, when the extents were last brought up to date
+    std::optional<Extents> m_extents;
+    Sides m_sides;
+};
 
 } // namespace host

@@ -1,6 +1,8 @@
 #include "host/display/colors.h"
 #include "tests/host/display/display_test.h"
 
+#include <random>
+
 namespace host {
 namespace {
 
@@ -122,6 +124,71 @@ TEST_F(DisplayList, TheVisibleExtentsFollowEveryChangeOfTheDrawing)
     drawing.SetVariable("PDSIZE", 4.0);
     drawing.SetVariable("PDMODE", 3);
     EXPECT_THAT(visible(drawing), IsBox(0, -2, 32, 11)) << "the figure of points";
+}
+
+// Kept extents, brought up to date change by change, against extents worked out afresh after each change.
+TEST_F(DisplayList, KeptExtentsAgreeWithAFreshCountAfterEveryKindOfChange)
+{
+    std::mt19937 random(7);
+    const auto anywhere = [&random] { return std::uniform_real_distribution<double>(-100, 100)(random); };
+    const auto oneOf = [&random](std::size_t count) {
+        return std::uniform_int_distribution<std::size_t>(0, count - 1)(random);
+    };
+    const Object& layer = AddLayer("hidden", {});
+    const Object& style = *drawing.Find(Type::DimStyle, "Standard");
+    std::vector<const Object*> blocks{&Define("part", {Line(0, 0, 1, 1)})};
+    blocks.push_back(&Define("outer", {Insert("part", 5, 5), Circle(0, 0, 2).Set(8, "hidden")}));
+    std::vector<const Object*> entities{&Add(Record(Type::Leader, {{10, At(0, -80)}, {10, At(30, -80)}}))};
+    drawing.SetVariable("PDSIZE", 6.0);
+    drawing.ForgetHistory();
+    const auto someEntity = [&] { return entities[oneOf(entities.size())]; };
+    const auto someBlock = [&] { return blocks[oneOf(blocks.size())]; };
+    const std::function<void()> changes[] = {
+        [&] { entities.push_back(&Add(Line(anywhere(), anywhere(), anywhere(), anywhere()))); },
+        [&] { entities.push_back(&Add(Circle(anywhere(), anywhere(), 3).Set(8, "hidden"))); },
+        [&] { entities.push_back(&Add(Insert(someBlock()->Name().c_str(), anywhere(), anywhere()))); },
+        [&] { drawing.Modify(*someEntity(), 10, At(anywhere(), anywhere())); },
+        [&] { drawing.Modify(*someEntity(), 10, At(anywhere() * 3, anywhere() * 3)); },
+        [&] { drawing.Erase(*someEntity()); },
+        [&] { drawing.Unerase(*someEntity()); },
+        [&] { drawing.AddEntity(Line(0, 0, anywhere(), anywhere()), someBlock()); },
+        [&] {
+            if (const Object* first = someBlock()->FirstChild())
+                drawing.Modify(*first, 10, At(anywhere(), anywhere()));
+        },
+        [&] {
+            const std::string name = "new" + std::to_string(blocks.size());
+            blocks.push_back(&Define(name.c_str(), {Circle(anywhere(), anywhere(), 1)}));
+        },
+        [&] { drawing.Modify(layer, 70, static_cast<int>(oneOf(2))); },
+        [&] { drawing.Modify(layer, 62, oneOf(2) ? 7 : -7); },
+        [&] { drawing.Modify(style, 41, anywhere() / 2 + 60); },
+        [&] { drawing.SetVariable("CLAYER", oneOf(2) ? "0" : "hidden"); },
+        [&] { drawing.SetVariable("PDMODE", oneOf(2) ? 0 : 3); },
+        [&] {
+            entities.push_back(&Add(Record(Type::Point, {{10, At(anywhere(), anywhere())}})));
+        },
+        [&] { drawing.Undo(); },
+    };
+    KeptExtents kept;
+    const auto agree = [](const std::optional<Extents>& one, const std::optional<Extents>& other) {
+        return one.has_value() == other.has_value() &&
+               (!one || (one->min == other->min && one->max == other->max));
+    };
+    for (int step = 0; step < 600; ++step) {
+        const std::size_t change = oneOf(std::size(changes));
+        try {
+            changes[change]();
+        } catch (const DrawingError&) {
+            // Refused, as a change of an erased entity is, and so no change.
+        }
+        // Several changes at a time too, as between two saves.
+        if (oneOf(3) == 0)
+            continue;
+        const std::optional<Extents> followed = kept.Of(drawing);
+        const std::optional<Extents> fresh = KeptExtents().Of(drawing);
+        ASSERT_TRUE(agree(followed, fresh)) << "after step " << step << ", change " << change;
+    }
 }
 
 TEST_F(DisplayList, PropertiesComeFromTheLayerOrTheReference)
