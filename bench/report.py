@@ -2,6 +2,7 @@
 
 import os
 import random
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -63,10 +64,23 @@ def play(lines, drawing=None, repeat=1):
     return min((_play_once(lines, drawing) for _ in range(repeat)), key=lambda run: run.seconds)
 
 
+def _suite():
+    """A copy of the built suite folder, made afresh for each benchmark, for commands store their settings there."""
+    global _suite_copy
+    if _suite_copy is None:
+        _suite_copy = WORK / "suite"
+        shutil.rmtree(_suite_copy, ignore_errors=True)
+        shutil.copytree(BUILD / "suite", _suite_copy, symlinks=True)
+    return _suite_copy
+
+
+_suite_copy = None
+
+
 def _play_once(lines, drawing):
     with tempfile.TemporaryDirectory(prefix="velda-") as folder:
         Path(folder, "bench.scr").write_text("".join(f"{line}\n" for line in lines), encoding="utf-8")
-        command = [VELDA, *([drawing] if drawing else []), "--headless", "--script", "bench.scr"]
+        command = [VELDA, *([drawing] if drawing else []), "--suite", _suite(), "--headless", "--script", "bench.scr"]
         return measure(command, cwd=folder, env=dict(os.environ, XDG_CONFIG_HOME=folder))
 
 
