@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <bitset>
 #include <unordered_set>
+#include <utility>
 
 namespace host {
 namespace {
@@ -85,6 +86,26 @@ bool IsNeverShown(const Object& object)
 bool FollowsDimStyle(const Object& entity)
 {
     return entity.type == Type::Dimension || entity.type == Type::Leader || entity.type == Type::OtherEntity;
+}
+
+// The groups of a dimension style that give an arrow: DIMBLK, DIMBLK1 and DIMBLK2 by name, and these with
+// DIMLDRBLK by handle.
+bool GivesArrow(int code)
+{
+    return (code >= 5 && code <= 7) || (code >= 341 && code <= 344);
+}
+
+// The arrows that a dimension's overrides give in text, by name or by handle: pairs of (1070 code) and a
+// value.
+void AddArrowOverrides(const Object& entity, std::vector<std::string_view>& texts)
+{
+    const std::span<const Group> overrides = entity.XData("ACAD");
+    for (std::size_t index = 1; index < overrides.size(); ++index) {
+        const Group& overridden = overrides[index - 1];
+        if (overridden.code == 1070 && GivesArrow(overridden.value.Int()) &&
+            overrides[index].value.Holds<std::string>())
+            texts.push_back(overrides[index].value.Text());
+    }
 }
 
 } // namespace
@@ -222,6 +243,9 @@ bool KeptExtents::Follow(const Database& drawing, std::span<const Database::Chan
             const Object& block = inNewBlock ? *owner : object;
             if (&block == &object || seen.insert(&block).second) {
                 names.push_back(block.Name());
+                // A style may name a standard arrow without the underscore of its block.
+                if (block.Name().starts_with('_'))
+                    names.push_back(std::string_view(block.Name()).substr(1));
                 handles.insert(block.GetHandle());
             }
         } else if (isNew && !IsEntity(object.type)) {
@@ -231,6 +255,10 @@ bool KeptExtents::Follow(const Database& drawing, std::span<const Database::Chan
         } else if (object.type == Type::BlockRecord) {
             if (&object == &modelSpace)
                 return false;
+            // It may have been renamed, and what gives its name in text is not renamed with it: the picture
+            // of a table or an arc-length dimension, and an arrow of a style or of a dimension's overrides.
+            // All these are listed again with what the dimension styles decide.
+            dimStyles = true;
             if (blocks.insert(&object).second)
                 waiting.push_back(&object);
         } else if (!route(object)) {
@@ -276,14 +304,33 @@ bool KeptExtents::Follow(const Database& drawing, std::span<const Database::Chan
     }
 
     // What shows a changed block, at any depth, and what a dimension style decides, which may be an arrow
-    // that a style names.
-    std::vector<std::string> arrowNames;
+    // that the index of uses does not know of: one that a style names, perhaps without the underscore of
+    // its block, or that the overrides of a dimension give in text. Those are looked for once a block has
+    // changed.
+    std::vector<std::string_view> arrowTexts;
     for (const Object& style : drawing.Table(Type::DimStyle).Children()) {
         for (const Group& group : style.groups) {
-            if (group.code != code::kName && group.value.Holds<std::string>())
-                arrowNames.push_back(group.value.Text());
+            if (GivesArrow(group.code) && group.value.Holds<std::string>())
+                arrowTexts.push_back(group.value.Text());
         }
     }
+    bool overridesRead = false;
+    const auto mayBeArrow = [&](const Object& block) {
+        if (!std::exchange(overridesRead, true)) {
+            for (const Object& owner : drawing.Table(Type::BlockRecord).Children()) {
+                for (const Object& entity : owner.Children()) {
+                    if (FollowsDimStyle(entity))
+                        AddArrowOverrides(entity, arrowTexts);
+                }
+            }
+        }
+        const std::string_view name = block.Name();
+        return std::ranges::any_of(arrowTexts, [&](std::string_view text) {
+            return EqualsNoCase(text, name) ||
+                   (name.starts_with('_') && EqualsNoCase(text, name.substr(1))) ||
+                   ParseHandle(text) == block.GetHandle();
+        });
+    };
     for (bool dimStylesListed = false; !waiting.empty() || (dimStyles && !dimStylesListed);) {
         if (dimStyles && !dimStylesListed) {
             dimStylesListed = true;
@@ -305,9 +352,7 @@ bool KeptExtents::Follow(const Database& drawing, std::span<const Database::Chan
         }
         const Object& block = *waiting.back();
         waiting.pop_back();
-        dimStyles = dimStyles || std::ranges::any_of(arrowNames, [&block](const std::string& name) {
-                        return EqualsNoCase(name, block.Name());
-                    });
+        dimStyles = dimStyles || mayBeArrow(block);
         for (const Object* use : drawing.PossibleUsesOf(block)) {
             if (!use->IsErased() && !route(*use))
                 return false;

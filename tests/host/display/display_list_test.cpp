@@ -124,6 +124,45 @@ TEST_F(DisplayList, TheVisibleExtentsFollowEveryChangeOfTheDrawing)
     drawing.SetVariable("PDSIZE", 4.0);
     drawing.SetVariable("PDMODE", 3);
     EXPECT_THAT(visible(drawing), IsBox(0, -2, 32, 11)) << "the figure of points";
+
+    // Names and handles given in text: a table keeps the name of its picture when the block is renamed, a
+    // style may name an arrow without the underscore of its block, and the overrides of a dimension may give
+    // an arrow by name or by handle.
+    Define("grid", {Line(0, 0, 0, 40)});
+    Record table(Type::OtherEntity, {{2, "grid"}, {10, At(-10, 0)}});
+    table.otherType = "ACAD_TABLE";
+    Add(table);
+    EXPECT_THAT(visible(drawing), IsBox(-10, -2, 32, 40)) << "a table";
+    drawing.Modify(*drawing.FindBlock("grid"), 2, "squares");
+    EXPECT_THAT(visible(drawing), IsBox(0, -2, 32, 11)) << "its picture's block renamed";
+    Define("_DOT", {Circle(0, 0, 50)});
+    const Object& mark = Define("_MARK", {Circle(0, 0, 50)});
+    drawing.AddTableRecord(Record(Type::DimStyle, {{2, "dots"}, {5, "DOT"}, {41, 1.0}}));
+    const Record dimension(Type::Dimension, {{10, At(0, -200)}, {13, At(0, -200)}, {14, At(10, -200)}});
+    const auto overridden = [&dimension](int code, const std::string& arrow) {
+        Record overriding = dimension;
+        overriding.SetXData("ACAD", Groups{{1000, "DSTYLE"},
+                                           {1002, "{"},
+                                           {1070, code},
+                                           {1000, arrow},
+                                           {1070, 41},
+                                           {1040, 1.0},
+                                           {1002, "}"}});
+        return overriding;
+    };
+    const std::tuple<const char*, Record, const char*> arrows[] = {
+        {"named by the style", Record(dimension).Set(3, "dots"), "_DOT"},
+        {"named by the overrides", overridden(5, "MARK"), "_MARK"},
+        {"given by its handle in the overrides", overridden(342, ToString(mark.GetHandle())), "_MARK"},
+    };
+    for (const auto& [arrow, shows, block] : arrows) {
+        const Object& shown = Add(shows);
+        EXPECT_THAT(visible(drawing), IsBox(-50, -250, 60, 11)) << "an arrow " << arrow;
+        Define(block, {Circle(0, 0, 20)});
+        EXPECT_THAT(visible(drawing), IsBox(-20, -220, 32, 11)) << "an arrow " << arrow << ", redefined";
+        Define(block, {Circle(0, 0, 50)});
+        drawing.Erase(shown);
+    }
 }
 
 // Kept extents, brought up to date change by change, against extents worked out afresh after each change.
@@ -139,10 +178,15 @@ TEST_F(DisplayList, KeptExtentsAgreeWithAFreshCountAfterEveryKindOfChange)
     std::vector<const Object*> blocks{&Define("part", {Line(0, 0, 1, 1)})};
     blocks.push_back(&Define("outer", {Insert("part", 5, 5), Circle(0, 0, 2).Set(8, "hidden")}));
     std::vector<const Object*> entities{&Add(Record(Type::Leader, {{10, At(0, -80)}, {10, At(30, -80)}}))};
+    // A style that names its arrow without the underscore of the block, which is made later.
+    drawing.AddTableRecord(Record(Type::DimStyle, {{2, "dots"}, {5, "DOT"}, {41, 5.0}}));
+    entities.push_back(&Add(Record(
+        Type::Dimension, {{3, "dots"}, {10, At(0, 90)}, {13, At(-20, 80)}, {14, At(20, 80)}, {70, 1}})));
     drawing.SetVariable("PDSIZE", 6.0);
     drawing.ForgetHistory();
     const auto someEntity = [&] { return entities[oneOf(entities.size())]; };
     const auto someBlock = [&] { return blocks[oneOf(blocks.size())]; };
+    int renamings = 0;
     const std::function<void()> changes[] = {
         [&] { entities.push_back(&Add(Line(anywhere(), anywhere(), anywhere(), anywhere()))); },
         [&] { entities.push_back(&Add(Circle(anywhere(), anywhere(), 3).Set(8, "hidden"))); },
@@ -160,6 +204,14 @@ TEST_F(DisplayList, KeptExtentsAgreeWithAFreshCountAfterEveryKindOfChange)
             const std::string name = "new" + std::to_string(blocks.size());
             blocks.push_back(&Define(name.c_str(), {Circle(anywhere(), anywhere(), 1)}));
         },
+        [&] { blocks.push_back(&Define("_DOT", {Circle(anywhere() / 10, anywhere() / 10, 1)})); },
+        [&] { drawing.Modify(*someBlock(), 2, "renamed" + std::to_string(++renamings)); },
+        [&] {
+            // Its picture is named as a reference names its block, but not renamed with the block.
+            Record table(Type::OtherEntity, {{2, someBlock()->Name()}, {10, At(anywhere(), anywhere())}});
+            table.otherType = oneOf(2) ? "ACAD_TABLE" : "ARC_DIMENSION";
+            entities.push_back(&Add(table));
+        },
         [&] { drawing.Modify(layer, 70, static_cast<int>(oneOf(2))); },
         [&] { drawing.Modify(layer, 62, oneOf(2) ? 7 : -7); },
         [&] { drawing.Modify(style, 41, anywhere() / 2 + 60); },
@@ -175,7 +227,7 @@ TEST_F(DisplayList, KeptExtentsAgreeWithAFreshCountAfterEveryKindOfChange)
         return one.has_value() == other.has_value() &&
                (!one || (one->min == other->min && one->max == other->max));
     };
-    for (int step = 0; step < 600; ++step) {
+    for (int step = 0; step < 2000; ++step) {
         const std::size_t change = oneOf(std::size(changes));
         try {
             changes[change]();
