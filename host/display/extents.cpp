@@ -12,8 +12,8 @@
 namespace host {
 namespace {
 
-// Of the entities that reach a side, this many are named; the others are only counted.
-constexpr std::size_t kMostReachingKept = 64;
+// Of the entities that reach furthest to a side, this many are known.
+constexpr std::size_t kFurthestKept = 64;
 
 void IncludeEntity(std::optional<Extents>& extents, const Database& drawing, const Object& entity,
                    Showing showing)
@@ -83,9 +83,14 @@ bool IsNeverShown(const Object& object)
 }
 
 // What a dimension style decides, when it is drawn without a picture: arrows, texts and sizes.
-bool FollowsDimStyle(const Object& entity)
+bool FollowsDimStyle(const Database& drawing, const Object& entity)
 {
-    return entity.type == Type::Dimension || entity.type == Type::Leader || entity.type == Type::OtherEntity;
+    if (entity.type == Type::Dimension) {
+        // One is drawn from its picture, when that shows anything.
+        const Object* picture = BlockOf(drawing, entity);
+        return !picture || !picture->FirstChild();
+    }
+    return entity.type == Type::Leader || entity.type == Type::OtherEntity;
 }
 
 // The groups of a dimension style that give an arrow: DIMBLK, DIMBLK1 and DIMBLK2 by name, and these with
@@ -155,36 +160,63 @@ std::optional<Extents> KeptExtents::Of(const Database& drawing)
 
 void KeptExtents::Recount(const Database& drawing)
 {
-    m_extents.reset();
     m_sides = {};
     for (const Object& entity : drawing.ModelSpace().Children())
-        Take(m_extents, m_sides, entity, VisibleBoxOf(drawing, entity));
+        Take(m_sides, entity, VisibleBoxOf(drawing, entity));
+    Settle(m_sides, m_extents);
 }
 
-void KeptExtents::Take(std::optional<Extents>& extents, Sides& sides, const Object& entity,
-                       const std::optional<Extents>& box)
+void KeptExtents::Take(Sides& sides, const Object& entity, const std::optional<Extents>& box)
 {
     if (!box)
         return;
-    if (!extents) {
-        extents = box;
-        sides.fill({1, {&entity}});
-        return;
-    }
     for (std::size_t index = 0; index < sides.size(); ++index) {
         const double value = SideOf(*box, index);
-        double& current = SideOf(*extents, index);
         Side& side = sides[index];
-        if (Beyond(value, current, index)) {
-            current = value;
-            side.count = 1;
-            side.reaching.assign(1, &entity);
-        } else if (value == current) {
-            ++side.count;
-            if (side.reaching.size() < kMostReachingKept)
-                side.reaching.push_back(&entity);
+        const auto reachesFurther = [index](const auto& one, const auto& other) {
+            return Beyond(one.first, other.first, index);
+        };
+        const auto leftOut = [&](double reach) {
+            if (!side.others || Beyond(reach, *side.others, index))
+                side.others = reach;
+        };
+        auto& furthest = side.furthest;
+        if (furthest.size() < kFurthestKept) {
+            furthest.emplace_back(value, &entity);
+            std::ranges::push_heap(furthest, reachesFurther);
+        } else if (Beyond(value, furthest.front().first, index)) {
+            leftOut(furthest.front().first);
+            std::ranges::pop_heap(furthest, reachesFurther);
+            furthest.back() = {value, &entity};
+            std::ranges::push_heap(furthest, reachesFurther);
+        } else {
+            leftOut(value);
         }
     }
+}
+
+bool KeptExtents::Settle(const Sides& sides, std::optional<Extents>& extents)
+{
+    Extents settled;
+    bool known = false;
+    for (std::size_t index = 0; index < sides.size(); ++index) {
+        const Side& side = sides[index];
+        if (side.furthest.empty()) {
+            // Nothing is known of a side that something may reach.
+            if (side.others)
+                return false;
+            continue;
+        }
+        const double reach = std::ranges::max(side.furthest, [index](const auto& one, const auto& other) {
+                                 return Beyond(other.first, one.first, index);
+                             }).first;
+        if (side.others && Beyond(*side.others, reach, index))
+            return false;
+        SideOf(settled, index) = reach;
+        known = true;
+    }
+    extents = known ? std::optional(settled) : std::nullopt;
+    return true;
 }
 
 // The objects from m_count on are new, as objects count in the order of their making. What changed is
@@ -241,7 +273,11 @@ bool KeptExtents::Follow(const Database& drawing, std::span<const Database::Chan
             owner && owner->type == Type::BlockRecord && owner != &modelSpace && owner->Index() >= m_count;
         if (inNewBlock || (isNew && object.type == Type::BlockRecord)) {
             const Object& block = inNewBlock ? *owner : object;
-            if (&block == &object || seen.insert(&block).second) {
+            if (drawing.KeepsUses()) {
+                // Found as the uses of a changed block are, for the index files the names that are unknown.
+                if (blocks.insert(&block).second)
+                    waiting.push_back(&block);
+            } else if (&block == &object || seen.insert(&block).second) {
                 names.push_back(block.Name());
                 // A style may name a standard arrow without the underscore of its block.
                 if (block.Name().starts_with('_'))
@@ -249,6 +285,10 @@ bool KeptExtents::Follow(const Database& drawing, std::span<const Database::Chan
                 handles.insert(block.GetHandle());
             }
         } else if (isNew && !IsEntity(object.type)) {
+            // Nothing is drawn after a linetype's name, whose dashes stay on the lines, nor after an
+            // application's.
+            if (IsNeverShown(object) || object.type == Type::Linetype || object.type == Type::AppId)
+                continue;
             if (IsTableRecord(object.type))
                 names.push_back(object.Name());
             handles.insert(object.GetHandle());
@@ -319,7 +359,7 @@ bool KeptExtents::Follow(const Database& drawing, std::span<const Database::Chan
         if (!std::exchange(overridesRead, true)) {
             for (const Object& owner : drawing.Table(Type::BlockRecord).Children()) {
                 for (const Object& entity : owner.Children()) {
-                    if (FollowsDimStyle(entity))
+                    if (FollowsDimStyle(drawing, entity))
                         AddArrowOverrides(entity, arrowTexts);
                 }
             }
@@ -335,14 +375,14 @@ bool KeptExtents::Follow(const Database& drawing, std::span<const Database::Chan
         if (dimStyles && !dimStylesListed) {
             dimStylesListed = true;
             for (const Object& entity : modelSpace.Children()) {
-                if (FollowsDimStyle(entity))
+                if (FollowsDimStyle(drawing, entity))
                     route(entity);
             }
             for (const Object& block : drawing.Table(Type::BlockRecord).Children()) {
                 if (&block == &modelSpace)
                     continue;
                 for (const Object& entity : block.Children()) {
-                    if (FollowsDimStyle(entity)) {
+                    if (FollowsDimStyle(drawing, entity)) {
                         route(entity);
                         break;
                     }
@@ -362,21 +402,20 @@ bool KeptExtents::Follow(const Database& drawing, std::span<const Database::Chan
     if (relist.size() > m_count / 8)
         return false;
 
-    // What reached a side and is listed again no longer counts as it was.
+    // What was known to reach a side and is listed again no longer counts as it was; what the others reach
+    // stays as it was, for it counts at most what they may reach.
     Sides sides = m_sides;
-    std::optional<Extents> extents = m_extents;
-    for (Side& side : sides) {
-        const std::size_t before = side.reaching.size();
-        std::erase_if(side.reaching, [&listed](const Object* entity) { return listed.contains(entity); });
-        side.count =
-            side.count == before
-                ? side.reaching.size()
-                : std::max(side.reaching.size(), side.count > listed.size() ? side.count - listed.size() : 0);
+    for (std::size_t index = 0; index < sides.size(); ++index) {
+        auto& furthest = sides[index].furthest;
+        if (std::erase_if(furthest, [&listed](const auto& known) { return listed.contains(known.second); }))
+            std::ranges::make_heap(furthest, [index](const auto& one, const auto& other) {
+                return Beyond(one.first, other.first, index);
+            });
     }
     for (const Object* entity : relist)
-        Take(extents, sides, *entity, VisibleBoxOf(drawing, *entity));
-    // A side that nothing reaches any more may lie further in.
-    if (extents && std::ranges::any_of(sides, [](const Side& side) { return side.count == 0; }))
+        Take(sides, *entity, VisibleBoxOf(drawing, *entity));
+    std::optional<Extents> extents;
+    if (!Settle(sides, extents))
         return false;
     m_extents = extents;
     m_sides = sides;

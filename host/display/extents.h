@@ -23,10 +23,10 @@ std::optional<Extents> ExtentsOf(const Database& drawing, const Object& entity);
 // Of all that model space shows, kept from one question to the next as KeptExtents keeps them.
 std::optional<Extents> VisibleExtents(const Database& drawing);
 
-// The visible extents of one drawing at a time, with the entities that reach each side of them. After a
+// The visible extents of one drawing at a time, with the entities that reach furthest to each side. After a
 // change of a few entities or blocks, those that may show something else are listed again, and the rest
-// is worked out anew only when a side has lost all that reached it, or after a change that may reach far:
-// of a layer, a style or a variable that the picture depends on.
+// is worked out anew only when a side may now lie where none of those that are known reach, or after a change
+// that may reach far: of a layer, a style or a variable that the picture depends on.
 class KeptExtents {
 public:
     std::optional<Extents> Of(const Database& drawing);
@@ -34,15 +34,18 @@ public:
 private:
     // One of the six sides: the least X, Y and Z, then the greatest.
     struct Side {
-        std::size_t count = 0;               // of the entities that reach it, or fewer
-        std::vector<const Object*> reaching; // the first few of them
+        // The entities that reach furthest this way, with how far, the one that reaches least first.
+        std::vector<std::pair<double, const Object*>> furthest;
+        // How far the others may reach at most; none while there are no others.
+        std::optional<double> others;
     };
     using Sides = std::array<Side, 6>;
 
     void Recount(const Database& drawing);
     bool Follow(const Database& drawing, std::span<const Database::Change> changes);
-    static void Take(std::optional<Extents>& extents, Sides& sides, const Object& entity,
-                     const std::optional<Extents>& box);
+    static void Take(Sides& sides, const Object& entity, const std::optional<Extents>& box);
+    // False when a side may lie beyond all that it knows of.
+    static bool Settle(const Sides& sides, std::optional<Extents>& extents);
 
     std::int32_t m_serial = 0;
     std::uint64_t m_revision = 0;

@@ -87,6 +87,8 @@ public:
     // give its name as BlockOf reads it, and the objects that hold its handle in a pointer or in extended
     // data (blocks.h). Found through an index that is made at the first question and kept from then on.
     std::vector<const Object*> PossibleUsesOf(const Object& block) const;
+    // Whether that index is made, so that a question costs no more than its answer.
+    bool KeepsUses() const { return m_usesKept; }
 
     // ---- Changing
 

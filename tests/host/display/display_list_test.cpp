@@ -165,6 +165,31 @@ TEST_F(DisplayList, TheVisibleExtentsFollowEveryChangeOfTheDrawing)
     }
 }
 
+// Only the furthest few of those that reach a side are known by name; the others by how far they may reach.
+TEST_F(DisplayList, KeptExtentsFollowASideThatMoreReachThanAreKnown)
+{
+    const auto visible = [](const Database& of) { return VisibleExtents(of).value_or(Extents{}).Plan(); };
+    Add(Line(0, 0, 50, 0));
+    // Enough else that listing a hundred entities again is worth it.
+    for (int filler = 0; filler < 1000; ++filler)
+        Add(Circle(25, 50, 1));
+    std::vector<const Object*> far;
+    for (int y = 0; y < 100; ++y)
+        far.push_back(&Add(Line(0, y, 100, y)));
+    EXPECT_THAT(visible(drawing), IsBox(0, 0, 100, 99));
+    const auto bringIn = [&](std::size_t from, std::size_t to) {
+        for (std::size_t line = from; line < to; ++line)
+            drawing.Modify(*far[line], 11, At(60, static_cast<double>(line)));
+    };
+    bringIn(0, 70);
+    EXPECT_THAT(visible(drawing), IsBox(0, 0, 100, 99)) << "some still reach as far";
+    bringIn(70, 100);
+    EXPECT_THAT(visible(drawing), IsBox(0, 0, 60, 99)) << "none does";
+    for (const Object* line : far)
+        drawing.Erase(*line);
+    EXPECT_THAT(visible(drawing), IsBox(0, 0, 50, 51)) << "all erased";
+}
+
 // Kept extents, brought up to date change by change, against extents worked out afresh after each change.
 TEST_F(DisplayList, KeptExtentsAgreeWithAFreshCountAfterEveryKindOfChange)
 {
