@@ -48,6 +48,12 @@ bool Beyond(double value, double sideValue, std::size_t side)
     return side < 3 ? value < sideValue : value > sideValue;
 }
 
+// Orders what reaches a side, with how far, the furthest first.
+auto ReachesFurther(std::size_t side)
+{
+    return [side](const auto& one, const auto& other) { return Beyond(one.first, other.first, side); };
+}
+
 // Settings for what is made next, units of the command line and those of the session leave the extents as
 // they are, and so do the scale of dashes and the showing of lineweights.
 bool LeavesExtentsAlone(const VariableInfo& variable)
@@ -173,9 +179,7 @@ void KeptExtents::Take(Sides& sides, const Object& entity, const std::optional<E
     for (std::size_t index = 0; index < sides.size(); ++index) {
         const double value = SideOf(*box, index);
         Side& side = sides[index];
-        const auto reachesFurther = [index](const auto& one, const auto& other) {
-            return Beyond(one.first, other.first, index);
-        };
+        const auto reachesFurther = ReachesFurther(index);
         const auto leftOut = [&](double reach) {
             if (!side.others || Beyond(reach, *side.others, index))
                 side.others = reach;
@@ -207,9 +211,7 @@ bool KeptExtents::Settle(const Sides& sides, std::optional<Extents>& extents)
                 return false;
             continue;
         }
-        const double reach = std::ranges::max(side.furthest, [index](const auto& one, const auto& other) {
-                                 return Beyond(other.first, one.first, index);
-                             }).first;
+        const double reach = std::ranges::min(side.furthest, ReachesFurther(index)).first;
         if (side.others && Beyond(*side.others, reach, index))
             return false;
         SideOf(settled, index) = reach;
@@ -408,9 +410,7 @@ bool KeptExtents::Follow(const Database& drawing, std::span<const Database::Chan
     for (std::size_t index = 0; index < sides.size(); ++index) {
         auto& furthest = sides[index].furthest;
         if (std::erase_if(furthest, [&listed](const auto& known) { return listed.contains(known.second); }))
-            std::ranges::make_heap(furthest, [index](const auto& one, const auto& other) {
-                return Beyond(one.first, other.first, index);
-            });
+            std::ranges::make_heap(furthest, ReachesFurther(index));
     }
     for (const Object* entity : relist)
         Take(sides, *entity, VisibleBoxOf(drawing, *entity));
